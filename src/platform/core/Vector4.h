@@ -1,0 +1,22 @@
+// 4-D vector of floats: homogeneous points and packed parameters.
+#pragma once
+
+#include "platform/core/Vector3.h"
+
+struct Vector4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vector4(Vector3 v, float w_) : x(v.x), y(v.y), z(v.z), w(w_) {}
+
+    constexpr Vector3 xyz() const { return {x, y, z}; }
+    constexpr Vector4 operator+(Vector4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+    constexpr Vector4 operator-(Vector4 o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
+    constexpr Vector4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
+    constexpr bool operator==(const Vector4&) const = default;
+    static constexpr float Dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+};

@@ -1,0 +1,42 @@
+// Shared helpers for the test programs: log capture and temporary folders.
+#pragma once
+
+#include "platform/core/CaptureLogSink.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Registers a capture sink for the lifetime of the object and silences the console.
+class ScopedLogCapture {
+public:
+    ScopedLogCapture();
+    ~ScopedLogCapture();
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+
+    CaptureLogSink& sink() { return *sink_; }
+    bool Contains(std::string_view fragment) const { return sink_->Contains(fragment); }
+    bool Contains(LogType type, std::string_view fragment) const { return sink_->Contains(type, fragment); }
+
+private:
+    std::shared_ptr<CaptureLogSink> sink_;
+};
+
+// A fresh folder under the system temp folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Path of a file under tests/fixtures.
+std::string FixturePath(const std::string& relative);
