@@ -1,0 +1,55 @@
+// The SQLite file behind PlayerPrefs: one table of (key, type, value) rows. It opens the
+// file (moving an unreadable one aside), loads every row and writes a batch of changes in
+// one transaction. Caching, defaults and type rules are PlayerPrefs' business.
+#pragma once
+
+#include "platform/storage/PrefValue.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class PrefsDatabase {
+public:
+    // Opens or creates the database at path and fills loaded with its rows. A file that
+    // is not a readable settings database is renamed to "<path>.corrupt-<time>" (never
+    // deleted) and a fresh one is started, with an error line. nullptr (after an error
+    // line) when no usable database can be had at path.
+    static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& path, PrefMap& loaded);
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // One transaction: optionally empty the table, then for every changed key store its
+    // value from values, or delete the row when values no longer has the key. On failure
+    // nothing is written (rolled back), an error line is logged and false returned.
+    bool Write(bool deleteAllFirst, const std::unordered_set<std::string>& changedKeys, const PrefMap& values);
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    PrefsDatabase(std::filesystem::path path, sqlite3* db);
+
+    // Opens the file, checks it and loads the rows; on failure returns the reason.
+    static std::optional<std::string> TryOpen(const std::filesystem::path& path, PrefMap& loaded,
+                                              std::unique_ptr<PrefsDatabase>& opened);
+    std::optional<std::string> Prepare();
+    std::optional<std::string> Load(PrefMap& loaded);
+    bool WriteChanges(bool deleteAllFirst, const std::unordered_set<std::string>& changedKeys,
+                      const PrefMap& values);
+    bool Upsert(const std::string& key, const PrefValue& value);
+    bool Remove(const std::string& key);
+    bool Exec(const char* sql);
+    std::string LastError() const;
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* clear_ = nullptr;
+};
