@@ -1,0 +1,316 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/NativeMessages.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kDontDestroyOnLoad = "DontDestroyOnLoad";
+constexpr const char* kStartScene = "Untitled";
+} // namespace
+
+Engine& Engine::Instance() {
+    static Engine engine;
+    return engine;
+}
+
+void Engine::Reset(Clock* clock) {
+    RoutineScheduler::Instance().Clear();
+    while (!scenes_.empty()) {
+        UnloadScene(scenes_.back().get());
+    }
+    components_.clear();
+    builtDuringLoad_.clear();
+    destroys_.clear();
+    loads_.clear();
+    hooks_.clear();
+    buildStack_.clear();
+    dontDestroyScene_ = nullptr;
+    NativeMessages::Clear();
+    Time::SetClock(clock);
+    Time::Reset();
+    scenes_.push_back(std::make_unique<Scene>(kStartScene));
+    activeScene_ = scenes_.back().get();
+}
+
+Scene* Engine::dontDestroyScene() {
+    if (!dontDestroyScene_) {
+        scenes_.push_back(std::make_unique<Scene>(kDontDestroyOnLoad));
+        dontDestroyScene_ = scenes_.back().get();
+    }
+    return dontDestroyScene_;
+}
+
+Scene* Engine::SceneByName(const std::string& name) const {
+    for (const auto& s : scenes_) {
+        if (s->name() == name) {
+            return s.get();
+        }
+    }
+    return nullptr;
+}
+
+Scene* Engine::TargetScene() {
+    if (!buildStack_.empty()) {
+        return buildStack_.back();
+    }
+    if (!activeScene_) {
+        scenes_.push_back(std::make_unique<Scene>(kStartScene));
+        activeScene_ = scenes_.back().get();
+    }
+    return activeScene_;
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+                 hooks_.end());
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto snapshot = hooks_;
+    for (const Hook& h : snapshot) {
+        if (h.phase == phase) {
+            h.fn();
+        }
+    }
+}
+
+void Engine::Register(Component* component) {
+    components_.push_back(component);
+    if (buildingScene()) {
+        builtDuringLoad_.push_back(component);
+    }
+}
+
+void Engine::Unregister(Component* component) {
+    auto it = std::find(components_.begin(), components_.end(), component);
+    if (it != components_.end()) {
+        *it = nullptr;
+        needsCompact_ = true;
+    }
+}
+
+void Engine::Compact() {
+    if (needsCompact_) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        needsCompact_ = false;
+    }
+}
+
+template <class F>
+void Engine::ForEachComponent(F&& f) {
+    // Components created during the loop join from the next frame.
+    size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->activeNow_) {
+            f(*c);
+        }
+    }
+    Compact();
+}
+
+void Engine::StartNewComponents() {
+    ForEachComponent([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+}
+
+void Engine::RunFrame() {
+    inFrame_ = true;
+    Time::BeginFrame();
+    RunHooks(FramePhase::Input);
+    RunHooks(FramePhase::Gestures);
+    NativeMessages::Deliver();
+    StartNewComponents();
+    ForEachComponent([](Component& c) {
+        if (c.started_) {
+            c.Update();
+        }
+    });
+    RoutineScheduler::Instance().RunUpdatePhase(Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
+    ForEachComponent([](Component& c) {
+        if (c.started_) {
+            c.LateUpdate();
+        }
+    });
+    RunHooks(FramePhase::Render);
+    RoutineScheduler::Instance().RunEndOfFramePhase();
+    ProcessDestroys();
+    inFrame_ = false;
+    ProcessLoads();
+}
+
+void Engine::ScheduleDestroy(Object* object, float delay) {
+    object->MarkDestroyPending();
+    destroys_.push_back({object, object->life(), Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (auto* t = dynamic_cast<Transform*>(object)) {
+        Debug::LogError("Destroying the Transform component is not allowed: destroy its GameObject instead (" +
+                        t->gameObject()->name() + ")");
+        return;
+    }
+    object->DestroyNow();
+    Compact();
+}
+
+void Engine::ProcessDestroys() {
+    double now = Time::timeAsDouble();
+    std::vector<DelayedDestroy> due;
+    auto notDue = std::partition(destroys_.begin(), destroys_.end(), [now](const DelayedDestroy& d) {
+        return d.at > now;
+    });
+    due.assign(notDue, destroys_.end());
+    destroys_.erase(notDue, destroys_.end());
+    for (const DelayedDestroy& d : due) {
+        if (d.life->alive) {
+            DestroyImmediate(d.object);
+        }
+    }
+}
+
+void Engine::RegisterScene(const std::string& name, SceneManager::Builder builder) {
+    builders_[name] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+
+void Engine::RequestLoad(const std::string& name, LoadSceneMode mode) {
+    if (!HasScene(name)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        return;
+    }
+    if (inFrame_) {
+        loads_.push_back({name, mode, nullptr});
+    } else {
+        LoadNow(name, mode);
+    }
+}
+
+std::shared_ptr<AsyncOperation> Engine::RequestLoadAsync(const std::string& name, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = name;
+    op->additive = mode == LoadSceneMode::Additive;
+    if (!HasScene(name)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        op->isDone = true;
+        op->progress = 1.0f;
+        return op;
+    }
+    loads_.push_back({name, mode, op});
+    return op;
+}
+
+void Engine::ProcessLoads() {
+    std::vector<PendingLoad> pending;
+    pending.swap(loads_);
+    bool blocked = false;
+    for (PendingLoad& p : pending) {
+        // Loads complete in request order: one held back keeps the later ones waiting.
+        if (blocked) {
+            loads_.push_back(std::move(p));
+            continue;
+        }
+        if (p.operation) {
+            p.operation->progress = std::max(p.operation->progress, 0.9f);
+            if (!p.operation->allowSceneActivation) {
+                blocked = true;
+                loads_.push_back(std::move(p));
+                continue;
+            }
+        }
+        LoadNow(p.name, p.mode);
+        if (p.operation) {
+            p.operation->progress = 1.0f;
+            p.operation->isDone = true;
+        }
+    }
+}
+
+void Engine::UnloadScene(Scene* scene) {
+    auto roots = scene->GetRootGameObjects();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        (*it)->DestroyNow();
+    }
+    if (activeScene_ == scene) {
+        activeScene_ = nullptr;
+    }
+    if (dontDestroyScene_ == scene) {
+        dontDestroyScene_ = nullptr;
+    }
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; }),
+                  scenes_.end());
+    Compact();
+}
+
+void Engine::LoadNow(const std::string& name, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (const auto& s : scenes_) {
+            if (s.get() != dontDestroyScene_) {
+                old.push_back(s.get());
+            }
+        }
+        for (Scene* s : old) {
+            UnloadScene(s);
+        }
+    }
+    scenes_.push_back(std::make_unique<Scene>(name));
+    Scene* scene = scenes_.back().get();
+    if (mode == LoadSceneMode::Single || !activeScene_) {
+        activeScene_ = scene;
+    }
+    // Build the whole scene first, then wake its components in creation order, so that
+    // every reference the builder sets is in place before any Awake runs.
+    buildStack_.push_back(scene);
+    size_t firstBuilt = builtDuringLoad_.size();
+    builders_.at(name)(*scene);
+    buildStack_.pop_back();
+    std::vector<Ref<Component>> built;
+    for (size_t i = firstBuilt; i < builtDuringLoad_.size(); ++i) {
+        built.emplace_back(builtDuringLoad_[i]);
+    }
+    builtDuringLoad_.resize(firstBuilt);
+    if (buildStack_.empty()) {
+        for (auto& c : built) {
+            if (c) {
+                c->RefreshActive();
+            }
+        }
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    std::vector<Ref<Component>> live(components_.begin(), components_.end());
+    for (auto& c : live) {
+        if (c && c->activeNow_) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Engine::SendApplicationQuit() {
+    std::vector<Ref<Component>> live(components_.begin(), components_.end());
+    for (auto& c : live) {
+        if (c && c->activeNow_) {
+            c->OnApplicationQuit();
+        }
+    }
+}

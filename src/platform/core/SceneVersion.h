@@ -1,0 +1,14 @@
+// One counter for everything that can be seen: every setter that changes a visible
+// property bumps it, and the renderer skips a frame whose version it has already drawn.
+#pragma once
+
+#include <cstdint>
+
+class SceneVersion {
+public:
+    static void Bump() { ++version_; }
+    static uint64_t Current() { return version_; }
+
+private:
+    static inline uint64_t version_ = 1;
+};
