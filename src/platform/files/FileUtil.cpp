@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 namespace {
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -115,5 +117,6 @@ bool FileUtil::IsSafeRelativePath(std::string_view name) {
 }
 
 bool FileUtil::IsSafeFileName(std::string_view name) {
-    return IsSafeRelativePath(name) && name.find('/') == std::string_view::npos && name != "." && name != "..";
+    return IsSafeRelativePath(name) && name.find('/') == std::string_view::npos && name != "." &&
+           name != "..";
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 class FileUtil {
-public:
+  public:
     // The file's bytes; nullopt when it does not exist (silently) or cannot be read (warning).
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
     // Writes data to a temp file beside path, flushes it to disk and renames it over path.

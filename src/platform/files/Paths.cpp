@@ -94,6 +94,10 @@ std::string Paths::assetsPath() {
     return *folders.assets;
 }
 
-std::string Paths::streamingAssetsPath() { return assetsPath() + "/StreamingAssets"; }
+std::string Paths::streamingAssetsPath() {
+    return assetsPath() + "/StreamingAssets";
+}
 
-std::string Paths::resourcesPath() { return assetsPath() + "/Resources"; }
+std::string Paths::resourcesPath() {
+    return assetsPath() + "/Resources";
+}

@@ -6,7 +6,7 @@
 #include <string>
 
 class Paths {
-public:
+  public:
     // The program sets these from --data-dir and --assets; an empty path restores the default.
     // The data folder is created when it is set.
     static void SetPersistentDataPath(const std::string& path);

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class Resources {
-public:
+  public:
     static constexpr std::array<std::string_view, 6> kTextExtensions = {".txt", ".json", ".svg",
                                                                         ".xml", ".csv",  ".bytes"};
     static constexpr std::array<std::string_view, 3> kTextureExtensions = {".png", ".jpg", ".jpeg"};

@@ -55,8 +55,8 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
     std::vector<uint8_t> out;
     out.reserve(text.size() / 4 * 3);
     uint32_t quad = 0;
-    int filled = 0;   // sextets in the current group of four
-    int padding = 0;  // "=" seen in the current group; only more "=" may follow
+    int filled = 0;     // sextets in the current group of four
+    int padding = 0;    // "=" seen in the current group; only more "=" may follow
     bool ended = false; // a padded group was read: nothing but white space may follow
     for (char c : text) {
         int8_t value = kDecodeTable[static_cast<uint8_t>(c)];

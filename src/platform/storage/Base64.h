@@ -10,7 +10,7 @@
 #include <vector>
 
 class Base64 {
-public:
+  public:
     static std::string Encode(std::span<const uint8_t> bytes);
     // nullopt when the text is not valid Base64: a character outside the alphabet, a
     // length (white space not counted) that is not a multiple of four, or misplaced "=".

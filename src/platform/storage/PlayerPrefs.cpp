@@ -71,30 +71,40 @@ void PlayerPrefs::Close() {
     store.Forget();
 }
 
-bool PlayerPrefs::IsOpen() { return TheStore().database != nullptr; }
+bool PlayerPrefs::IsOpen() {
+    return TheStore().database != nullptr;
+}
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     const auto* value = Find<std::string>(key);
     return value ? *value : defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, int32_t{value}); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set(key, int32_t{value});
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     const auto* value = Find<int32_t>(key);
     return value ? *value : defaultValue;
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     const auto* value = Find<float>(key);
     return value ? *value : defaultValue;
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return TheStore().values.contains(key); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return TheStore().values.contains(key);
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     Store& store = TheStore();
@@ -131,6 +141,7 @@ std::vector<PrefEntry> PlayerPrefs::All() {
     for (const auto& [key, value] : TheStore().values) {
         entries.push_back({key, PrefTypeName(value), ValueText(value)});
     }
-    std::sort(entries.begin(), entries.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+    std::sort(entries.begin(), entries.end(),
+              [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
     return entries;
 }

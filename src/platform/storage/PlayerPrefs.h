@@ -9,7 +9,7 @@
 #include <vector>
 
 class PlayerPrefs {
-public:
+  public:
     // Loads every setting from the database at path (created if missing). An unreadable
     // file is moved aside and a fresh store started (see PrefsDatabase). Closes (and so
     // saves) a store that is already open. Changes made before Open are discarded: until

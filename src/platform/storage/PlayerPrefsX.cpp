@@ -29,9 +29,13 @@ uint32_t ReadUInt32(const Bytes& block, size_t offset) {
     return value;
 }
 
-void AppendFloat(Bytes& block, float value) { AppendUInt32(block, std::bit_cast<uint32_t>(value)); }
+void AppendFloat(Bytes& block, float value) {
+    AppendUInt32(block, std::bit_cast<uint32_t>(value));
+}
 
-float ReadFloat(const Bytes& block, size_t offset) { return std::bit_cast<float>(ReadUInt32(block, offset)); }
+float ReadFloat(const Bytes& block, size_t offset) {
+    return std::bit_cast<float>(ReadUInt32(block, offset));
+}
 
 Bytes StartBlock(PlayerPrefsX::ArrayType type, size_t payloadSize) {
     Bytes block;
@@ -40,9 +44,13 @@ Bytes StartBlock(PlayerPrefsX::ArrayType type, size_t payloadSize) {
     return block;
 }
 
-void Store(const std::string& key, const Bytes& block) { PlayerPrefs::SetString(key, Base64::Encode(block)); }
+void Store(const std::string& key, const Bytes& block) {
+    PlayerPrefs::SetString(key, Base64::Encode(block));
+}
 
-void LogCorrupt(const std::string& key) { Debug::LogError("Corrupt preference file for " + key); }
+void LogCorrupt(const std::string& key) {
+    Debug::LogError("Corrupt preference file for " + key);
+}
 
 // The stored block; nullopt for an absent key, and (after the log line) for a value
 // that is not Base64.
@@ -59,8 +67,8 @@ std::optional<Bytes> LoadBlock(const std::string& key) {
 
 // The block of a colour or int array, checked as the engine's readers check it: first
 // that the length fits whole elements, then the kind byte.
-std::optional<Bytes> LoadElementBlock(const std::string& key, PlayerPrefsX::ArrayType type, size_t elementSize,
-                                      const char* typeName) {
+std::optional<Bytes> LoadElementBlock(const std::string& key, PlayerPrefsX::ArrayType type,
+                                      size_t elementSize, const char* typeName) {
     std::optional<Bytes> block = LoadBlock(key);
     if (!block) {
         return std::nullopt;

@@ -10,7 +10,7 @@
 #include <vector>
 
 class PlayerPrefsX {
-public:
+  public:
     // Kind byte of each array block.
     enum class ArrayType : uint8_t {
         Float = 0,

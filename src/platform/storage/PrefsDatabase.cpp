@@ -16,6 +16,20 @@ constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value)
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
+// SQLite's integrity report spans many lines; one short line is enough for the log.
+std::string Summary(std::string report) {
+    constexpr size_t kMaxLength = 160;
+    for (char& c : report) {
+        if (c == '\n') {
+            c = ' ';
+        }
+    }
+    if (report.size() > kMaxLength) {
+        report = report.substr(0, kMaxLength) + "...";
+    }
+    return report;
+}
+
 // SQLite keeps these beside the database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
@@ -85,8 +99,8 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
 }
 
 bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-           SQLITE_OK;
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 bool BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
@@ -125,8 +139,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
                             *failure + ") and could not be moved aside; settings are kept in memory only");
             return nullptr;
         }
-        Debug::LogError("PlayerPrefs: the settings database " + path.string() + " cannot be read (" + *failure +
-                        "); moved it to " + aside->string() + " and started a fresh one");
+        Debug::LogError("PlayerPrefs: the settings database " + path.string() + " cannot be read (" +
+                        *failure + "); moved it to " + aside->string() + " and started a fresh one");
         failure = TryOpen(path, loaded, opened);
         if (!failure) {
             return opened;
@@ -138,7 +152,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
 }
 
 std::optional<std::string> PrefsDatabase::TryOpen(const std::filesystem::path& path, PrefMap& loaded,
-                                                   std::unique_ptr<PrefsDatabase>& opened) {
+                                                  std::unique_ptr<PrefsDatabase>& opened) {
     loaded.clear();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -177,7 +191,7 @@ std::optional<std::string> PrefsDatabase::Prepare() {
     std::string report = healthy ? std::string() : ColumnText(check, 0);
     sqlite3_finalize(check);
     if (!healthy) {
-        return report.empty() ? LastError() : "integrity check: " + report;
+        return report.empty() ? LastError() : "integrity check: " + Summary(report);
     }
     if (!Exec("PRAGMA synchronous = FULL") || !Exec(kCreateTable)) {
         return LastError();
@@ -240,7 +254,8 @@ bool PrefsDatabase::WriteChanges(bool deleteAllFirst, const std::unordered_set<s
 }
 
 bool PrefsDatabase::Upsert(const std::string& key, const PrefValue& value) {
-    if (!BindText(upsert_, 1, key) || sqlite3_bind_text(upsert_, 2, PrefTypeName(value), -1, SQLITE_STATIC) != SQLITE_OK ||
+    if (!BindText(upsert_, 1, key) ||
+        sqlite3_bind_text(upsert_, 2, PrefTypeName(value), -1, SQLITE_STATIC) != SQLITE_OK ||
         !BindValue(upsert_, 3, value)) {
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
@@ -257,6 +272,10 @@ bool PrefsDatabase::Remove(const std::string& key) {
     return StepOnce(remove_);
 }
 
-bool PrefsDatabase::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool PrefsDatabase::Exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
-std::string PrefsDatabase::LastError() const { return sqlite3_errmsg(db_); }
+std::string PrefsDatabase::LastError() const {
+    return sqlite3_errmsg(db_);
+}

@@ -15,7 +15,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 class PrefsDatabase {
-public:
+  public:
     // Opens or creates the database at path and fills loaded with its rows. A file that
     // is not a readable settings database is renamed to "<path>.corrupt-<time>" (never
     // deleted) and a fresh one is started, with an error line. nullptr (after an error
@@ -28,11 +28,12 @@ public:
     // One transaction: optionally empty the table, then for every changed key store its
     // value from values, or delete the row when values no longer has the key. On failure
     // nothing is written (rolled back), an error line is logged and false returned.
-    bool Write(bool deleteAllFirst, const std::unordered_set<std::string>& changedKeys, const PrefMap& values);
+    bool Write(bool deleteAllFirst, const std::unordered_set<std::string>& changedKeys,
+               const PrefMap& values);
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     PrefsDatabase(std::filesystem::path path, sqlite3* db);
 
     // Opens the file, checks it and loads the rows; on failure returns the reason.
