@@ -25,31 +25,52 @@ constexpr std::array<int8_t, 256> kDecodeTable = MakeDecodeTable();
 } // namespace
 
 std::string Base64::Encode(std::span<const uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* next = out.data();
+    auto put = [&next](uint32_t triple, int sextets) {
+        for (int k = 0; k < sextets; ++k) {
+            *next++ = kAlphabet[(triple >> (18 - 6 * k)) & 63];
+        }
+    };
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        uint32_t triple = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        out += kAlphabet[(triple >> 18) & 63];
-        out += kAlphabet[(triple >> 12) & 63];
-        out += kAlphabet[(triple >> 6) & 63];
-        out += kAlphabet[triple & 63];
+        put((uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2], 4);
     }
+    // The last one or two bytes give two or three characters; "=" fills the group.
     size_t rest = bytes.size() - i;
     if (rest == 1) {
-        uint32_t triple = uint32_t{bytes[i]} << 16;
-        out += kAlphabet[(triple >> 18) & 63];
-        out += kAlphabet[(triple >> 12) & 63];
-        out += "==";
+        put(uint32_t{bytes[i]} << 16, 2);
     } else if (rest == 2) {
-        uint32_t triple = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8);
-        out += kAlphabet[(triple >> 18) & 63];
-        out += kAlphabet[(triple >> 12) & 63];
-        out += kAlphabet[(triple >> 6) & 63];
-        out += '=';
+        put((uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8), 3);
     }
     return out;
 }
+
+namespace {
+// Decodes the leading groups of four alphabet characters (the bulk of any value) into out
+// and returns how much of text they took; the rest goes through the careful loop.
+size_t DecodePlainGroups(std::string_view text, std::vector<uint8_t>& out) {
+    size_t start = out.size();
+    out.resize(start + text.size() / 4 * 3);
+    uint8_t* next = out.data() + start;
+    size_t i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        int8_t a = kDecodeTable[static_cast<uint8_t>(text[i])];
+        int8_t b = kDecodeTable[static_cast<uint8_t>(text[i + 1])];
+        int8_t c = kDecodeTable[static_cast<uint8_t>(text[i + 2])];
+        int8_t d = kDecodeTable[static_cast<uint8_t>(text[i + 3])];
+        if ((a | b | c | d) < 0) {
+            break;
+        }
+        uint32_t quad = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+        *next++ = static_cast<uint8_t>(quad >> 16);
+        *next++ = static_cast<uint8_t>(quad >> 8);
+        *next++ = static_cast<uint8_t>(quad);
+    }
+    out.resize(static_cast<size_t>(next - out.data()));
+    return i;
+}
+} // namespace
 
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
     std::vector<uint8_t> out;
@@ -58,7 +79,7 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
     int filled = 0;     // sextets in the current group of four
     int padding = 0;    // "=" seen in the current group; only more "=" may follow
     bool ended = false; // a padded group was read: nothing but white space may follow
-    for (char c : text) {
+    for (char c : text.substr(DecodePlainGroups(text, out))) {
         int8_t value = kDecodeTable[static_cast<uint8_t>(c)];
         if (value == kSpace) {
             continue;

@@ -15,9 +15,9 @@ constexpr size_t kIntSize = 4;
 constexpr size_t kBoolHeaderSize = 5; // kind byte and the 32-bit flag count
 
 // Little-endian on every platform, whatever the machine's own byte order.
-void AppendUInt32(Bytes& block, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        block.push_back(static_cast<uint8_t>(value >> shift));
+void WriteUInt32(Bytes& block, size_t offset, uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        block[offset + i] = static_cast<uint8_t>(value >> (8 * i));
     }
 }
 
@@ -29,18 +29,18 @@ uint32_t ReadUInt32(const Bytes& block, size_t offset) {
     return value;
 }
 
-void AppendFloat(Bytes& block, float value) {
-    AppendUInt32(block, std::bit_cast<uint32_t>(value));
+void WriteFloat(Bytes& block, size_t offset, float value) {
+    WriteUInt32(block, offset, std::bit_cast<uint32_t>(value));
 }
 
 float ReadFloat(const Bytes& block, size_t offset) {
     return std::bit_cast<float>(ReadUInt32(block, offset));
 }
 
+// The kind byte, then payloadSize zero bytes to be filled in.
 Bytes StartBlock(PlayerPrefsX::ArrayType type, size_t payloadSize) {
-    Bytes block;
-    block.reserve(1 + payloadSize);
-    block.push_back(static_cast<uint8_t>(type));
+    Bytes block(1 + payloadSize, 0);
+    block[0] = static_cast<uint8_t>(type);
     return block;
 }
 
@@ -87,11 +87,12 @@ std::optional<Bytes> LoadElementBlock(const std::string& key, PlayerPrefsX::Arra
 
 void PlayerPrefsX::SetColorArray(const std::string& key, const std::vector<Color>& values) {
     Bytes block = StartBlock(ArrayType::Color, kColorSize * values.size());
-    for (const Color& c : values) {
-        AppendFloat(block, c.r);
-        AppendFloat(block, c.g);
-        AppendFloat(block, c.b);
-        AppendFloat(block, c.a);
+    for (size_t i = 0; i < values.size(); ++i) {
+        size_t offset = 1 + i * kColorSize;
+        WriteFloat(block, offset, values[i].r);
+        WriteFloat(block, offset + 4, values[i].g);
+        WriteFloat(block, offset + 8, values[i].b);
+        WriteFloat(block, offset + 12, values[i].a);
     }
     Store(key, block);
 }
@@ -99,8 +100,7 @@ void PlayerPrefsX::SetColorArray(const std::string& key, const std::vector<Color
 void PlayerPrefsX::SetBoolArray(const std::string& key, const std::vector<bool>& values) {
     size_t flagBytes = (values.size() + 7) / 8;
     Bytes block = StartBlock(ArrayType::Bool, 4 + flagBytes);
-    AppendUInt32(block, static_cast<uint32_t>(values.size()));
-    block.resize(kBoolHeaderSize + flagBytes, 0);
+    WriteUInt32(block, 1, static_cast<uint32_t>(values.size()));
     for (size_t i = 0; i < values.size(); ++i) {
         if (values[i]) {
             block[kBoolHeaderSize + i / 8] |= static_cast<uint8_t>(1u << (i % 8));
@@ -111,8 +111,8 @@ void PlayerPrefsX::SetBoolArray(const std::string& key, const std::vector<bool>&
 
 void PlayerPrefsX::SetIntArray(const std::string& key, const std::vector<int32_t>& values) {
     Bytes block = StartBlock(ArrayType::Int32, kIntSize * values.size());
-    for (int32_t value : values) {
-        AppendUInt32(block, static_cast<uint32_t>(value));
+    for (size_t i = 0; i < values.size(); ++i) {
+        WriteUInt32(block, 1 + i * kIntSize, static_cast<uint32_t>(values[i]));
     }
     Store(key, block);
 }
