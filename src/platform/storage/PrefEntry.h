@@ -1,4 +1,5 @@
-// One stored setting as text, for listing the store (the dump-prefs script command).
+// One stored setting as text, for listing the whole store (the dump-prefs script command).
+// Reading and writing values goes through PlayerPrefs, not through this.
 #pragma once
 
 #include <string>
