@@ -1,0 +1,204 @@
+#include "PictureWriter.h"
+
+#include "PieceMap.h"
+#include "Vectorizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace picturegen {
+
+namespace {
+
+constexpr double kTolerance = 0.15;           // SVG pixels of simplification error
+constexpr double kOverlayTolerance = 0.35;   // overlays are soft: a coarser outline will do
+constexpr std::size_t kPointsPerPath = 900;   // keeps every tessellated path small
+constexpr int kSmallestOverlaySpot = 40;      // raster pixels; smaller overlay specks are dropped
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::round(v * 10.0) / 10.0);
+    std::string s = text;
+    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) {
+        s.resize(s.size() - 2);
+    }
+    return s == "-0" ? "0" : s;
+}
+
+std::string Fraction(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    std::string s = text;
+    s.erase(s.find_last_not_of('0') + 1);
+    return s;
+}
+
+void AppendContour(std::string& d, const Contour& contour, bool close) {
+    for (std::size_t i = 0; i < contour.size(); ++i) {
+        d += (i == 0) ? "M" : (i == 1 ? "L" : " ");
+        d += Number(contour[i].x);
+        d += ' ';
+        d += Number(contour[i].y);
+    }
+    if (close) {
+        d += 'Z';
+    }
+}
+
+// Removes 4-connected specks of a mask smaller than `minimum` pixels.
+void DropSpecks(std::vector<std::uint8_t>& mask, int size, int minimum) {
+    std::vector<int> seen(mask.size(), 0);
+    std::vector<std::size_t> stack, component;
+    for (std::size_t start = 0; start < mask.size(); ++start) {
+        if (!mask[start] || seen[start]) {
+            continue;
+        }
+        component.clear();
+        stack.push_back(start);
+        seen[start] = 1;
+        while (!stack.empty()) {
+            const std::size_t i = stack.back();
+            stack.pop_back();
+            component.push_back(i);
+            const int x = static_cast<int>(i % size);
+            const int y = static_cast<int>(i / size);
+            const std::size_t next[4] = {i - 1, i + 1, i - size, i + size};
+            const bool valid[4] = {x > 0, x < size - 1, y > 0, y < size - 1};
+            for (int k = 0; k < 4; ++k) {
+                if (valid[k] && mask[next[k]] && !seen[next[k]]) {
+                    seen[next[k]] = 1;
+                    stack.push_back(next[k]);
+                }
+            }
+        }
+        if (static_cast<int>(component.size()) < minimum) {
+            for (std::size_t i : component) {
+                mask[i] = 0;
+            }
+        }
+    }
+}
+
+// Paths of at most kPointsPerPath points, each with the given attributes.
+void WriteChunked(std::ostringstream& svg, const std::vector<Contour>& contours, bool close,
+                  const std::string& attributes) {
+    std::string d;
+    std::size_t points = 0;
+    auto flush = [&]() {
+        if (!d.empty()) {
+            svg << "<path " << attributes << " d=\"" << d << "\"/>\n";
+        }
+        d.clear();
+        points = 0;
+    };
+    for (const Contour& contour : contours) {
+        if (points + contour.size() > kPointsPerPath) {
+            flush();
+        }
+        AppendContour(d, contour, close);
+        points += contour.size();
+    }
+    flush();
+}
+
+} // namespace
+
+PictureWriter::PictureWriter(LabelCanvas& paintedCanvas, const PictureStyle& pictureStyle)
+    : canvas(paintedCanvas), style(pictureStyle) {}
+
+std::string PictureWriter::Write(PictureReport& report) {
+    constexpr int n = LabelCanvas::kPixels;
+    const PieceMap pieceMap(canvas, style.minimumRadius);
+    const std::vector<int>& paintOf = pieceMap.PaintOfPiece();
+    const auto& paints = canvas.Paints();
+    Vectorizer vectorizer(pieceMap.Pieces(), n, static_cast<int>(paintOf.size()), LabelCanvas::kScale);
+    const Vectorization pieces = vectorizer.Run(kTolerance);
+
+    std::ostringstream groups[3]; // color, swatches, bg
+    std::set<std::string> palette;
+    for (std::size_t p = 0; p < paintOf.size(); ++p) {
+        const Paint& paint = paints[paintOf[p]];
+        if (pieces.outlines[p].empty() || paint.color == "#ffffff") {
+            continue;
+        }
+        std::string d;
+        for (const Contour& outline : pieces.outlines[p]) {
+            AppendContour(d, outline, true);
+        }
+        const int group = static_cast<int>(paint.layer);
+        groups[group] << "<path fill=\"" << paint.color << "\" d=\"" << d << "\"/>\n";
+        ++report.pieces;
+        if (paint.layer == Layer::Color) {
+            ++report.colorPieces;
+        } else if (paint.layer == Layer::Swatches) {
+            ++report.swatchPieces;
+        } else {
+            ++report.bgPieces;
+        }
+        if (paint.layer != Layer::Bg) {
+            palette.insert(paint.color);
+        }
+    }
+    report.paletteSize = static_cast<int>(palette.size());
+    report.mergedThinPieces = pieceMap.MergedCount();
+    const std::vector<double> radii = pieceMap.InscribedRadii();
+    report.smallestRadius = radii.empty() ? 0.0 : *std::min_element(radii.begin(), radii.end());
+
+    // The background must span the whole canvas so that every group is centred alike.
+    bool top = false, bottom = false, left = false, right = false;
+    const std::vector<int>& pixels = pieceMap.Pieces();
+    for (int i = 0; i < n; ++i) {
+        auto isBg = [&](int x, int y) {
+            return paints[paintOf[pixels[static_cast<std::size_t>(y) * n + x]]].layer == Layer::Bg;
+        };
+        top = top || isBg(i, 0);
+        bottom = bottom || isBg(i, n - 1);
+        left = left || isBg(0, i);
+        right = right || isBg(n - 1, i);
+    }
+    report.bgSpansCanvas = top && bottom && left && right;
+
+    std::ostringstream shade;
+    std::ostringstream light;
+    for (OverlayMask& overlay : canvas.Overlays()) {
+        DropSpecks(overlay.pixels, n, kSmallestOverlaySpot);
+        std::vector<int> mask(overlay.pixels.begin(), overlay.pixels.end());
+        Vectorizer overlayVectorizer(mask, n, 2, LabelCanvas::kScale);
+        const Vectorization outlines = overlayVectorizer.Run(kOverlayTolerance);
+        std::ostringstream& target = overlay.light ? light : shade;
+        WriteChunked(target, outlines.outlines[1], true,
+                     "fill=\"" + overlay.color + "\" fill-opacity=\"" + Fraction(overlay.opacity) + "\"");
+    }
+
+    std::vector<Contour> borders;
+    for (const BorderChain& chain : pieces.chains) {
+        Contour c = chain.points;
+        if (chain.closed) {
+            c.push_back(c.front());
+        }
+        borders.push_back(std::move(c));
+    }
+    std::ostringstream lines;
+    WriteChunked(lines, borders, false,
+                 "fill=\"none\" stroke=\"" + style.lineColor + "\" stroke-width=\"" + Number(style.lineWidth) +
+                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"");
+
+    std::ostringstream svg;
+    svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"500\" viewBox=\"0 0 500 500\">\n"
+        << "<g id=\"bg\">\n" << groups[2].str() << "</g>\n"
+        << "<g id=\"color\">\n" << groups[0].str() << "</g>\n"
+        << "<g id=\"swatches\">\n" << groups[1].str() << "</g>\n"
+        << "<g id=\"multiply\">\n" << shade.str() << "</g>\n"
+        << "<g id=\"screen\">\n" << light.str() << "</g>\n"
+        << "<g id=\"line\">\n" << lines.str() << "</g>\n"
+        << "</svg>\n";
+    std::string text = svg.str();
+    report.bytes = text.size();
+    return text;
+}
+
+} // namespace picturegen
