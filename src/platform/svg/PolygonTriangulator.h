@@ -1,0 +1,27 @@
+// Triangulates polygons with holes and self-intersections under the non-zero or even-odd
+// rule, through the GLU tessellator. One instance reuses its GLU object; not thread-safe.
+// GLU is the only piece here that a phone build would swap for its own triangulator.
+#pragma once
+
+#include "platform/svg/Polyline.h"
+#include "platform/svg/SolidFill.h"
+#include "platform/svg/TriangleMesh.h"
+
+#include <vector>
+
+struct GLUtesselator;
+
+class PolygonTriangulator {
+public:
+    PolygonTriangulator();
+    ~PolygonTriangulator();
+    PolygonTriangulator(const PolygonTriangulator&) = delete;
+    PolygonTriangulator& operator=(const PolygonTriangulator&) = delete;
+
+    // Contours with fewer than three points are left out. False when GLU reported an error
+    // (the mesh is then empty).
+    bool Triangulate(const std::vector<Polyline>& contours, FillRule rule, TriangleMesh& mesh);
+
+private:
+    GLUtesselator* tess_ = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "platform/svg/StrokeOutliner.h"
+
+#include "platform/core/Debug.h"
+#include "platform/svg/DashSplitter.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace {
+// Clipper works on integers: coordinates are scaled so that the tolerance spans many
+// integer steps, while the largest coordinate stays well inside Clipper's range.
+constexpr double kStepsPerTolerance = 64.0;
+constexpr double kLargestScaled = 1e15;
+
+ClipperLib::JoinType ToJoin(LineJoin join) {
+    switch (join) {
+    case LineJoin::Round: return ClipperLib::jtRound;
+    case LineJoin::Bevel: return ClipperLib::jtSquare;
+    case LineJoin::Miter: break;
+    }
+    return ClipperLib::jtMiter;
+}
+
+ClipperLib::EndType ToEnd(LineCap cap) {
+    switch (cap) {
+    case LineCap::Round: return ClipperLib::etOpenRound;
+    case LineCap::Square: return ClipperLib::etOpenSquare;
+    case LineCap::Butt: break;
+    }
+    return ClipperLib::etOpenButt;
+}
+
+ClipperLib::Path ToPath(const Polyline& line, double scale) {
+    ClipperLib::Path path;
+    path.reserve(line.points.size());
+    for (Vector2 p : line.points) {
+        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x * scale)),
+                          static_cast<ClipperLib::cInt>(std::llround(p.y * scale)));
+    }
+    return path;
+}
+
+double LargestCoordinate(const std::vector<Polyline>& lines) {
+    double largest = 0.0;
+    for (const Polyline& line : lines) {
+        for (Vector2 p : line.points) {
+            largest = std::max({largest, static_cast<double>(std::fabs(p.x)), static_cast<double>(std::fabs(p.y))});
+        }
+    }
+    return largest;
+}
+} // namespace
+
+std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<Polyline>& lines,
+                                                             const Stroke& stroke, float tolerance) {
+    std::vector<Polyline> pieces;
+    for (const Polyline& line : lines) {
+        std::optional<std::vector<Polyline>> dashed;
+        if (!stroke.dashes.empty()) {
+            dashed = DashSplitter::Split(line, stroke.dashes, stroke.dashOffset, kMaxDashes);
+            if (!dashed) {
+                Debug::LogWarning("SVG stroke dash pattern too fine for its path; drawn solid");
+            }
+        }
+        if (dashed) {
+            pieces.insert(pieces.end(), dashed->begin(), dashed->end());
+        } else {
+            pieces.push_back(line);
+        }
+    }
+    double halfWidth = stroke.width * 0.5;
+    double extent = LargestCoordinate(pieces) + halfWidth * std::max(1.0f, stroke.miterLimit);
+    double scale = kStepsPerTolerance / std::max(static_cast<double>(tolerance), 1e-9);
+    if (extent * scale > kLargestScaled) {
+        scale = kLargestScaled / std::max(extent, 1e-9);
+    }
+    double delta = halfWidth * scale;
+    // Round joins take at most about a hundred steps per full turn, however wide the stroke.
+    double arcTolerance = std::max(static_cast<double>(tolerance) * scale, delta * 5e-4);
+    ClipperLib::ClipperOffset offset(std::max(2.0, static_cast<double>(stroke.miterLimit)), arcTolerance);
+    for (const Polyline& piece : pieces) {
+        if (piece.points.empty()) {
+            continue;
+        }
+        ClipperLib::EndType end = piece.closed ? ClipperLib::etClosedLine : ToEnd(stroke.cap);
+        offset.AddPath(ToPath(piece, scale), ToJoin(stroke.join), end);
+    }
+    ClipperLib::Paths solution;
+    try {
+        offset.Execute(solution, delta);
+    } catch (const std::exception& e) {
+        Debug::LogWarning(std::string("SVG stroke could not be outlined: ") + e.what());
+        return std::nullopt;
+    }
+    std::vector<Polyline> outline;
+    outline.reserve(solution.size());
+    for (const ClipperLib::Path& path : solution) {
+        Polyline polygon;
+        polygon.closed = true;
+        polygon.points.reserve(path.size());
+        for (const ClipperLib::IntPoint& p : path) {
+            polygon.points.emplace_back(static_cast<float>(p.X / scale), static_cast<float>(p.Y / scale));
+        }
+        outline.push_back(std::move(polygon));
+    }
+    return outline;
+}

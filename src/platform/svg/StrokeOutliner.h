@@ -1,0 +1,20 @@
+// Turns the flattened contours of a stroke into outline polygons (to be filled with the
+// non-zero rule) through Clipper's offsetting: joins, caps, miter limit; dashes are cut first.
+// Bevel joins are drawn as Clipper's squared joins.
+#pragma once
+
+#include "platform/svg/Polyline.h"
+#include "platform/svg/Stroke.h"
+
+#include <optional>
+#include <vector>
+
+class StrokeOutliner {
+public:
+    static constexpr size_t kMaxDashes = 100'000;
+
+    // tolerance: the largest error allowed in the contours' own space (round joins and caps).
+    // nullopt when the outline cannot be made (a warning says why).
+    static std::optional<std::vector<Polyline>> Outline(const std::vector<Polyline>& lines, const Stroke& stroke,
+                                                        float tolerance);
+};

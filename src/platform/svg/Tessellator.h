@@ -1,0 +1,43 @@
+// Turns a vector scene into flat-coloured triangle meshes: walks the nodes depth first,
+// flattens each shape's contours, triangulates its fill and its stroke outline, and
+// splits meshes that 16-bit indices cannot address. Bounded: a shape or scene too
+// detailed to tessellate ends the run with an error line and no geometry.
+#pragma once
+
+#include "platform/svg/Geometry.h"
+#include "platform/svg/PolygonTriangulator.h"
+#include "platform/svg/VectorScene.h"
+#include "platform/svg/TessellationOptions.h"
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+class Tessellator {
+public:
+    static constexpr size_t kMaxShapePoints = 1'000'000;
+    static constexpr size_t kMaxSceneVertices = 8'000'000;
+
+    Tessellator(const TessellationOptions& options, float pixelsPerUnit,
+                const std::unordered_map<const SceneNode*, float>& nodeOpacity);
+
+    std::vector<Geometry> Run(const SceneNode& root);
+
+    // Appends the mesh as one geometry, or several when it has more than 65535 vertices.
+    static void AppendSplit(const TriangleMesh& mesh, Color color, const Matrix2D& world, std::vector<Geometry>& out);
+
+private:
+    void Visit(const SceneNode& node, const Matrix2D& parentWorld, float parentOpacity);
+    void TessellateShape(const Shape& shape, const Matrix2D& world, float opacity);
+    bool FlattenShape(const Shape& shape, float cordTolerance, float stepDistance, std::vector<Polyline>& lines);
+    void Emit(const TriangleMesh& mesh, Color color, const Matrix2D& world);
+    void Stop(const std::string& message);
+
+    TessellationOptions options_;
+    float pixelsPerUnit_;
+    const std::unordered_map<const SceneNode*, float>& nodeOpacity_;
+    PolygonTriangulator triangulator_;
+    std::vector<Geometry> geometries_;
+    size_t vertices_ = 0;
+    bool stopped_ = false;
+};
