@@ -81,7 +81,8 @@ bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, Fil
         }
         gluTessBeginContour(tess_);
         for (Vector2 p : contour.points) {
-            gluTessVertex(tess_, AddVertex(run, p.x, p.y).xyz, &run.vertices.back());
+            TessVertex& vertex = AddVertex(run, p.x, p.y);
+            gluTessVertex(tess_, vertex.xyz, &vertex);
         }
         gluTessEndContour(tess_);
     }

@@ -13,7 +13,7 @@
 namespace {
 // Clipper works on integers: coordinates are scaled so that the tolerance spans many
 // integer steps, while the largest coordinate stays well inside Clipper's range.
-constexpr double kStepsPerTolerance = 64.0;
+constexpr double kStepsPerTolerance = 1024.0;
 constexpr double kLargestScaled = 1e15;
 
 ClipperLib::JoinType ToJoin(LineJoin join) {

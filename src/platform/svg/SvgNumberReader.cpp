@@ -1,5 +1,7 @@
 #include "platform/svg/SvgNumberReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -8,6 +10,12 @@ bool IsSvgSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 } // namespace
 
 void SvgNumberReader::SkipSpaces() {
@@ -22,6 +30,18 @@ void SvgNumberReader::SkipCommaSpaces() {
         ++pos_;
         SkipSpaces();
     }
+}
+
+// "NaN", "inf" and "infinity" are no SVG numbers, but they are what absurd input looks
+// like; they are read as out of range rather than as broken syntax.
+bool SvgNumberReader::SkipNonFiniteWord(size_t p) {
+    for (std::string_view word : {"infinity", "inf", "nan"}) {
+        if (p + word.size() <= text_.size() && EqualsIgnoringCase(text_.substr(p, word.size()), word)) {
+            pos_ = p + word.size();
+            return true;
+        }
+    }
+    return false;
 }
 
 NumberStatus SvgNumberReader::ReadNumber(double& value) {
@@ -48,7 +68,7 @@ NumberStatus SvgNumberReader::ReadNumber(double& value) {
         }
     }
     if (!hasInteger && !hasFraction) {
-        return NumberStatus::Missing;
+        return SkipNonFiniteWord(p) ? NumberStatus::OutOfRange : NumberStatus::Missing;
     }
     // An exponent only counts when digits follow; "1em" keeps "em" for the unit reader.
     if (p < text_.size() && (text_[p] == 'e' || text_[p] == 'E')) {

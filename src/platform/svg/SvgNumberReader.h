@@ -29,6 +29,8 @@ public:
     static NumberStatus ParseSingle(std::string_view text, double& value);
 
 private:
+    bool SkipNonFiniteWord(size_t p);
+
     std::string_view text_;
     size_t pos_ = 0;
 };

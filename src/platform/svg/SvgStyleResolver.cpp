@@ -8,10 +8,11 @@
 
 namespace {
 // Properties that may also be written as presentation attributes.
-constexpr std::array<std::string_view, 22> kProperties = {
+constexpr std::array<std::string_view, 24> kProperties = {
     "fill", "fill-opacity", "fill-rule", "stroke", "stroke-opacity", "stroke-width", "stroke-linecap",
     "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "opacity", "display",
-    "visibility", "color", "clip-path", "mask", "filter", "marker-start", "marker-mid", "marker-end", "marker"};
+    "visibility", "color", "clip-path", "mask", "filter", "marker-start", "marker-mid", "marker-end", "marker",
+    "stop-color", "stop-opacity"};
 
 constexpr std::array<std::string_view, 6> kNotDrawn = {"clip-path", "mask", "filter",
                                                        "marker-start", "marker-mid", "marker-end"};
@@ -133,6 +134,9 @@ SvgStyle SvgStyleResolver::Resolve(pugi::xml_node element, const SvgStyle& paren
 }
 
 void SvgStyleResolver::WarnBadValue(const CssDeclaration& d) {
+    if (diagnostics_.Failed()) {
+        return;
+    }
     diagnostics_.WarnOnce("value:" + d.name, "SVG value \"" + d.value + "\" of " + d.name +
                                                  " not understood; the inherited value is kept");
 }
@@ -226,7 +230,7 @@ void SvgStyleResolver::ApplyStrokeProperty(SvgStyle& style, const CssDeclaration
             style.dashOffset = *offset;
         }
     }
-    if (!valid && !diagnostics_.Failed()) {
+    if (!valid) {
         WarnBadValue(d);
     }
 }
@@ -306,6 +310,9 @@ std::optional<float> SvgStyleResolver::ParseOpacity(std::string_view value) {
     SvgNumberReader reader(value);
     double o = 0.0;
     NumberStatus s = reader.ReadNumber(o);
+    if (s == NumberStatus::OutOfRange) {
+        diagnostics_.Fail("number out of range in opacity \"" + std::string(value) + "\"");
+    }
     if (s != NumberStatus::Ok) {
         return std::nullopt;
     }
