@@ -4,6 +4,7 @@
 #pragma once
 
 #include "LabelCanvas.h"
+#include "Palettes.h"
 #include "PictureWriter.h"
 #include "Random.h"
 
@@ -32,6 +33,22 @@ std::vector<Design> NatureDesigns();
 std::vector<Design> ObjectDesigns();
 
 std::vector<Design> AllDesigns();
+
+// Seeds on a jittered grid over a rectangle, about `spacing` apart.
+std::vector<Vec2> ScatterSeeds(Random& random, double x0, double y0, double x1, double y1, double spacing);
+// One paint per seed, its colour chosen by `colorOf` from the seed's position.
+std::vector<int> CellPaints(LabelCanvas& canvas, const std::vector<Vec2>& seeds,
+                            const std::function<std::string(Vec2)>& colorOf);
+// Index of `t` in [0, 1] over a list of `count` colours, jittered by `jitter`.
+std::size_t GradientIndex(double t, std::size_t count, Random& random, double jitter);
+
+// Repaints everything outside `window` with a new background paint of `color`.
+void FrameWith(LabelCanvas& canvas, const Shape& window, const std::string& color);
+// Horizontal sky bands from `top` to `bottom`, one paint per band, gently waved.
+void SkyBands(LabelCanvas& canvas, Random& random, const Colors& colors, double top, double bottom);
+void PineTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves, const std::string& trunk);
+void RoundTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves, const std::string& trunk);
+void Cloud(LabelCanvas& canvas, Vec2 centre, double size, const std::string& color);
 
 // Soft shading and highlights along the inner rims of the given paints (all colour and
 // swatch paints when empty).

@@ -83,6 +83,49 @@ int LabelCanvas::FillNew(const Shape& shape, const std::string& color, Layer lay
     return paint;
 }
 
+void LabelCanvas::FillOutside(const Shape& shape, int paint) {
+    std::vector<bool> inside(labels.size(), false);
+    Scan(shape, [&](int x, int y) { inside[static_cast<std::size_t>(y) * kPixels + x] = true; });
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (!inside[i]) {
+            labels[i] = paint;
+            for (OverlayMask& overlay : overlays) {
+                overlay.pixels[i] = 0;
+            }
+        }
+    }
+}
+
+void LabelCanvas::FillCells(const std::vector<Vec2>& seeds, const std::vector<int>& paintOfSeed,
+                            const std::vector<int>& onlyOver) {
+    if (seeds.empty()) {
+        return;
+    }
+    const std::vector<bool> allowed = PaintSet(onlyOver, paints.size());
+    for (int y = 0; y < kPixels; ++y) {
+        const double py = (y + 0.5) / kScale;
+        for (int x = 0; x < kPixels; ++x) {
+            int& label = labels[static_cast<std::size_t>(y) * kPixels + x];
+            if (!allowed[label]) {
+                continue;
+            }
+            const double px = (x + 0.5) / kScale;
+            std::size_t nearest = 0;
+            double best = 1e300;
+            for (std::size_t i = 0; i < seeds.size(); ++i) {
+                const double dx = seeds[i].x - px;
+                const double dy = seeds[i].y - py;
+                const double d = dx * dx + dy * dy;
+                if (d < best) {
+                    best = d;
+                    nearest = i;
+                }
+            }
+            label = paintOfSeed[nearest];
+        }
+    }
+}
+
 int LabelCanvas::AddOverlay(const std::string& color, double opacity, bool light) {
     overlays.push_back({color, opacity, light, std::vector<std::uint8_t>(labels.size(), 0)});
     return static_cast<int>(overlays.size()) - 1;

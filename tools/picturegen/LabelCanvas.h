@@ -44,6 +44,13 @@ public:
     int FillNew(const Shape& shape, const std::string& color, Layer layer = Layer::Color,
                 const std::vector<int>& onlyOver = {});
 
+    // Paints every pixel outside `shape` (a frame around a window, say) and clears the
+    // overlays there.
+    void FillOutside(const Shape& shape, int paint);
+    // Voronoi cells: every allowed pixel takes the paint of its nearest seed.
+    void FillCells(const std::vector<Vec2>& seeds, const std::vector<int>& paintOfSeed,
+                   const std::vector<int>& onlyOver = {});
+
     int AddOverlay(const std::string& color, double opacity, bool light);
     // Adds `shape` to an overlay mask; with a non-empty `onlyOver` only over those paints.
     void Overlay(int overlay, const Shape& shape, const std::vector<int>& onlyOver = {});
