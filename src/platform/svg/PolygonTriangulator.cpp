@@ -1,5 +1,7 @@
 #include "platform/svg/PolygonTriangulator.h"
 
+#include "platform/svg/ContourGrouper.h"
+
 #include <GL/glu.h>
 
 #include <deque>
@@ -70,26 +72,31 @@ bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, Fil
     if (tess_ == nullptr) {
         return false;
     }
-    TessRun run;
-    run.mesh = &mesh;
     gluTessProperty(tess_, GLU_TESS_WINDING_RULE,
                     rule == FillRule::EvenOdd ? GLU_TESS_WINDING_ODD : GLU_TESS_WINDING_NONZERO);
-    gluTessBeginPolygon(tess_, &run);
-    for (const Polyline& contour : contours) {
-        if (contour.points.size() < 3) {
-            continue;
+    for (const std::vector<size_t>& group : ContourGrouper::Group(contours)) {
+        if (!TriangulateGroup(contours, group, mesh)) {
+            mesh = TriangleMesh{};
+            return false;
         }
+    }
+    return true;
+}
+
+bool PolygonTriangulator::TriangulateGroup(const std::vector<Polyline>& contours, const std::vector<size_t>& group,
+                                           TriangleMesh& mesh) {
+    TessRun run;
+    run.mesh = &mesh;
+    size_t indicesBefore = mesh.indices.size();
+    gluTessBeginPolygon(tess_, &run);
+    for (size_t c : group) {
         gluTessBeginContour(tess_);
-        for (Vector2 p : contour.points) {
+        for (Vector2 p : contours[c].points) {
             TessVertex& vertex = AddVertex(run, p.x, p.y);
             gluTessVertex(tess_, vertex.xyz, &vertex);
         }
         gluTessEndContour(tess_);
     }
     gluTessEndPolygon(tess_);
-    if (run.error || mesh.indices.size() % 3 != 0) {
-        mesh = TriangleMesh{};
-        return false;
-    }
-    return true;
+    return !run.error && (mesh.indices.size() - indicesBefore) % 3 == 0;
 }

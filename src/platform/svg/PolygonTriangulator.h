@@ -7,6 +7,7 @@
 #include "platform/svg/SolidFill.h"
 #include "platform/svg/TriangleMesh.h"
 
+#include <cstddef>
 #include <vector>
 
 struct GLUtesselator;
@@ -23,5 +24,7 @@ public:
     bool Triangulate(const std::vector<Polyline>& contours, FillRule rule, TriangleMesh& mesh);
 
 private:
+    bool TriangulateGroup(const std::vector<Polyline>& contours, const std::vector<size_t>& group, TriangleMesh& mesh);
+
     GLUtesselator* tess_ = nullptr;
 };

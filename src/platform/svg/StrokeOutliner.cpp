@@ -81,20 +81,24 @@ std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<P
     double delta = halfWidth * scale;
     // Round joins take at most about a hundred steps per full turn, however wide the stroke.
     double arcTolerance = std::max(static_cast<double>(tolerance) * scale, delta * 5e-4);
-    ClipperLib::ClipperOffset offset(std::max(2.0, static_cast<double>(stroke.miterLimit)), arcTolerance);
+    // Each piece is outlined on its own: Clipper's union of many pieces slows down with the
+    // square of their number, and pieces that overlap are merged by the non-zero fill.
+    ClipperLib::Paths solution;
     for (const Polyline& piece : pieces) {
         if (piece.points.empty()) {
             continue;
         }
+        ClipperLib::ClipperOffset offset(std::max(2.0, static_cast<double>(stroke.miterLimit)), arcTolerance);
         ClipperLib::EndType end = piece.closed ? ClipperLib::etClosedLine : ToEnd(stroke.cap);
         offset.AddPath(ToPath(piece, scale), ToJoin(stroke.join), end);
-    }
-    ClipperLib::Paths solution;
-    try {
-        offset.Execute(solution, delta);
-    } catch (const std::exception& e) {
-        Debug::LogWarning(std::string("SVG stroke could not be outlined: ") + e.what());
-        return std::nullopt;
+        ClipperLib::Paths outlined;
+        try {
+            offset.Execute(outlined, delta);
+        } catch (const std::exception& e) {
+            Debug::LogWarning(std::string("SVG stroke could not be outlined: ") + e.what());
+            return std::nullopt;
+        }
+        solution.insert(solution.end(), outlined.begin(), outlined.end());
     }
     std::vector<Polyline> outline;
     outline.reserve(solution.size());
