@@ -48,6 +48,10 @@ PropertySet& PropertySet::Set(const std::string& key, bool value) {
 
 bool PropertySet::Contains(const std::string& key) const { return values_.contains(key); }
 
-std::string PropertySet::ToJson() const { return values_.dump(); }
+// Text typed by the player may not be valid UTF-8: bad bytes become U+FFFD instead of
+// making the writer throw.
+std::string PropertySet::ToJson() const {
+    return values_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 std::string PropertySet::ToJson(const PropertySet* set) { return set ? set->ToJson() : "null"; }

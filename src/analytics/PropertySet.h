@@ -23,7 +23,8 @@ class PropertySet {
     // Compact JSON object text, keys in insertion order: strings quoted and escaped, ints
     // without decimals, booleans true/false, floats as the shortest decimal that reads back
     // as the same float (0.1f is 0.1; a whole float keeps ".0", as in 2.0). A float that is
-    // not finite is written as null. The empty set is {}.
+    // not finite is written as null; bytes that are not UTF-8 become U+FFFD. The empty
+    // set is {}.
     std::string ToJson() const;
     // The same, and the text null for a missing set.
     static std::string ToJson(const PropertySet* set);
