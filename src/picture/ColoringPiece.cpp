@@ -1,0 +1,144 @@
+#include "picture/ColoringPiece.h"
+
+#include "ads/AdsReflection.h"
+#include "coloring/GamingUI.h"
+#include "data/StoredKeys.h"
+#include "picture/Extension.h"
+#include "platform/core/Debug.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "tutorial/GuideController.h"
+
+PieceColor ColoringPiece::Unpainted() {
+    GamingUI* ui = GamingUI::Instance();
+    return ui ? ui->defaultColor : GamingUI::kDefaultColor;
+}
+
+PieceColor ColoringPiece::UnpaintedBg() {
+    GamingUI* ui = GamingUI::Instance();
+    return ui ? ui->defaultColorBg : GamingUI::kDefaultColorBg;
+}
+
+MeshRenderer* ColoringPiece::Renderer() const { return GetComponent<MeshRenderer>(); }
+
+void ColoringPiece::Awake() {
+    lastColor = Unpainted();
+    auto* filter = GetComponent<MeshFilter>();
+    mesh = filter ? filter->sharedMesh() : nullptr;
+    auto* collider = gameObject()->AddComponent<MeshCollider>();
+    collider->setSharedMesh(mesh);
+    if (MeshRenderer* r = Renderer()) {
+        myMat = r->sharedMaterial();
+    }
+    if (GamingUI* ui = GamingUI::Instance()) {
+        myBlingMat = ui->blingMat;
+    }
+    if (mesh) {
+        Extension::ChangeVertexColor(*mesh, Unpainted().color);
+    }
+}
+
+void ColoringPiece::SetAsBg() {
+    isBg = true;
+    if (mesh) {
+        Extension::ChangeVertexColor(*mesh, UnpaintedBg().color);
+    }
+}
+
+PieceColor ColoringPiece::CurColor() const {
+    if (!mesh || !isAlive() || mesh->colors().empty()) {
+        return PieceColor{};
+    }
+    return PieceColor{mesh->colors().front(), transform()->position().z == 0.0f};
+}
+
+void ColoringPiece::PlaceByBling(bool withBling) {
+    Vector3 p = transform()->position();
+    if (withBling) {
+        transform()->setPosition({p.x, p.y, 0.0f});
+    } else {
+        Vector3 local = transform()->localPosition();
+        transform()->setLocalPosition({local.x, local.y, 0.0f});
+    }
+}
+
+void ColoringPiece::ApplyMaterialByBling() {
+    if (MeshRenderer* r = Renderer()) {
+        bool bling = transform()->position().z == 0.0f;
+        r->setSharedMaterial(bling ? myBlingMat : myMat);
+    }
+}
+
+void ColoringPiece::SetHighLight(bool b) {
+    if (!mesh) {
+        return;
+    }
+    MeshRenderer* r = Renderer();
+    if (!r) {
+        return;
+    }
+    if (b) {
+        if (CurColor().color.ApproximatelyEquals(Unpainted().color)) {
+            GamingUI* ui = GamingUI::Instance();
+            r->setSharedMaterial(ui ? ui->highLightMat : myMat);
+        }
+    } else {
+        ApplyMaterialByBling();
+    }
+}
+
+void ColoringPiece::SetColor(PieceColor color, bool isAuto) {
+    if (!mesh) {
+        return;
+    }
+    if (MeshRenderer* r = Renderer()) {
+        r->setSharedMaterial(myMat);
+    }
+    PieceColor current = CurColor();
+    if (current == color && !isAuto) {
+        Undo(current);
+        return;
+    }
+    Action<>* reward = AdsReflection::GetRewardAction();
+    if (reward && !reward->empty()) {
+        Debug::Log("current action has event! ");
+        return;
+    }
+    SetTutorialMarks();
+    if (!isAuto) {
+        lastColor = current;
+    }
+    Extension::ChangeVertexColor(*mesh, color.color);
+    PlaceByBling(color.withBling);
+    ApplyMaterialByBling();
+}
+
+void ColoringPiece::SetTutorialMarks() {
+    Transform* container = transform()->parent();
+    if (container && container->gameObject()->name().find("Bg") != std::string::npos) {
+        PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
+    }
+    if (!PlayerPrefs::HasKey(StoredKeys::Step4SetColor)) {
+        PlayerPrefs::SetString(StoredKeys::Step4SetColor, "true");
+    }
+    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    if (!PlayerPrefs::HasKey(StoredKeys::GuideSetColor) && (group == "B" || group == "C") &&
+        !PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
+        PlayerPrefs::SetString(StoredKeys::GuideSetColor, "true");
+        GuideController::OnSetColorEvent.Invoke();
+    }
+}
+
+void ColoringPiece::Undo(PieceColor curColor) {
+    if (!mesh || curColor == lastColor) {
+        return;
+    }
+    Extension::ChangeVertexColor(*mesh, lastColor.color);
+    PlaceByBling(lastColor.withBling);
+    ApplyMaterialByBling();
+    lastColor = Unpainted();
+}

@@ -1,0 +1,43 @@
+// A colourable piece of a picture. Its visible state lives in the mesh: the colour of
+// every vertex, and the bling finish as a depth (world z 0) with the bling material.
+// Remembers one step for undo.
+#pragma once
+
+#include "picture/PieceColor.h"
+#include "platform/core/Component.h"
+
+#include <memory>
+
+class Material;
+class Mesh;
+class MeshRenderer;
+
+class ColoringPiece : public Component {
+public:
+    bool isBg = false;
+    std::shared_ptr<Mesh> mesh;
+    PieceColor lastColor;
+    PieceColor defaultColor;
+    // The colour the document gives the shape, background pieces included (whose target
+    // colour stays all zero): what a painted preview shows.
+    Color shapeColor;
+    std::shared_ptr<Material> myMat;
+    std::shared_ptr<Material> myBlingMat;
+
+    void Awake() override;
+
+    void SetAsBg();
+    void SetHighLight(bool b);
+    void SetColor(PieceColor color, bool isAuto);
+    void Undo(PieceColor curColor);
+    PieceColor CurColor() const;
+
+private:
+    MeshRenderer* Renderer() const;
+    // The bling rule: world depth 0 with the bling material, else the layer's depth.
+    void PlaceByBling(bool withBling);
+    void ApplyMaterialByBling();
+    void SetTutorialMarks();
+    static PieceColor Unpainted();
+    static PieceColor UnpaintedBg();
+};
