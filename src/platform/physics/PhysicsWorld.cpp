@@ -1,0 +1,167 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneVersion.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/SphereSweep.h"
+
+#include <algorithm>
+
+namespace {
+// A refitted tree whose inner boxes have grown to this multiple of their area at build
+// time tests so many needless boxes that building it again is cheaper.
+constexpr float kLooseTreeFactor = 2.0f;
+
+bool OnLayer(int layer, int layerMask) {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+}
+
+bool Earlier(const SphereSweep::Contact& candidate, const std::optional<SphereSweep::Contact>& best,
+             Vector3 origin) {
+    if (!best || candidate.distance < best->distance) {
+        return true;
+    }
+    // Two triangles touched at once: at the start, the one nearer the sphere's centre.
+    return candidate.distance == best->distance && candidate.distance == 0.0f &&
+           (candidate.point - origin).sqrMagnitude() < (best->point - origin).sqrMagnitude();
+}
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never destroyed: colliders may still leave it while the engine shuts down at exit.
+    static auto* world = new PhysicsWorld();
+    return *world;
+}
+
+void PhysicsWorld::Add(MeshCollider* collider) {
+    if (collider->worldIndex_ >= 0) {
+        return;
+    }
+    collider->worldIndex_ = static_cast<int>(entries_.size());
+    entries_.push_back(Entry{collider, nextSequence_++, {}, false});
+    boxes_.emplace_back();
+    membershipChanged_ = true;
+}
+
+void PhysicsWorld::Remove(MeshCollider* collider) {
+    if (collider->worldIndex_ < 0) {
+        return;
+    }
+    const auto index = static_cast<size_t>(collider->worldIndex_);
+    entries_[index] = entries_.back();
+    boxes_[index] = boxes_.back();
+    entries_[index].collider->worldIndex_ = static_cast<int>(index);
+    entries_.pop_back();
+    boxes_.pop_back();
+    collider->worldIndex_ = -1;
+    membershipChanged_ = true;
+}
+
+void PhysicsWorld::ShapeChanged(MeshCollider* collider) {
+    if (collider->worldIndex_ >= 0) {
+        shapesChanged_ = true;
+    }
+}
+
+bool PhysicsWorld::UpdateEntry(size_t index) {
+    Entry& entry = entries_[index];
+    const bool reshaped = entry.collider->shapeStale();
+    const CollisionMesh& shape = entry.collider->shape();
+    const Matrix4x4& matrix = entry.collider->transform()->localToWorldMatrix();
+    if (entry.placed && !reshaped && matrix == entry.placement.localToWorld()) {
+        return false;
+    }
+    entry.placement = ColliderPlacement(matrix);
+    entry.placed = true;
+    if (shape.bounds().empty()) {
+        // Nothing to hit; a point where the object is keeps the tree's boxes finite.
+        Aabb point;
+        point.Encapsulate(entry.placement.ToWorldPoint(Vector3::zero()));
+        boxes_[index] = point;
+    } else {
+        boxes_[index] = entry.placement.ToWorldBox(shape.bounds());
+    }
+    return true;
+}
+
+void PhysicsWorld::Sync() {
+    const uint64_t sceneVersion = SceneVersion::Current();
+    if (!membershipChanged_ && !shapesChanged_ && sceneVersion == syncedSceneVersion_) {
+        return;
+    }
+    bool moved = false;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        moved = UpdateEntry(i) || moved;
+    }
+    if (membershipChanged_) {
+        tree_.Build(boxes_);
+        builtInnerArea_ = tree_.RelativeInnerArea();
+    } else if (moved) {
+        tree_.Refit(boxes_);
+        if (tree_.RelativeInnerArea() > kLooseTreeFactor * builtInnerArea_) {
+            tree_.Build(boxes_);
+            builtInnerArea_ = tree_.RelativeInnerArea();
+        }
+    }
+    membershipChanged_ = false;
+    shapesChanged_ = false;
+    syncedSceneVersion_ = sceneVersion;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                                    bool hitBackfaces) {
+    Sync();
+    const Sweep sweep{ray.origin, ray.direction, radius, maxDistance, hitBackfaces};
+    std::vector<std::pair<uint64_t, RaycastHit>> found;
+    tree_.ForEachAlongSegment(ray.origin, ray.direction, Vector3::one() * radius, maxDistance, [&](int32_t item) {
+        const Entry& entry = entries_[static_cast<size_t>(item)];
+        if (!OnLayer(entry.collider->gameObject()->layer(), layerMask)) {
+            return;
+        }
+        if (auto hit = Cast(entry, sweep)) {
+            found.emplace_back(entry.sequence, *hit);
+        }
+    });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<RaycastHit> hits;
+    hits.reserve(found.size());
+    for (const auto& [sequence, hit] : found) {
+        hits.push_back(hit);
+    }
+    return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Cast(const Entry& entry, const Sweep& sweep) const {
+    const CollisionMesh& shape = entry.collider->shape();
+    const ColliderPlacement& placement = entry.placement;
+    std::optional<SphereSweep::Contact> best;
+    float limit = sweep.maxDistance;
+    auto testTriangle = [&](int index) {
+        const CollisionMesh::Triangle local = shape.triangle(index);
+        const Vector3 a = placement.ToWorldPoint(local.a);
+        const Vector3 b = placement.ToWorldPoint(local.b);
+        const Vector3 c = placement.ToWorldPoint(local.c);
+        const Vector3 front = Vector3::Cross(b - a, c - a) * placement.handedness();
+        if (!sweep.hitBackfaces && Vector3::Dot(front, sweep.direction) > 0.0f) {
+            return;
+        }
+        auto contact = SphereSweep::SweepTriangle(sweep.origin, sweep.direction, sweep.radius, limit, a, b, c);
+        if (contact && Earlier(*contact, best, sweep.origin)) {
+            best = contact;
+            limit = contact->distance;
+        }
+    };
+    if (placement.invertible()) {
+        shape.ForEachTriangleAlong(placement.ToLocalPoint(sweep.origin), placement.ToLocalVector(sweep.direction),
+                                   placement.LocalExtentsOfSphere(sweep.radius), limit, testTriangle);
+    } else {
+        for (int i = 0; i < shape.triangleCount(); ++i) {
+            testTriangle(i);
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return RaycastHit{best->point, best->normal, best->distance, entry.collider};
+}

@@ -1,0 +1,64 @@
+// The colliders that physics queries see, and the broad phase over them: a tree of the
+// colliders' world boxes, brought up to date lazily by the first query after something
+// changed. Moved colliders refit the tree; added or removed ones, or a tree that refitting
+// has made loose, rebuild it. Colliders enter and leave through their own enable/disable.
+#pragma once
+
+#include "platform/core/Ray.h"
+#include "platform/physics/BoundingVolumeHierarchy.h"
+#include "platform/physics/ColliderPlacement.h"
+#include "platform/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class MeshCollider;
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+
+    void Add(MeshCollider* collider);
+    void Remove(MeshCollider* collider);
+    // The collider got a new mesh: its shape is baked again by the next query.
+    void ShapeChanged(MeshCollider* collider);
+
+    int colliderCount() const { return static_cast<int>(entries_.size()); }
+
+    // One hit per collider on layerMask that the sphere touches, in the order the
+    // colliders entered the world. The arguments are checked by Physics.
+    std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
+                                          bool hitBackfaces);
+
+    // Brings the tree up to date; queries call it, benchmarks call it to measure it.
+    void Sync();
+
+private:
+    struct Entry {
+        MeshCollider* collider = nullptr;
+        uint64_t sequence = 0; // when it entered: the order of the hits
+        ColliderPlacement placement;
+        bool placed = false;
+    };
+    struct Sweep {
+        Vector3 origin;
+        Vector3 direction;
+        float radius;
+        float maxDistance;
+        bool hitBackfaces;
+    };
+
+    PhysicsWorld() = default;
+    bool UpdateEntry(size_t index);
+    std::optional<RaycastHit> Cast(const Entry& entry, const Sweep& sweep) const;
+
+    std::vector<Entry> entries_;
+    std::vector<Aabb> boxes_; // world box per entry, the tree's items
+    BoundingVolumeHierarchy tree_;
+    float builtInnerArea_ = 0.0f;
+    uint64_t nextSequence_ = 0;
+    uint64_t syncedSceneVersion_ = 0;
+    bool membershipChanged_ = false;
+    bool shapesChanged_ = false;
+};

@@ -1,0 +1,335 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Mesh.h"
+#include "support/EngineFixture.h"
+#include "support/TestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+constexpr int kPieceLayer = 9;
+constexpr int kPieceMask = 1 << kPieceLayer;
+constexpr float kTapRadius = 0.1f;
+constexpr float kCameraZ = -10.0f;
+
+enum class Facing { Camera, Away };
+
+// A square of side `size` centred on its object, flat at z = 0 of the object, like a piece.
+// Facing the camera means its front looks down -z, towards a camera that looks along +z.
+std::shared_ptr<Mesh> SquareMesh(float size, Facing facing) {
+    const float h = size * 0.5f;
+    auto mesh = std::make_shared<Mesh>("square");
+    mesh->setVertices({{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}});
+    if (facing == Facing::Camera) {
+        mesh->setTriangles({0, 3, 2, 0, 2, 1});
+    } else {
+        mesh->setTriangles({0, 1, 2, 0, 2, 3});
+    }
+    return mesh;
+}
+
+class PhysicsQueries : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Physics::queriesHitBackfaces = false;
+    }
+    void TearDown() override {
+        Physics::queriesHitBackfaces = false;
+        EngineFixture::TearDown();
+    }
+
+    MeshCollider* Piece(const std::string& name, Vector3 centre, float size, Facing facing = Facing::Camera,
+                        int layer = kPieceLayer, Transform* parent = nullptr) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->setLayer(layer);
+        object->transform()->setLocalPosition(centre);
+        auto* collider = object->AddComponent<MeshCollider>();
+        collider->setSharedMesh(SquareMesh(size, facing));
+        return collider;
+    }
+
+    // A tap: the camera's ray at (x, y), straight down +z, as the colouring screen casts it.
+    static std::vector<RaycastHit> Tap(float x, float y, int mask = kPieceMask, float maxDistance = 500.0f) {
+        return Physics::SphereCastAll(Ray({x, y, kCameraZ}, {0, 0, 1}), kTapRadius, maxDistance, mask);
+    }
+
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> names;
+        for (const RaycastHit& hit : hits) {
+            names.push_back(hit.collider->gameObject()->name());
+        }
+        return names;
+    }
+
+    static const RaycastHit* HitOn(const std::vector<RaycastHit>& hits, const std::string& name) {
+        auto it = std::find_if(hits.begin(), hits.end(),
+                               [&](const RaycastHit& h) { return h.collider->gameObject()->name() == name; });
+        return it == hits.end() ? nullptr : &*it;
+    }
+
+    static float PlanarDistance(const RaycastHit& hit, float x, float y) {
+        return std::hypot(hit.point.x - x, hit.point.y - y);
+    }
+};
+
+using StringList = std::vector<std::string>;
+} // namespace
+
+TEST_F(PhysicsQueries, OverlappingPiecesAreAllHitOnTheirFaces) {
+    Piece("outer", {0, 0, 0}, 2.0f);
+    Piece("inner", {0.2f, 0.1f, 0}, 0.5f);
+    auto hits = Tap(0.25f, 0.15f);
+    EXPECT_EQ(Names(hits), (StringList{"outer", "inner"})) << "one hit each, in the order they were enabled";
+    for (const RaycastHit& hit : hits) {
+        EXPECT_NEAR(hit.distance, -kCameraZ - kTapRadius, 1e-4f);
+        EXPECT_NEAR(PlanarDistance(hit, 0.25f, 0.15f), 0.0f, 1e-5f) << "the face under the finger";
+        EXPECT_NEAR(hit.point.z, 0.0f, 1e-6f);
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-5f);
+        EXPECT_EQ(hit.transform(), hit.collider->transform());
+    }
+}
+
+// Two pieces side by side (left: x in [-1, 0], right: x in [0, 1]). The sphere reaches a
+// neighbour within its radius of the finger; the hit points let the caller keep the piece
+// under the finger: its point is the finger's own x and y.
+TEST_F(PhysicsQueries, HitPointsTellThePieceUnderTheFingerFromItsNeighbour) {
+    Piece("left", {-0.5f, 0, 0}, 1.0f);
+    Piece("right", {0.5f, 0, 0}, 1.0f);
+    struct Case {
+        float x;
+        StringList hit;
+        const char* nearest;
+        float neighbourDistance;
+    };
+    const Case cases[] = {
+        {-0.5f, {"left"}, "left", 0.0f},
+        {-0.04f, {"left", "right"}, "left", 0.04f},
+        {0.07f, {"left", "right"}, "right", 0.07f},
+        {0.3f, {"right"}, "right", 0.0f},
+    };
+    for (const Case& c : cases) {
+        auto hits = Tap(c.x, 0.2f);
+        ASSERT_EQ(Names(hits), c.hit) << "tap at x " << c.x;
+        auto nearest = std::min_element(hits.begin(), hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {
+            return PlanarDistance(a, c.x, 0.2f) < PlanarDistance(b, c.x, 0.2f);
+        });
+        EXPECT_EQ(nearest->collider->gameObject()->name(), c.nearest) << "tap at x " << c.x;
+        EXPECT_NEAR(PlanarDistance(*nearest, c.x, 0.2f), 0.0f, 1e-5f);
+        for (const RaycastHit& hit : hits) {
+            if (&hit != &*nearest) {
+                EXPECT_NEAR(PlanarDistance(hit, c.x, 0.2f), c.neighbourDistance, 1e-4f) << "edge point";
+                EXPECT_NEAR(hit.point.x, 0.0f, 1e-5f) << "on the shared edge";
+                EXPECT_GT(hit.distance, nearest->distance) << "the edge is reached later than the face";
+            }
+        }
+    }
+}
+
+TEST_F(PhysicsQueries, BackFacesCountOnlyWhenSwitchedOn) {
+    Piece("away", {0, 0, 0}, 1.0f, Facing::Away);
+    // The front turns with the transform as a normal would: a depth scale of -1 turns a
+    // flat piece around, a mirror in x does not (though its corners now run the other way).
+    Piece("turned", {3, 0, 0}, 1.0f)->transform()->setLocalScale({1, 1, -1});
+    Piece("mirrored", {6, 0, 0}, 1.0f)->transform()->setLocalScale({-1, 1, 1});
+    Piece("facing", {9, 0, 0}, 1.0f);
+    struct Case {
+        bool hitBackfaces;
+        float x;
+        bool hit;
+    };
+    const Case cases[] = {
+        {false, 0, false}, {true, 0, true}, {false, 3, false}, {true, 3, true},
+        {false, 6, true},  {true, 6, true}, {false, 9, true},  {true, 9, true},
+    };
+    for (const Case& c : cases) {
+        Physics::queriesHitBackfaces = c.hitBackfaces;
+        auto hits = Tap(c.x, 0);
+        EXPECT_EQ(hits.size(), c.hit ? 1u : 0u) << "back faces " << c.hitBackfaces << ", x " << c.x;
+        if (!hits.empty()) {
+            EXPECT_NEAR(hits[0].distance, -kCameraZ - kTapRadius, 1e-4f);
+            EXPECT_NEAR(hits[0].normal.z, -1.0f, 1e-5f) << "the normal faces the sphere on either side";
+        }
+    }
+    // Culling goes by the cast's direction: from the other side the roles swap.
+    Physics::queriesHitBackfaces = false;
+    auto fromBehind = Physics::SphereCastAll(Ray({0, 0, 10}, {0, 0, -1}), kTapRadius, 100, kPieceMask);
+    EXPECT_EQ(Names(fromBehind), StringList{"away"});
+}
+
+TEST_F(PhysicsQueries, LayerMaskSelectsByTheObjectsLayer) {
+    Piece("piece", {0, 0, 0}, 1.0f);
+    MeshCollider* other = Piece("other", {0, 0, 0}, 1.0f, Facing::Camera, 0);
+    EXPECT_EQ(Names(Tap(0, 0, kPieceMask)), StringList{"piece"});
+    EXPECT_EQ(Names(Tap(0, 0, 1)), StringList{"other"});
+    EXPECT_EQ(Names(Tap(0, 0, ~0)), (StringList{"piece", "other"}));
+    EXPECT_TRUE(Tap(0, 0, 0).empty());
+    other->gameObject()->setLayer(kPieceLayer);
+    EXPECT_EQ(Names(Tap(0, 0, kPieceMask)), (StringList{"piece", "other"})) << "a layer change counts at once";
+}
+
+TEST_F(PhysicsQueries, MovedCollidersAreFoundWhereTheyAreNow) {
+    GameObject* root = GameObject::Create("picture");
+    MeshCollider* piece = Piece("piece", {0, 0, 0}, 1.0f, Facing::Camera, kPieceLayer, root->transform());
+    EXPECT_EQ(Tap(0, 0).size(), 1u);
+
+    piece->transform()->setLocalPosition({2, 0, 0});
+    EXPECT_TRUE(Tap(0, 0).empty());
+    EXPECT_EQ(Tap(2, 0).size(), 1u);
+
+    // A pan and a pinch move the picture root, not the pieces.
+    root->transform()->setLocalPosition({0, 3, 0});
+    root->transform()->setLocalScale({2, 2, 2});
+    EXPECT_TRUE(Tap(2, 0).empty());
+    auto hits = Tap(4.9f, 3);
+    ASSERT_EQ(hits.size(), 1u) << "the piece is now 2 wide around (4, 3)";
+    EXPECT_NEAR(hits[0].point.x, 4.9f, 1e-4f);
+
+    // Bling moves a piece in depth only: the contact moves with it.
+    root->transform()->setLocalScale({1, 1, 1});
+    piece->transform()->setLocalPosition({2, 0, 4});
+    hits = Tap(2, 3);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 4 - kCameraZ - kTapRadius, 1e-4f);
+}
+
+// The radius is in world units whatever the piece's own scale: a piece squeezed to 0.2
+// wide and turned a quarter is still caught 0.07 beyond its edge.
+TEST_F(PhysicsQueries, TheRadiusStaysInWorldUnitsOnScaledAndTurnedPieces) {
+    MeshCollider* piece = Piece("piece", {0, 0, 0}, 1.0f);
+    piece->transform()->setLocalScale({0.2f, 1, 1});
+    piece->transform()->setLocalEulerAngles({0, 0, 90});
+    auto hits = Tap(0.3f, 0.17f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].point.y, 0.1f, 1e-4f);
+    EXPECT_NEAR(hits[0].point.x, 0.3f, 1e-4f);
+    EXPECT_TRUE(Tap(0.3f, 0.21f).empty());
+    EXPECT_EQ(Tap(0.45f, 0).size(), 1u) << "1 long along x now";
+}
+
+TEST_F(PhysicsQueries, NewGeometryAndNewMeshesAreUsed) {
+    MeshCollider* piece = Piece("piece", {0, 0, 0}, 1.0f);
+    piece->sharedMesh()->setVertices({{4, 0, 0}, {5, 0, 0}, {5, 1, 0}, {4, 1, 0}});
+    EXPECT_TRUE(Tap(0, 0).empty());
+    EXPECT_EQ(Tap(4.5f, 0.5f).size(), 1u);
+    piece->sharedMesh()->SetAllColors(Color(1, 0, 0, 1));
+    EXPECT_EQ(Tap(4.5f, 0.5f).size(), 1u) << "recolouring keeps the shape";
+
+    piece->setSharedMesh(SquareMesh(0.2f, Facing::Camera));
+    EXPECT_TRUE(Tap(4.5f, 0.5f).empty());
+    EXPECT_EQ(Tap(0, 0).size(), 1u);
+    piece->setSharedMesh(nullptr);
+    EXPECT_TRUE(Tap(0, 0).empty());
+}
+
+TEST_F(PhysicsQueries, DestroyedDisabledAndInactiveCollidersAreGone) {
+    MeshCollider* destroyed = Piece("destroyed", {0, 0, 0}, 1.0f);
+    MeshCollider* disabled = Piece("disabled", {0, 0, 0}, 1.0f);
+    MeshCollider* inactive = Piece("inactive", {0, 0, 0}, 1.0f);
+    Piece("kept", {0, 0, 0}, 1.0f);
+
+    Object::Destroy(destroyed->gameObject());
+    EXPECT_EQ(Tap(0, 0).size(), 4u) << "Destroy takes effect at the end of the frame";
+    Step();
+    disabled->setEnabled(false);
+    inactive->gameObject()->SetActive(false);
+    EXPECT_EQ(Names(Tap(0, 0)), StringList{"kept"});
+
+    inactive->gameObject()->SetActive(true);
+    EXPECT_EQ(Names(Tap(0, 0)), (StringList{"kept", "inactive"})) << "back, entered again";
+    Object::DestroyImmediate(inactive);
+    EXPECT_EQ(Names(Tap(0, 0)), StringList{"kept"});
+}
+
+TEST_F(PhysicsQueries, MaxDistanceCountsTheCentresTravel) {
+    Piece("piece", {0, 0, 0}, 1.0f);
+    const float contact = -kCameraZ - kTapRadius;
+    EXPECT_TRUE(Tap(0, 0, kPieceMask, contact - 0.01f).empty());
+    EXPECT_EQ(Tap(0, 0, kPieceMask, contact + 0.01f).size(), 1u);
+    EXPECT_EQ(Tap(0, 0, kPieceMask, std::numeric_limits<float>::infinity()).size(), 1u);
+}
+
+TEST_F(PhysicsQueries, ASphereStartingOnAPieceHitsAtDistanceZero) {
+    Piece("under", {0, 0, 0}, 1.0f);
+    Piece("beside", {1.04f, 0, 0}, 1.0f); // its edge at x 0.54, within the radius of x 0.47
+    auto hits = Physics::SphereCastAll(Ray({0.47f, 0.2f, -0.05f}, {0, 0, 1}), kTapRadius, 10, kPieceMask);
+    ASSERT_EQ(Names(hits), (StringList{"under", "beside"}));
+    const RaycastHit* under = HitOn(hits, "under");
+    EXPECT_EQ(under->distance, 0.0f);
+    EXPECT_NEAR(PlanarDistance(*under, 0.47f, 0.2f), 0.0f, 1e-5f) << "the closest point, not zero";
+    EXPECT_NEAR(under->normal.z, -1.0f, 1e-6f);
+    const RaycastHit* beside = HitOn(hits, "beside");
+    EXPECT_EQ(beside->distance, 0.0f);
+    EXPECT_NEAR(beside->point.x, 0.54f, 1e-5f);
+}
+
+// A 20 x 20 grid of pieces 0.25 wide: a tap at a piece's centre reaches only that piece
+// (its neighbours are 0.125 away, beyond the radius), after building, after a pan that
+// refits the tree, and after half the pieces are gone and the tree is rebuilt.
+TEST_F(PhysicsQueries, TheBroadPhaseFindsTheRightPieceInAGrid) {
+    constexpr int kSide = 20;
+    constexpr float kCell = 0.25f;
+    GameObject* root = GameObject::Create("picture");
+    std::vector<MeshCollider*> pieces;
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            pieces.push_back(Piece("part" + std::to_string(pieces.size()),
+                                   {(static_cast<float>(column) + 0.5f) * kCell, (static_cast<float>(row) + 0.5f) * kCell, 0},
+                                   kCell, Facing::Camera, kPieceLayer, root->transform()));
+        }
+    }
+    auto expectEachCentreHitsItsPiece = [&](Vector3 offset, const char* when) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i]) {
+                continue;
+            }
+            Vector3 centre = pieces[i]->transform()->position();
+            ASSERT_NEAR(centre.x - offset.x, (static_cast<float>(i % kSide) + 0.5f) * kCell, 1e-5f);
+            auto hits = Tap(centre.x, centre.y);
+            ASSERT_EQ(hits.size(), 1u) << when << ", piece " << i;
+            ASSERT_EQ(hits[0].collider, pieces[i]) << when << ", piece " << i;
+        }
+    };
+    expectEachCentreHitsItsPiece({}, "built");
+    root->transform()->setLocalPosition({-1.3f, 0.7f, 0});
+    expectEachCentreHitsItsPiece({-1.3f, 0.7f, 0}, "panned");
+    for (size_t i = 0; i < pieces.size(); i += 2) {
+        Object::DestroyImmediate(pieces[i]->gameObject());
+        pieces[i] = nullptr;
+    }
+    expectEachCentreHitsItsPiece({-1.3f, 0.7f, 0}, "half destroyed");
+}
+
+TEST_F(PhysicsQueries, BadCastsFindNothingAndSaySo) {
+    Piece("piece", {0, 0, 0}, 1.0f);
+    ScopedLogCapture log;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Ray ray;
+        float radius;
+        float maxDistance;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Ray({0, 0, kCameraZ}, {0, 0, 1}), -0.1f, 100, "radius must be 0 or more"},
+        {Ray({0, 0, kCameraZ}, {0, 0, 1}), nan, 100, "radius must be 0 or more"},
+        {Ray({0, 0, kCameraZ}, {0, 0, 1}), 0.1f, -1, "distance must be 0 or more"},
+        {Ray({0, 0, kCameraZ}, {0, 0, 1}), 0.1f, nan, "distance must be 0 or more"},
+        {Ray({0, 0, kCameraZ}, {0, 0, 0}), 0.1f, 100, "no direction"},
+        {Ray({nan, 0, kCameraZ}, {0, 0, 1}), 0.1f, 100, "no finite point"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Physics::SphereCastAll(c.ray, c.radius, c.maxDistance, kPieceMask).empty()) << c.message;
+        EXPECT_TRUE(log.Contains(LogType::Warning, c.message)) << c.message;
+    }
+    Ray unnormalised;
+    unnormalised.origin = {0, 0, kCameraZ};
+    unnormalised.direction = {0, 0, 5};
+    auto hits = Physics::SphereCastAll(unnormalised, kTapRadius, 100, kPieceMask);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, -kCameraZ - kTapRadius, 1e-4f) << "distances stay in world units";
+}
