@@ -8,7 +8,7 @@ namespace picturegen {
 
 std::vector<Design> AllDesigns() {
     std::vector<Design> all;
-    for (auto list : {MandalaDesigns, GlassDesigns, MosaicDesigns, LandscapeDesigns}) {
+    for (auto list : {MandalaDesigns, GlassDesigns, MosaicDesigns, LandscapeDesigns, NatureDesigns, ObjectDesigns}) {
         for (Design& design : list()) {
             all.push_back(std::move(design));
         }
