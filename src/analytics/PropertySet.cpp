@@ -46,7 +46,9 @@ PropertySet& PropertySet::Set(const std::string& key, bool value) {
     return *this;
 }
 
-bool PropertySet::Contains(const std::string& key) const { return values_.contains(key); }
+bool PropertySet::Contains(const std::string& key) const {
+    return values_.contains(key);
+}
 
 // Text typed by the player may not be valid UTF-8: bad bytes become U+FFFD instead of
 // making the writer throw.
@@ -54,4 +56,6 @@ std::string PropertySet::ToJson() const {
     return values_.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::string PropertySet::ToJson(const PropertySet* set) { return set ? set->ToJson() : "null"; }
+std::string PropertySet::ToJson(const PropertySet* set) {
+    return set ? set->ToJson() : "null";
+}

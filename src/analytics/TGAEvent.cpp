@@ -15,7 +15,8 @@ void TGAEvent::SendEvent(const std::string& eventName, const PropertySet* dict) 
 }
 
 void TGAEvent::SendUserProperties(const std::string& method, const PropertySet& dict) {
-    auto send = MethodRegistry::Find<AnalyticsContract::UserPropertiesFn>(AnalyticsContract::kClassName, method);
+    auto send =
+        MethodRegistry::Find<AnalyticsContract::UserPropertiesFn>(AnalyticsContract::kClassName, method);
     if (send) {
         send(&dict);
     }
@@ -40,8 +41,9 @@ void TGAEvent::TrackCommonEvent(const std::string& eventName) {
 }
 
 void TGAEvent::TrackAttributeGroupCommonEvent(const std::string& eventName, bool is_new,
-                                              const std::string& template_type, const std::string& upadte_time,
-                                              int id, float progress, int difficulty, const std::string& source,
+                                              const std::string& template_type,
+                                              const std::string& upadte_time, int id, float progress,
+                                              int difficulty, const std::string& source,
                                               const std::string& position) {
     PropertySet set;
     AddPictureProperties(set, is_new, template_type, upadte_time, id, progress, difficulty, source, position);

@@ -15,14 +15,16 @@ class TGAEvent {
     // The picture properties: "is_new", "template_type", "upadte_time", "id", "progress",
     // "difficulty", "source", "position".
     static void TrackAttributeGroupCommonEvent(const std::string& eventName, bool is_new,
-                                               const std::string& template_type, const std::string& upadte_time,
-                                               int id, float progress, int difficulty, const std::string& source,
+                                               const std::string& template_type,
+                                               const std::string& upadte_time, int id, float progress,
+                                               int difficulty, const std::string& source,
                                                const std::string& position);
     // The picture properties, then "way".
     static void TrackAttributeGroupCommonEventAndEvents(const std::string& eventName, bool is_new,
                                                         const std::string& template_type,
-                                                        const std::string& upadte_time, int id, float progress,
-                                                        int difficulty, const std::string& source,
+                                                        const std::string& upadte_time, int id,
+                                                        float progress, int difficulty,
+                                                        const std::string& source,
                                                         const std::string& position, const std::string& way);
     // "duration" first, then the picture properties.
     static void TrackAttributeGroupCommonOtherEvent(const std::string& eventName, float dur, bool is_new,

@@ -24,7 +24,9 @@ void LogWriteFailure(const std::string& path, const std::string& message) {
 
 } // namespace
 
-std::string CFunc::GetLocalPath() { return filelink + Paths::persistentDataPath(); }
+std::string CFunc::GetLocalPath() {
+    return filelink + Paths::persistentDataPath();
+}
 
 std::string CFunc::ReplaceFileStart(const std::string& path) {
     if (!path.starts_with(filelink)) {

@@ -10,8 +10,14 @@ void LogInColor(std::string_view color, std::string_view str) {
 }
 } // namespace
 
-void ColorLog::DebugYellow(std::string_view str) { LogInColor("yellow", str); }
+void ColorLog::DebugYellow(std::string_view str) {
+    LogInColor("yellow", str);
+}
 
-void ColorLog::DebugBlue(std::string_view str) { LogInColor("#0000FF", str); }
+void ColorLog::DebugBlue(std::string_view str) {
+    LogInColor("#0000FF", str);
+}
 
-void ColorLog::DebugGreen(std::string_view str) { LogInColor("#008000", str); }
+void ColorLog::DebugGreen(std::string_view str) {
+    LogInColor("#008000", str);
+}

@@ -22,9 +22,13 @@ namespace {
 constexpr const char* kFirstEnterFormat = "yyyy-MM-dd-HH:mm:ss";
 
 // Long enough to recognise a broken value in the log, short enough for one line.
-std::string Excerpt(const std::string& text) { return text.size() <= 120 ? text : text.substr(0, 120) + "..."; }
+std::string Excerpt(const std::string& text) {
+    return text.size() <= 120 ? text : text.substr(0, 120) + "...";
+}
 
-std::string TemplateNameOf(const std::string& entry) { return entry.substr(0, entry.find('-')); }
+std::string TemplateNameOf(const std::string& entry) {
+    return entry.substr(0, entry.find('-'));
+}
 
 std::optional<std::vector<std::string>> ParseRecordList(const std::string& text) {
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
@@ -48,7 +52,9 @@ GameRoot::LoaderHooks& GameRoot::loaderHooks() {
     return hooks;
 }
 
-void GameRoot::SetLoaderHooks(LoaderHooks hooks) { loaderHooks() = std::move(hooks); }
+void GameRoot::SetLoaderHooks(LoaderHooks hooks) {
+    loaderHooks() = std::move(hooks);
+}
 
 void GameRoot::Awake() {
     if (!PlayerPrefs::HasKey(StoredKeys::FirstEnterAppTimer)) {
@@ -92,7 +98,9 @@ std::vector<std::string> GameRoot::initPlayerData() {
     return *std::move(records);
 }
 
-void GameRoot::RefreshPlayerData() { playerSaveData = initPlayerData(); }
+void GameRoot::RefreshPlayerData() {
+    playerSaveData = initPlayerData();
+}
 
 void GameRoot::savePlayerData(const std::string& levelNameCreatTimeMake) {
     Debug::Log("----  levelNameCreatTimeMake  ----  " + levelNameCreatTimeMake);
@@ -136,7 +144,9 @@ bool GameRoot::LocalCheck(const std::string& _fileName) const {
     return Resources::ResolvePath("Svg/" + _fileName, Resources::kTextureExtensions).has_value();
 }
 
-bool GameRoot::CurrentPicCheck(const std::string& _fileName) const { return Contains(_fileName); }
+bool GameRoot::CurrentPicCheck(const std::string& _fileName) const {
+    return Contains(_fileName);
+}
 
 bool GameRoot::Contains(const std::string& record) const {
     return std::find(playerSaveData.begin(), playerSaveData.end(), record) != playerSaveData.end();
@@ -150,7 +160,8 @@ int GameRoot::LoginDays() {
     std::optional<LocalClock::TimePoint> firstLaunch = LocalClock::ParseExact(stored, kFirstEnterFormat);
     if (!firstLaunch) {
         Debug::LogWarning("GameRoot: the stored \"FirstEnterAppTimer\" is not a time of the form " +
-                          std::string(kFirstEnterFormat) + ", counting today as the first day: " + Excerpt(stored));
+                          std::string(kFirstEnterFormat) +
+                          ", counting today as the first day: " + Excerpt(stored));
         return 1;
     }
     auto wholeDays = std::chrono::duration_cast<std::chrono::days>(LocalClock::Now() - *firstLaunch).count();

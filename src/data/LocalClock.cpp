@@ -93,12 +93,16 @@ LocalClock::Source& LocalClock::source() {
     return current;
 }
 
-LocalClock::TimePoint LocalClock::Now() { return source() ? source()() : DeviceNow(); }
+LocalClock::TimePoint LocalClock::Now() {
+    return source() ? source()() : DeviceNow();
+}
 
-void LocalClock::SetSource(Source source) { LocalClock::source() = std::move(source); }
+void LocalClock::SetSource(Source source) {
+    LocalClock::source() = std::move(source);
+}
 
-LocalClock::TimePoint LocalClock::Make(int year, unsigned month, unsigned day, int hour, int minute, int second,
-                                       int microsecond) {
+LocalClock::TimePoint LocalClock::Make(int year, unsigned month, unsigned day, int hour, int minute,
+                                       int second, int microsecond) {
     local_days date{std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)};
     return date + hours(hour) + minutes(minute) + seconds(second) + microseconds(microsecond);
 }

@@ -55,14 +55,26 @@ inline constexpr const char* SoundSwitch = "SoundSwitch";
 inline constexpr const char* EnterEncouragePanel = "EnterEncouragePanel";
 
 // "PicState_" + catalogue id: "unlocked" once a rewarded ad unlocked the picture.
-inline std::string PicState(int id) { return PicStatePrefix + std::to_string(id); }
+inline std::string PicState(int id) {
+    return PicStatePrefix + std::to_string(id);
+}
 // "PicBoard_" + the "CurrentPlayingId" value: the palette pages unlocked for that picture.
-inline std::string PicBoard(std::string_view playingId) { return PicBoardPrefix + std::string(playingId); }
+inline std::string PicBoard(std::string_view playingId) {
+    return PicBoardPrefix + std::string(playingId);
+}
 // A record's progress arrays and the time of its last progress image.
-inline std::string ColorArr(std::string_view record) { return std::string(record) + ColorArrSuffix; }
-inline std::string WithBlingArr(std::string_view record) { return std::string(record) + WithBlingArrSuffix; }
-inline std::string DateTime(std::string_view record) { return std::string(record) + DateTimeSuffix; }
+inline std::string ColorArr(std::string_view record) {
+    return std::string(record) + ColorArrSuffix;
+}
+inline std::string WithBlingArr(std::string_view record) {
+    return std::string(record) + WithBlingArrSuffix;
+}
+inline std::string DateTime(std::string_view record) {
+    return std::string(record) + DateTimeSuffix;
+}
 // The step tutorial's "step completed" marks are the step number as text ("2" to "5").
-inline std::string GuideStepDone(int step) { return std::to_string(step); }
+inline std::string GuideStepDone(int step) {
+    return std::to_string(step);
+}
 
 } // namespace StoredKeys

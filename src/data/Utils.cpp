@@ -10,4 +10,6 @@ bool Utils::IsPad() {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) >= 0.6f;
 }
 
-int Utils::GetLoginTotalDays() { return GameRoot::LoginDays(); }
+int Utils::GetLoginTotalDays() {
+    return GameRoot::LoginDays();
+}

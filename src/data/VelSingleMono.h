@@ -33,9 +33,7 @@ class VelSingleMono : public Component {
 
     // KeepFirst only. True when this component is (now) the instance; false for a
     // duplicate, which the caller's Awake must leave at once.
-    bool KeepFirstInstance()
-        requires(Rule == SingletonRule::KeepFirst)
-    {
+    bool KeepFirstInstance() requires(Rule == SingletonRule::KeepFirst) {
         if (instance_ && instance_.get() != this) {
             setEnabled(false);
             gameObject()->SetActive(false);

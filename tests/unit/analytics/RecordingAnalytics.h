@@ -27,9 +27,10 @@ class RecordingAnalytics {
                 calls.push_back({kSetThinkTrackEvent, eventName, PropertySet::ToJson(dict)});
             });
         for (const std::string& method : {kSetThinkUser, kSetThinkUserOnce, kSetThinkUserAdd}) {
-            MethodRegistry::Register<UserPropertiesFn>(className_, method, [this, method](const PropertySet* dict) {
-                calls.push_back({method, "", PropertySet::ToJson(dict)});
-            });
+            MethodRegistry::Register<UserPropertiesFn>(
+                className_, method, [this, method](const PropertySet* dict) {
+                    calls.push_back({method, "", PropertySet::ToJson(dict)});
+                });
         }
     }
     ~RecordingAnalytics() { MethodRegistry::Unregister(className_); }

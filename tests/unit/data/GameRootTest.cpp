@@ -37,14 +37,15 @@ TEST_F(GameRootTest, FirstLaunchStoresTheTimeOnceAndReportsIt) {
         texts.push_back(call.json);
     }
     EXPECT_EQ(texts, (Records{R"({"first_open_app":"2021-04-27-09:05:00","user_source":"GP"})",
-                                R"({"loading_days":3})", R"({"loading_days":3})"}));
+                              R"({"loading_days":3})", R"({"loading_days":3})"}));
 }
 
 TEST_F(GameRootTest, SceneStartReadsTheListAndStartsTheLoaders) {
     PlayerPrefs::SetString(StoredKeys::PlayerData, R"(["rose-202104271005301234"])");
     GameRoot* started = nullptr;
     GameRoot* ready = nullptr;
-    GameRoot::SetLoaderHooks({[&](GameRoot& root) { started = &root; }, [&](GameRoot& root) { ready = &root; }});
+    GameRoot::SetLoaderHooks(
+        {[&](GameRoot& root) { started = &root; }, [&](GameRoot& root) { ready = &root; }});
     GameRoot* root = CreateGameRoot();
     EXPECT_TRUE(root->playerSaveData.empty());
     Step();
@@ -76,8 +77,8 @@ TEST_F(GameRootTest, SavingTheSameRecordTwiceKeepsOneCopyAndStillWrites) {
 
 TEST_F(GameRootTest, NewestRecordOfATemplateWins) {
     GameRoot* root = CreateGameRoot();
-    root->playerSaveData = {"rose-202104271005301234", "rosebud-202104271005309999", "tulip-202104281005301234",
-                            "rose-202105011005301234"};
+    root->playerSaveData = {"rose-202104271005301234", "rosebud-202104271005309999",
+                            "tulip-202104281005301234", "rose-202105011005301234"};
     EXPECT_EQ(root->GetPlayerData("rose"), "rose-202105011005301234");
     EXPECT_EQ(root->GetPlayerData("rosebud"), "rosebud-202104271005309999");
     EXPECT_EQ(root->GetPlayerData("lily"), "lily");
@@ -121,7 +122,8 @@ TEST_F(GameRootTest, RemovingRemovesTheFirstCopyOnlyAndRefusesUnknownRecords) {
 
 TEST_F(GameRootTest, AStoredListThatIsNotAnArrayOfNamesReadsAsEmpty) {
     GameRoot* root = CreateGameRoot();
-    for (const char* stored : {"not json", R"({"rose":1})", "[1,2]", R"(["rose-1",3])", R"("rose-1")", "[\"ro"}) {
+    for (const char* stored :
+         {"not json", R"({"rose":1})", "[1,2]", R"(["rose-1",3])", R"("rose-1")", "[\"ro"}) {
         SCOPED_TRACE(stored);
         log.sink().Clear();
         PlayerPrefs::SetString(StoredKeys::PlayerData, stored);

@@ -1,7 +1,7 @@
+#include "data/Utils.h"
 #include "data/CFunc.h"
 #include "data/ColorLog.h"
 #include "data/LocalClock.h"
-#include "data/Utils.h"
 
 #include "platform/device/Screen.h"
 #include "platform/files/FileUtil.h"
@@ -32,10 +32,10 @@ TEST(UtilsTest, ReplaceFileStartOnlyForAddressesThatStartWithIt) {
         const char* path;
         const char* replaced;
     };
-    for (const Case& c : {Case{"file:///data/rose_save.png", "/data/rose_save.png"},
-                          Case{"/data/file://rose.png", "/data/file://rose.png"},
-                          Case{"file:///data/file://rose.png", "/data/rose.png"}, Case{"file:/x", "file:/x"},
-                          Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"file:///data/rose_save.png", "/data/rose_save.png"},
+          Case{"/data/file://rose.png", "/data/file://rose.png"},
+          Case{"file:///data/file://rose.png", "/data/rose.png"}, Case{"file:/x", "file:/x"}, Case{"", ""}}) {
         EXPECT_EQ(CFunc::ReplaceFileStart(c.path), c.replaced) << c.path;
     }
 }
@@ -85,11 +85,12 @@ TEST(UtilsTest, LocalTimeFormatsAndReadsBackExactly) {
     LocalClock::TimePoint moment = LocalClock::Make(2021, 4, 27, 10, 5, 30, 123456);
     EXPECT_EQ(LocalClock::Format(moment, "yyyyMMddHHmmssffff"), "202104271005301234");
     EXPECT_EQ(LocalClock::Format(moment, "yyyy-MM-dd-HH:mm:ss"), "2021-04-27-10:05:30");
-    EXPECT_EQ(LocalClock::Format(LocalClock::Make(2021, 1, 2, 3, 4, 5), "yyyy-MM-dd HH:mm:ss"), "2021-01-02 03:04:05");
+    EXPECT_EQ(LocalClock::Format(LocalClock::Make(2021, 1, 2, 3, 4, 5), "yyyy-MM-dd HH:mm:ss"),
+              "2021-01-02 03:04:05");
     EXPECT_EQ(LocalClock::ParseExact("2021-04-27-10:05:30", "yyyy-MM-dd-HH:mm:ss"),
               LocalClock::Make(2021, 4, 27, 10, 5, 30));
-    for (const char* bad : {"2021-4-27-10:05:30", "2021-04-27-10:05:30 ", "2021-04-27 10:05:30", "2021-04-31-10:05:30",
-                            "2021-04-27-10:60:30", "2021-04-27-1a:05:30", ""}) {
+    for (const char* bad : {"2021-4-27-10:05:30", "2021-04-27-10:05:30 ", "2021-04-27 10:05:30",
+                            "2021-04-31-10:05:30", "2021-04-27-10:60:30", "2021-04-27-1a:05:30", ""}) {
         EXPECT_FALSE(LocalClock::ParseExact(bad, "yyyy-MM-dd-HH:mm:ss")) << bad;
     }
 }

@@ -45,7 +45,8 @@ TEST_F(VelSingleMonoTest, LastCreatedWinsAndReadsNullOnceDestroyed) {
 }
 
 TEST_F(VelSingleMonoTest, KeepFirstSwitchesTheDuplicateOffAndSurvivesSceneLoads) {
-    SceneManager::RegisterScene("splash", [](Scene&) { GameObject::Create("Config")->AddComponent<Settings>(); });
+    SceneManager::RegisterScene("splash",
+                                [](Scene&) { GameObject::Create("Config")->AddComponent<Settings>(); });
     SceneManager::RegisterScene("MainScene", [](Scene&) {});
     SceneManager::LoadScene("splash");
     Settings* first = Settings::Instance();
