@@ -1,0 +1,126 @@
+#include "platform/render/RenderContext.h"
+
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+std::vector<SDL_Vertex>& VertexScratch() {
+    static std::vector<SDL_Vertex> scratch;
+    return scratch;
+}
+
+std::vector<int>& IndexScratch() {
+    static std::vector<int> scratch;
+    return scratch;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin());
+    float y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax());
+    float y1 = std::min(a.yMax(), b.yMax());
+    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+} // namespace
+
+RenderContext::RenderContext(SdlRenderBackend& backend, int width, int height, float scale)
+    : backend_(backend), width_(width), height_(height), scale_(scale) {}
+
+RenderContext::~RenderContext() { ResetClip(); }
+
+void RenderContext::DrawGeometry(std::span<const ScreenVertex> vertices, std::span<const int32_t> indices,
+                                 const Texture2D* texture, BlendMode mode) {
+    auto& out = VertexScratch();
+    auto& outIndices = IndexScratch();
+    out.clear();
+    outIndices.clear();
+    bool opaque = true;
+    const float top = static_cast<float>(height_);
+    for (const ScreenVertex& v : vertices) {
+        Color32 c(v.color);
+        opaque = opaque && c.a == 255;
+        out.push_back({{v.position.x * scale_, (top - v.position.y) * scale_},
+                       {c.r, c.g, c.b, c.a},
+                       {std::clamp(v.uv.x, 0.0f, 1.0f), 1.0f - std::clamp(v.uv.y, 0.0f, 1.0f)}});
+    }
+    const int count = static_cast<int>(vertices.size());
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        bool inside = std::all_of(indices.begin() + static_cast<ptrdiff_t>(t),
+                                  indices.begin() + static_cast<ptrdiff_t>(t + 3),
+                                  [count](int32_t i) { return i >= 0 && i < count; });
+        if (inside) {
+            outIndices.insert(outIndices.end(), indices.begin() + static_cast<ptrdiff_t>(t),
+                              indices.begin() + static_cast<ptrdiff_t>(t + 3));
+        }
+    }
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        SdlRenderBackend::Uploaded up = backend_.Upload(*texture);
+        sdlTexture = up.texture;
+        opaque = opaque && up.opaque;
+    }
+    backend_.DrawGeometry(out, outIndices, sdlTexture, mode, opaque);
+}
+
+void RenderContext::FillRect(const Rect& rect, Color color, BlendMode mode) {
+    const ScreenVertex corners[4] = {{{rect.xMin(), rect.yMin()}, color, {}},
+                                     {{rect.xMax(), rect.yMin()}, color, {}},
+                                     {{rect.xMax(), rect.yMax()}, color, {}},
+                                     {{rect.xMin(), rect.yMax()}, color, {}}};
+    const int32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(corners, quad, nullptr, mode);
+}
+
+void RenderContext::DrawTexture(const Texture2D& texture, const Rect& rect, Color tint, const Rect& uvRect,
+                                BlendMode mode) {
+    SdlRenderBackend::Uploaded up = backend_.Upload(texture);
+    if (!up.texture) {
+        return;
+    }
+    const float tw = static_cast<float>(texture.width());
+    const float th = static_cast<float>(texture.height());
+    SDL_Rect source{static_cast<int>(std::lround(uvRect.xMin() * tw)),
+                    static_cast<int>(std::lround((1.0f - uvRect.yMax()) * th)),
+                    static_cast<int>(std::lround(uvRect.width * tw)), static_cast<int>(std::lround(uvRect.height * th))};
+    SDL_FRect destination{rect.x * scale_, (static_cast<float>(height_) - rect.yMax()) * scale_, rect.width * scale_,
+                          rect.height * scale_};
+    backend_.DrawTexture(up.texture, source, destination, Color32(tint), mode);
+}
+
+void RenderContext::PushClipRect(const Rect& rect) {
+    clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
+    ApplyClip();
+}
+
+void RenderContext::PopClipRect() {
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    ApplyClip();
+}
+
+Rect RenderContext::clipRect() const {
+    return clips_.empty() ? Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)) : clips_.back();
+}
+
+void RenderContext::ResetClip() {
+    clips_.clear();
+    ApplyClip();
+}
+
+void RenderContext::ApplyClip() {
+    if (clips_.empty()) {
+        backend_.SetClipRect(nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    int x0 = static_cast<int>(std::lround(c.xMin() * scale_));
+    int x1 = static_cast<int>(std::lround(c.xMax() * scale_));
+    int yTop = static_cast<int>(std::lround((static_cast<float>(height_) - c.yMax()) * scale_));
+    int yBottom = static_cast<int>(std::lround((static_cast<float>(height_) - c.yMin()) * scale_));
+    SDL_Rect clip{x0, yTop, std::max(x1 - x0, 0), std::max(yBottom - yTop, 0)};
+    backend_.SetClipRect(&clip);
+}

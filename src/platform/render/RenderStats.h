@@ -1,0 +1,9 @@
+// What the last drawn frame (or capture) cost: for tests and the frame-time overlay.
+#pragma once
+
+struct RenderStats {
+    int cameras = 0;
+    int meshes = 0;
+    int triangles = 0;
+    int drawCalls = 0;
+};

@@ -1,0 +1,297 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include "platform/core/Debug.h"
+#include "platform/render/BackendTexture.h"
+#include "platform/render/ImageDownsampler.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
+
+#include <algorithm>
+
+namespace {
+constexpr Uint32 kScreenFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SDL_BlendMode ToSdl(BlendMode mode, bool opaque) {
+    switch (mode) {
+    case BlendMode::Multiply:
+        return SDL_BLENDMODE_MUL;
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Normal:
+        break;
+    }
+    // Opaque pixels blend to themselves; skipping the blend is the software renderer's
+    // fast path.
+    return opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+} // namespace
+
+SdlRenderBackend::SdlRenderBackend() = default;
+
+SdlRenderBackend::~SdlRenderBackend() { Shutdown(); }
+
+bool SdlRenderBackend::InitHeadless(int width, int height) {
+    Shutdown();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kScreenFormat);
+    if (!surface_) {
+        Debug::LogError(std::string("render: could not make the offscreen surface (") + SDL_GetError() + ")");
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Debug::LogError(std::string("render: could not start the software renderer (") + SDL_GetError() + ")");
+        Shutdown();
+        return false;
+    }
+    outputWidth_ = pointWidth_ = width;
+    outputHeight_ = pointHeight_ = height;
+    return CreateScreen();
+}
+
+bool SdlRenderBackend::InitWindow(SDL_Window* window) {
+    Shutdown();
+    if (!window) {
+        Debug::LogError("render: no window to draw into");
+        return false;
+    }
+    window_ = window;
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        Debug::LogWarning(std::string("render: no accelerated renderer (") + SDL_GetError() +
+                          "); drawing with the software renderer");
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) {
+        Debug::LogError(std::string("render: could not start a renderer for the window (") + SDL_GetError() + ")");
+        window_ = nullptr;
+        return false;
+    }
+    RefreshOutputSize();
+    return CreateScreen();
+}
+
+bool SdlRenderBackend::CreateScreen() {
+    BindScreen();
+    Clear(Color::black());
+    return true;
+}
+
+void SdlRenderBackend::Shutdown() {
+    scratch_.reset();
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        // Every texture of that renderer is gone with it.
+        BackendTexture::NextGeneration();
+    }
+    if (surface_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    window_ = nullptr;
+    outputWidth_ = outputHeight_ = pointWidth_ = pointHeight_ = 0;
+    targetWidth_ = targetHeight_ = 0;
+}
+
+bool SdlRenderBackend::RefreshOutputSize() {
+    if (!window_) {
+        return false;
+    }
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSize(window_, &pw, &ph);
+    bool changed = w != outputWidth_ || h != outputHeight_ || pw != pointWidth_ || ph != pointHeight_;
+    outputWidth_ = std::max(w, 1);
+    outputHeight_ = std::max(h, 1);
+    pointWidth_ = std::max(pw, 1);
+    pointHeight_ = std::max(ph, 1);
+    return changed;
+}
+
+void SdlRenderBackend::BindScreen() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    targetWidth_ = outputWidth_;
+    targetHeight_ = outputHeight_;
+}
+
+bool SdlRenderBackend::BindTarget(std::unique_ptr<BackendTexture>& slot, int width, int height) {
+    bool reuse = slot && slot->get() && slot->width() == width && slot->height() == height;
+    if (!reuse) {
+        slot.reset();
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, kScreenFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!texture) {
+            Debug::LogError("render: could not make a " + std::to_string(width) + " x " + std::to_string(height) +
+                            " draw target (" + SDL_GetError() + ")");
+            BindScreen();
+            return false;
+        }
+        slot = std::make_unique<BackendTexture>(texture, width, height);
+    }
+    SDL_SetRenderTarget(renderer_, slot->get());
+    targetWidth_ = width;
+    targetHeight_ = height;
+    if (!reuse) {
+        // A new target starts transparent, not with whatever the memory held.
+        Clear(Color::clear());
+    }
+    return true;
+}
+
+bool SdlRenderBackend::BindRenderTexture(const RenderTexture& texture) {
+    int s = texture.supersampling();
+    int w = std::min(texture.width() * s, kMaxTextureSize);
+    int h = std::min(texture.height() * s, kMaxTextureSize);
+    return ready() && BindTarget(texture.target_, w, h);
+}
+
+uint64_t SdlRenderBackend::DrawnVersion(const RenderTexture& texture) const {
+    return texture.target_ && texture.target_->get() ? texture.target_->drawnVersion : 0;
+}
+
+void SdlRenderBackend::MarkDrawn(const RenderTexture& texture, uint64_t version) {
+    if (texture.target_) {
+        texture.target_->drawnVersion = version;
+    }
+}
+
+bool SdlRenderBackend::BindScratch(int width, int height) {
+    return ready() && width <= kMaxTextureSize && height <= kMaxTextureSize && BindTarget(scratch_, width, height);
+}
+
+void SdlRenderBackend::ReleaseScratch() {
+    BindScreen();
+    scratch_.reset();
+}
+
+void SdlRenderBackend::Clear(Color color) {
+    SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::SetClipRect(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }
+
+void SdlRenderBackend::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                                    SDL_Texture* texture, BlendMode mode, bool opaque) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    SDL_BlendMode blend = ToSdl(mode, opaque);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size())) != 0) {
+        Debug::LogWarning(std::string("render: triangles were refused (") + SDL_GetError() + ")");
+    }
+}
+
+void SdlRenderBackend::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination,
+                                   Color32 tint, BlendMode mode) {
+    SDL_SetTextureBlendMode(texture, ToSdl(mode, false));
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer_, texture, &source, &destination);
+}
+
+SdlRenderBackend::Uploaded SdlRenderBackend::Upload(const Texture2D& texture) {
+    return Fill(texture.uploaded_, texture, 1, 1);
+}
+
+SdlRenderBackend::Uploaded SdlRenderBackend::UploadTiled(const Texture2D& texture, int repeatsX, int repeatsY) {
+    int maxX = std::max(1, kMaxTextureSize / texture.width());
+    int maxY = std::max(1, kMaxTextureSize / texture.height());
+    repeatsX = std::clamp(repeatsX, 1, maxX);
+    repeatsY = std::clamp(repeatsY, 1, maxY);
+    if (repeatsX == 1 && repeatsY == 1) {
+        return Upload(texture);
+    }
+    auto& slot = texture.tiled_;
+    if (slot && slot->get() && slot->revision == texture.revision() && slot->repeatsX >= repeatsX &&
+        slot->repeatsY >= repeatsY) {
+        return {slot->get(), slot->repeatsX, slot->repeatsY, slot->opaque};
+    }
+    // Grow in powers of two so that a picture whose pieces need a few more repeats does
+    // not rebuild the tile every frame.
+    auto grow = [](int need, int have, int cap) {
+        int n = std::max(need, have);
+        int p = 1;
+        while (p < n) {
+            p *= 2;
+        }
+        return std::min(p, cap);
+    };
+    bool sameRevision = slot && slot->get() && slot->revision == texture.revision();
+    int rx = grow(repeatsX, sameRevision ? slot->repeatsX : 1, maxX);
+    int ry = grow(repeatsY, sameRevision ? slot->repeatsY : 1, maxY);
+    return Fill(slot, texture, rx, ry);
+}
+
+SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture>& slot, const Texture2D& texture,
+                                                  int repeatsX, int repeatsY) {
+    if (!ready()) {
+        return {};
+    }
+    if (slot && slot->get() && slot->revision == texture.revision() && slot->repeatsX == repeatsX &&
+        slot->repeatsY == repeatsY) {
+        return {slot->get(), repeatsX, repeatsY, slot->opaque};
+    }
+    int tw = texture.width();
+    int th = texture.height();
+    int w = tw * repeatsX;
+    int h = th * repeatsY;
+    if (!slot || !slot->get() || slot->width() != w || slot->height() != h) {
+        slot.reset();
+        SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!made) {
+            Debug::LogError("render: could not upload the texture \"" + texture.name() + "\" (" + SDL_GetError() + ")");
+            return {};
+        }
+        slot = std::make_unique<BackendTexture>(made, w, h);
+    }
+    const std::vector<Color32>& source = texture.pixelsTopDown();
+    int pitch = w * static_cast<int>(sizeof(Color32));
+    if (repeatsX == 1 && repeatsY == 1) {
+        SDL_UpdateTexture(slot->get(), nullptr, source.data(), pitch);
+    } else {
+        std::vector<Color32> tiled(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            const Color32* row = &source[static_cast<size_t>(y % th) * static_cast<size_t>(tw)];
+            Color32* out = &tiled[static_cast<size_t>(y) * static_cast<size_t>(w)];
+            for (int x = 0; x < w; x += tw) {
+                std::copy(row, row + tw, out + x);
+            }
+        }
+        SDL_UpdateTexture(slot->get(), nullptr, tiled.data(), pitch);
+    }
+    SDL_SetTextureScaleMode(slot->get(),
+                            texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    slot->revision = texture.revision();
+    slot->repeatsX = repeatsX;
+    slot->repeatsY = repeatsY;
+    slot->opaque = std::all_of(source.begin(), source.end(), [](const Color32& c) { return c.a == 255; });
+    return {slot->get(), repeatsX, repeatsY, slot->opaque};
+}
+
+std::vector<Color32> SdlRenderBackend::ReadPixels(int supersample) {
+    readBuffer_.resize(static_cast<size_t>(targetWidth_) * static_cast<size_t>(targetHeight_));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, readBuffer_.data(),
+                             targetWidth_ * static_cast<int>(sizeof(Color32))) != 0) {
+        Debug::LogError(std::string("render: could not read the pixels back (") + SDL_GetError() + ")");
+        return {};
+    }
+    return ImageDownsampler::BoxFilter(readBuffer_, targetWidth_, targetHeight_, supersample);
+}
+
+void SdlRenderBackend::Present() {
+    if (window_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+}

@@ -1,0 +1,227 @@
+#include "platform/render/Texture2D.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/SceneVersion.h"
+#include "platform/files/FileUtil.h"
+#include "platform/render/BackendTexture.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+Color32 BlankPixel(TextureFormat format) {
+    return format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0);
+}
+
+// An SDL stream that appends everything written to it to a string.
+SDL_RWops* OpenStringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+} // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), BlankPixel(format)) {}
+
+Texture2D::~Texture2D() = default;
+
+void Texture2D::setFilterMode(FilterMode mode) {
+    filterMode_ = mode;
+    Apply();
+}
+
+void Texture2D::setWrapMode(TextureWrapMode mode) {
+    wrapMode_ = mode;
+    SceneVersion::Bump();
+}
+
+size_t Texture2D::IndexOf(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return pixels_[IndexOf(x, y)].ToColor(); }
+
+Color32 Texture2D::GetPixel32(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    Color32 c(color);
+    if (format_ == TextureFormat::RGB24) {
+        c.a = 255;
+    }
+    pixels_[IndexOf(x, y)] = c;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    std::vector<Color32> out(pixels_.size());
+    for (int row = 0; row < height_; ++row) {
+        auto from = pixels_.begin() + static_cast<ptrdiff_t>(row) * width_;
+        std::copy(from, from + width_, out.begin() + static_cast<ptrdiff_t>(height_ - 1 - row) * width_);
+    }
+    return out;
+}
+
+bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
+    if (pixels.size() != pixels_.size()) {
+        Debug::LogError("Texture2D: SetPixels32 got " + std::to_string(pixels.size()) + " pixels for a " +
+                        std::to_string(width_) + " x " + std::to_string(height_) + " texture");
+        return false;
+    }
+    for (int row = 0; row < height_; ++row) {
+        auto from = pixels.begin() + static_cast<ptrdiff_t>(row) * width_;
+        std::copy(from, from + width_, pixels_.begin() + static_cast<ptrdiff_t>(height_ - 1 - row) * width_);
+    }
+    if (format_ == TextureFormat::RGB24) {
+        for (Color32& c : pixels_) {
+            c.a = 255;
+        }
+    }
+    return true;
+}
+
+bool Texture2D::SetPixelsTopDown(std::vector<Color32> pixels) {
+    if (pixels.size() != pixels_.size()) {
+        Debug::LogError("Texture2D: got " + std::to_string(pixels.size()) + " pixels for a " + std::to_string(width_) +
+                        " x " + std::to_string(height_) + " texture");
+        return false;
+    }
+    pixels_ = std::move(pixels);
+    if (format_ == TextureFormat::RGB24) {
+        for (Color32& c : pixels_) {
+            c.a = 255;
+        }
+    }
+    return true;
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), BlankPixel(format_));
+}
+
+bool Texture2D::LoadImage(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source ? IMG_Load_RW(source, 1) : nullptr;
+    if (!loaded) {
+        Debug::LogWarning(std::string("Texture2D: could not decode the image (") + IMG_GetError() + ")" +
+                          (name_.empty() ? "" : " for \"" + name_ + "\""));
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Debug::LogWarning(std::string("Texture2D: could not convert the image (") + SDL_GetError() + ")");
+        return false;
+    }
+    width_ = rgba->w;
+    height_ = rgba->h;
+    format_ = TextureFormat::RGBA32;
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (int row = 0; row < height_; ++row) {
+        std::memcpy(&pixels_[static_cast<size_t>(row) * static_cast<size_t>(width_)],
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch,
+                    static_cast<size_t>(width_) * sizeof(Color32));
+    }
+    SDL_FreeSurface(rgba);
+    Apply();
+    return true;
+}
+
+std::string Texture2D::EncodeToPNG() const {
+    std::string out;
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
+                                                           width_ * static_cast<int>(sizeof(Color32)),
+                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* encoded = rgba;
+    if (rgba && format_ == TextureFormat::RGB24) {
+        encoded = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0);
+    }
+    SDL_RWops* sink = OpenStringWriter(out);
+    bool ok = encoded && sink && IMG_SavePNG_RW(encoded, sink, 0) == 0;
+    if (sink) {
+        SDL_RWclose(sink);
+    }
+    if (encoded && encoded != rgba) {
+        SDL_FreeSurface(encoded);
+    }
+    if (rgba) {
+        SDL_FreeSurface(rgba);
+    }
+    if (!ok) {
+        Debug::LogError(std::string("Texture2D: PNG encoding failed (") + SDL_GetError() + ")");
+        out.clear();
+    }
+    return out;
+}
+
+bool Texture2D::SavePNG(const std::filesystem::path& path) const {
+    std::string png = EncodeToPNG();
+    return !png.empty() && FileUtil::WriteAllTextAtomic(path, png);
+}
+
+bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    RenderTexture* active = RenderTexture::active();
+    std::shared_ptr<Texture2D> image =
+        active ? RenderSystem::Instance().ReadRenderTexture(*active) : RenderSystem::Instance().ReadScreen();
+    if (!image) {
+        return false;
+    }
+    int sx = static_cast<int>(source.x);
+    int sy = static_cast<int>(source.y);
+    int w = static_cast<int>(source.width);
+    int h = static_cast<int>(source.height);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int fromX = sx + x;
+            int fromY = sy + y;
+            int toX = destX + x;
+            int toY = destY + y;
+            bool inside = fromX >= 0 && fromY >= 0 && fromX < image->width() && fromY < image->height() && toX >= 0 &&
+                          toY >= 0 && toX < width_ && toY < height_;
+            if (inside) {
+                Color32 c = image->GetPixel32(fromX, fromY);
+                if (format_ == TextureFormat::RGB24) {
+                    c.a = 255;
+                }
+                pixels_[IndexOf(toX, toY)] = c;
+            }
+        }
+    }
+    return true;
+}
+
+void Texture2D::Apply() {
+    ++revision_;
+    SceneVersion::Bump();
+}

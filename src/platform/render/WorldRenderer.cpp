@@ -1,0 +1,242 @@
+#include "platform/render/WorldRenderer.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraProjection.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kLayerCount = 32;
+// Texture coordinates wider than this many tiles are clamped (see UploadTiled).
+constexpr float kMaxTileExtent = 64.0f;
+
+float Row(const Matrix4x4& m, int row, Vector3 p) {
+    return m.at(row, 0) * p.x + m.at(row, 1) * p.y + m.at(row, 2) * p.z + m.at(row, 3);
+}
+
+float RowExtent(const Matrix4x4& m, int row, Vector3 e) {
+    return std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
+}
+
+Uint8 Modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
+bool NeedsTiling(const Material& material) {
+    return material.mainTexture() && material.mainTexture()->wrapMode() == TextureWrapMode::Repeat;
+}
+} // namespace
+
+void WorldRenderer::Collect() {
+    items_.clear();
+    for (const auto& scene : Engine::Instance().scenes()) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            Walk(root->transform());
+        }
+    }
+}
+
+void WorldRenderer::Walk(Transform* transform) {
+    GameObject* object = transform->gameObject();
+    if (!object->activeSelf() || !object->isAlive()) {
+        return;
+    }
+    for (const auto& component : object->components()) {
+        auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
+        if (!renderer || !renderer->enabled() || !renderer->isAlive() || !renderer->sharedMaterial()) {
+            continue;
+        }
+        MeshFilter* filter = renderer->filter();
+        const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
+        if (mesh && !mesh->triangles().empty()) {
+            items_.push_back({mesh, renderer->sharedMaterial().get(), &transform->localToWorldMatrix(),
+                              object->layer(), renderer->sortingOrder()});
+        }
+    }
+    for (Transform* child : transform->children()) {
+        Walk(child);
+    }
+}
+
+void WorldRenderer::SelectVisible(const Camera& camera, const CameraProjection& projection, int targetWidth,
+                                  int targetHeight) {
+    visible_.clear();
+    uint32_t mask = camera.cullingMask();
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        if (item.layer < 0 || item.layer >= kLayerCount || !(mask & (1u << item.layer))) {
+            continue;
+        }
+        Matrix4x4 toTarget = projection.LocalToTarget(*item.localToWorld);
+        const Bounds& bounds = item.mesh->bounds();
+        float depth = Row(toTarget, 2, bounds.center);
+        float depthExtent = RowExtent(toTarget, 2, bounds.extents);
+        if (depth + depthExtent < projection.nearClip() || depth - depthExtent > projection.farClip()) {
+            continue;
+        }
+        if (projection.orthographic()) {
+            float x = Row(toTarget, 0, bounds.center);
+            float y = Row(toTarget, 1, bounds.center);
+            float ex = RowExtent(toTarget, 0, bounds.extents);
+            float ey = RowExtent(toTarget, 1, bounds.extents);
+            if (x + ex < 0.0f || x - ex > static_cast<float>(targetWidth) || y + ey < 0.0f ||
+                y - ey > static_cast<float>(targetHeight)) {
+                continue;
+            }
+        }
+        visible_.push_back({item.sortingOrder, depth, static_cast<int>(i), toTarget});
+    }
+    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
+        }
+        if (a.depth != b.depth) {
+            return a.depth > b.depth;
+        }
+        return a.item < b.item;
+    });
+}
+
+void WorldRenderer::Draw(const Camera& camera, const CameraProjection& projection, SdlRenderBackend& backend,
+                         RenderStats& stats) {
+    ++stats.cameras;
+    SelectVisible(camera, projection, backend.targetWidth(), backend.targetHeight());
+    bool perspective = !projection.orthographic();
+    for (const Visible& v : visible_) {
+        const Material* material = items_[static_cast<size_t>(v.item)].material;
+        if (material != batchMaterial_) {
+            Flush(backend, stats);
+            batchMaterial_ = material;
+        }
+        Append(v, perspective, projection.nearClip());
+        ++stats.meshes;
+    }
+    Flush(backend, stats);
+}
+
+void WorldRenderer::Append(const Visible& visible, bool perspective, float nearClip) {
+    const Mesh& mesh = *items_[static_cast<size_t>(visible.item)].mesh;
+    const Matrix4x4& m = visible.localToTarget;
+    const std::vector<Vector3>& points = mesh.vertices();
+    const std::vector<Color32>& colors = mesh.colors32();
+    Color32 tint(batchMaterial_->color());
+    bool plainTint = tint == Color32(255, 255, 255, 255);
+    size_t first = vertices_.size();
+    if (perspective) {
+        behindNear_.assign(points.size(), 0);
+    }
+    for (size_t k = 0; k < points.size(); ++k) {
+        Vector3 p = points[k];
+        float x = Row(m, 0, p);
+        float y = Row(m, 1, p);
+        if (perspective) {
+            float w = Row(m, 3, p);
+            behindNear_[k] = w < nearClip;
+            w = std::max(w, 1e-6f);
+            x /= w;
+            y /= w;
+        }
+        Color32 c = colors.empty() ? Color32(255, 255, 255, 255) : colors[k];
+        if (!plainTint) {
+            c = {Modulate(c.r, tint.r), Modulate(c.g, tint.g), Modulate(c.b, tint.b), Modulate(c.a, tint.a)};
+        }
+        batchOpaque_ = batchOpaque_ && c.a == 255;
+        vertices_.push_back({{x, y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
+    }
+    if (batchMaterial_->mainTexture()) {
+        AppendTextureCoordinates(mesh, first);
+    }
+    int base = static_cast<int>(first);
+    const std::vector<int32_t>& triangles = mesh.triangles();
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        int32_t a = triangles[t];
+        int32_t b = triangles[t + 1];
+        int32_t c = triangles[t + 2];
+        if (perspective && (behindNear_[static_cast<size_t>(a)] || behindNear_[static_cast<size_t>(b)] ||
+                            behindNear_[static_cast<size_t>(c)])) {
+            continue;
+        }
+        indices_.push_back(base + a);
+        indices_.push_back(base + b);
+        indices_.push_back(base + c);
+    }
+}
+
+// Texture coordinates go through the material's scale and offset. A repeating texture is
+// drawn from a tiled copy of itself (SDL samples only inside 0..1): each mesh is shifted by
+// whole tiles to start in the first one, and Flush divides by the number of tiles used.
+void WorldRenderer::AppendTextureCoordinates(const Mesh& mesh, size_t firstVertex) {
+    const std::vector<Vector2>& uv = mesh.uv();
+    Vector2 scale = batchMaterial_->mainTextureScale();
+    Vector2 offset = batchMaterial_->textureOffset();
+    bool repeat = NeedsTiling(*batchMaterial_);
+    float minU = INFINITY, minV = INFINITY, maxU = -INFINITY, maxV = -INFINITY;
+    for (size_t k = firstVertex; k < vertices_.size(); ++k) {
+        Vector2 t = uv.empty() ? Vector2() : uv[k - firstVertex];
+        float u = t.x * scale.x + offset.x;
+        float v = t.y * scale.y + offset.y;
+        if (!repeat) {
+            u = std::clamp(u, 0.0f, 1.0f);
+            v = std::clamp(v, 0.0f, 1.0f);
+        }
+        vertices_[k].tex_coord = {u, v};
+        minU = std::min(minU, u);
+        minV = std::min(minV, v);
+        maxU = std::max(maxU, u);
+        maxV = std::max(maxV, v);
+    }
+    if (!repeat || vertices_.size() == firstVertex) {
+        return;
+    }
+    float shiftU = std::isfinite(minU) ? std::floor(minU) : 0.0f;
+    float shiftV = std::isfinite(minV) ? std::floor(minV) : 0.0f;
+    for (size_t k = firstVertex; k < vertices_.size(); ++k) {
+        vertices_[k].tex_coord.x -= shiftU;
+        vertices_[k].tex_coord.y -= shiftV;
+    }
+    batchExtentU_ = std::max(batchExtentU_, std::min(maxU - shiftU, kMaxTileExtent));
+    batchExtentV_ = std::max(batchExtentV_, std::min(maxV - shiftV, kMaxTileExtent));
+}
+
+void WorldRenderer::Flush(SdlRenderBackend& backend, RenderStats& stats) {
+    if (batchMaterial_ && !indices_.empty()) {
+        SDL_Texture* texture = nullptr;
+        bool opaque = batchOpaque_;
+        if (const auto& source = batchMaterial_->mainTexture()) {
+            SdlRenderBackend::Uploaded up;
+            if (NeedsTiling(*batchMaterial_)) {
+                up = backend.UploadTiled(*source, static_cast<int>(std::ceil(batchExtentU_)),
+                                         static_cast<int>(std::ceil(batchExtentV_)));
+            } else {
+                up = backend.Upload(*source);
+            }
+            texture = up.texture;
+            opaque = opaque && up.opaque;
+            float su = 1.0f / static_cast<float>(up.repeatsX);
+            float sv = 1.0f / static_cast<float>(up.repeatsY);
+            // SDL's texture rows run from the top; texture coordinate v = 0 is the bottom.
+            for (SDL_Vertex& v : vertices_) {
+                v.tex_coord.x = std::clamp(v.tex_coord.x * su, 0.0f, 1.0f);
+                v.tex_coord.y = 1.0f - std::clamp(v.tex_coord.y * sv, 0.0f, 1.0f);
+            }
+        }
+        backend.DrawGeometry(vertices_, indices_, texture, batchMaterial_->blendMode(), opaque);
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(indices_.size() / 3);
+    }
+    vertices_.clear();
+    indices_.clear();
+    batchMaterial_ = nullptr;
+    batchOpaque_ = true;
+    batchExtentU_ = 1.0f;
+    batchExtentV_ = 1.0f;
+}
