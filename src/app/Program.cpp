@@ -9,7 +9,6 @@
 #include "platform/core/FileLogSink.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/device/Screen.h"
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
 #include "platform/input/Input.h"
@@ -76,7 +75,8 @@ bool Program::Init() {
         SDL_StartTextInput();
         pump_ = std::make_unique<SdlEventPump>([this](int& w, int& h) { SDL_GetWindowSize(window_, &w, &h); });
     }
-    Screen::SetSafeAreaTop(static_cast<int>(options_.safeAreaTop));
+    RenderSystem::Instance().SetSafeAreaTop(static_cast<int>(options_.safeAreaTop));
+    RenderSystem::Instance().AttachToEngine();
 
     GameScenes::Register(GameScenes::Settings{options_.lang, options_.server, options_.picture, options_.painted,
                                               options_.record});
