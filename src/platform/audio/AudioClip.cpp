@@ -102,9 +102,13 @@ void AudioClip::UnloadAll() {
     Cache().clear();
 }
 
-bool AudioClip::loaded() const { return decoded_ != nullptr; }
+bool AudioClip::loaded() const {
+    return decoded_ != nullptr;
+}
 
-void AudioClip::Unload() { decoded_.reset(); }
+void AudioClip::Unload() {
+    decoded_.reset();
+}
 
 bool AudioClip::StartOnChannel(int channel, bool loop) const {
     if (!decoded_ || !decoded_->chunk) {

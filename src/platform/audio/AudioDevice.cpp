@@ -39,7 +39,9 @@ DeviceState& State() {
     return state;
 }
 
-double Now() { return Time::realtimeSinceStartupAsDouble(); }
+double Now() {
+    return Time::realtimeSinceStartupAsDouble();
+}
 
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -164,9 +166,13 @@ void AudioDevice::Shutdown() {
     state.nextVoice = nextVoice;
 }
 
-AudioDevice::Mode AudioDevice::mode() { return State().mode; }
+AudioDevice::Mode AudioDevice::mode() {
+    return State().mode;
+}
 
-bool AudioDevice::mixerOpen() { return State().mixerOpen; }
+bool AudioDevice::mixerOpen() {
+    return State().mixerOpen;
+}
 
 int AudioDevice::playingCount() {
     DeviceState& state = State();
@@ -199,7 +205,8 @@ uint64_t AudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
 uint64_t AudioDevice::PlayMusic(const AudioClip& clip, bool loop, float volume) {
     Mix_VolumeMusic(ToMixerVolume(volume));
     if (!clip.StartAsMusic(loop)) {
-        Debug::LogWarning("AudioDevice: cannot play the music \"" + clip.name() + "\" (" + Mix_GetError() + ")");
+        Debug::LogWarning("AudioDevice: cannot play the music \"" + clip.name() + "\" (" + Mix_GetError() +
+                          ")");
         return 0;
     }
     DeviceState& state = State();
@@ -211,7 +218,8 @@ uint64_t AudioDevice::PlayEffect(const AudioClip& clip, bool loop, float volume)
     const int channel = TakeChannel();
     Mix_Volume(channel, ToMixerVolume(volume));
     if (!clip.StartOnChannel(channel, loop)) {
-        Debug::LogWarning("AudioDevice: cannot play the sound \"" + clip.name() + "\" (" + Mix_GetError() + ")");
+        Debug::LogWarning("AudioDevice: cannot play the sound \"" + clip.name() + "\" (" + Mix_GetError() +
+                          ")");
         return 0;
     }
     DeviceState& state = State();

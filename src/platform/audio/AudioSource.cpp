@@ -10,7 +10,9 @@
 
 AudioSource::AudioSource(std::shared_ptr<AudioClip> clip, bool loop) : clip_(std::move(clip)), loop_(loop) {}
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
     if (clip != clip_) {
@@ -76,7 +78,9 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 bool AudioSource::CanPlay(const char* operation) const {
     if (isActiveAndEnabled()) {
