@@ -56,6 +56,7 @@ size_t BlockEnd(std::string_view text, size_t open) {
 }
 
 bool HasClass(std::string_view classes, std::string_view wanted) {
+    std::vector<std::string_view> seenClasses;
     size_t i = 0;
     while (i < classes.size()) {
         while (i < classes.size() && IsSvgSpace(classes[i])) {
@@ -116,6 +117,7 @@ void CssStyleSheet::AddRule(std::string_view selectorList, std::string_view body
             rule.order = rules_.size();
             rule.block = block;
             rules_.push_back(std::move(rule));
+            IndexRule(rules_.size() - 1);
         } else {
             ++unsupportedSelectors_;
         }
@@ -170,14 +172,60 @@ bool CssStyleSheet::Matches(const Selector& s, std::string_view type, std::strin
     return std::all_of(s.classes.begin(), s.classes.end(), [&](const std::string& c) { return HasClass(classes, c); });
 }
 
-std::vector<const CssDeclaration*> CssStyleSheet::Match(std::string_view type, std::string_view id,
-                                                        std::string_view classes) const {
-    std::vector<const Rule*> matched;
-    for (const Rule& rule : rules_) {
+void CssStyleSheet::IndexRule(size_t rule) {
+    const Selector& s = rules_[rule].selector;
+    if (!s.id.empty()) {
+        byId_[s.id].push_back(rule);
+    } else if (!s.classes.empty()) {
+        byClass_[s.classes.front()].push_back(rule);
+    } else if (!s.type.empty()) {
+        byType_[s.type].push_back(rule);
+    } else {
+        universal_.push_back(rule);
+    }
+}
+
+void CssStyleSheet::CollectCandidates(const std::vector<size_t>* bucket, std::string_view type, std::string_view id,
+                                      std::string_view classes, std::vector<const Rule*>& matched) const {
+    if (bucket == nullptr) {
+        return;
+    }
+    for (size_t index : *bucket) {
+        const Rule& rule = rules_[index];
         if (Matches(rule.selector, type, id, classes)) {
             matched.push_back(&rule);
         }
     }
+}
+
+std::vector<const CssDeclaration*> CssStyleSheet::Match(std::string_view type, std::string_view id,
+                                                        std::string_view classes) const {
+    auto find = [](const std::unordered_map<std::string, std::vector<size_t>>& index, std::string_view key) {
+        auto it = index.find(std::string(key));
+        return it == index.end() ? nullptr : &it->second;
+    };
+    std::vector<const Rule*> matched;
+    if (!id.empty()) {
+        CollectCandidates(find(byId_, id), type, id, classes, matched);
+    }
+    std::vector<std::string_view> seenClasses;
+    size_t i = 0;
+    while (i < classes.size()) {
+        while (i < classes.size() && IsSvgSpace(classes[i])) {
+            ++i;
+        }
+        size_t start = i;
+        while (i < classes.size() && !IsSvgSpace(classes[i])) {
+            ++i;
+        }
+        std::string_view name = classes.substr(start, i - start);
+        if (!name.empty() && std::find(seenClasses.begin(), seenClasses.end(), name) == seenClasses.end()) {
+            seenClasses.push_back(name);
+            CollectCandidates(find(byClass_, name), type, id, classes, matched);
+        }
+    }
+    CollectCandidates(find(byType_, type), type, id, classes, matched);
+    CollectCandidates(&universal_, type, id, classes, matched);
     std::stable_sort(matched.begin(), matched.end(), [](const Rule* a, const Rule* b) {
         return a->specificity != b->specificity ? a->specificity < b->specificity : a->order < b->order;
     });

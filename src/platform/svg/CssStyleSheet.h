@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct CssDeclaration {
@@ -42,10 +43,19 @@ private:
     };
 
     void AddRule(std::string_view selectorList, std::string_view body);
+    void IndexRule(size_t rule);
+    void CollectCandidates(const std::vector<size_t>* bucket, std::string_view type, std::string_view id,
+                           std::string_view classes, std::vector<const Rule*>& matched) const;
     static bool ParseSelector(std::string_view text, Selector& selector);
     static bool Matches(const Selector& s, std::string_view type, std::string_view id, std::string_view classes);
 
     std::vector<Rule> rules_;
+    // Rules by the most selective part of their selector, so matching looks only at rules
+    // that can apply: by id, else by first class, else by type, else universal.
+    std::unordered_map<std::string, std::vector<size_t>> byId_;
+    std::unordered_map<std::string, std::vector<size_t>> byClass_;
+    std::unordered_map<std::string, std::vector<size_t>> byType_;
+    std::vector<size_t> universal_;
     std::vector<std::vector<CssDeclaration>> blocks_;
     size_t unsupportedSelectors_ = 0;
 };
