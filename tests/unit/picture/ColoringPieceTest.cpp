@@ -75,11 +75,9 @@ TEST_F(ColoringPieceTest, RestoreNeverRevertsNorRecordsUndo) {
 TEST_F(ColoringPieceTest, PendingRewardRefusesTheFillButResetsTheMaterial) {
     static Action<> pending;
     pending.Clear();
-    pending.Add(Delegate<>(this, [] {}));
     MethodRegistry::Register<AdsContract::GetActionFn>(AdsContract::kAdsRootClass, AdsContract::kGetRewardAction,
                                                        [] { return &pending; });
     piece->SetColor({kRed, true}, false);
-    pending.Clear();
     pending.Add(Delegate<>(this, [] {}));
     ScopedLogCapture logs;
     piece->SetColor({kBlue, false}, false);

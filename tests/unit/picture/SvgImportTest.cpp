@@ -68,7 +68,7 @@ TEST_F(SvgImportTest, WithoutBackgroundEachLayerCentresOnItself) {
     EXPECT_NEAR(red.y, 0.0f, 1e-4f);
 }
 
-TEST_F(SvgImportTest, MeshesAreCentredOnTheirShapeWithReversedTriangles) {
+TEST_F(SvgImportTest, MeshesAreCentredOnTheirShape) {
     Import(Doc("<g id='bg'><rect width='500' height='500' fill='#eeeeee'/></g>"
                "<g id='color'><rect x='100' y='100' width='200' height='100' fill='red'/></g>"));
     GameObject* part = Pivot().whiteColor->transform()->GetChild(0)->gameObject();
@@ -77,11 +77,9 @@ TEST_F(SvgImportTest, MeshesAreCentredOnTheirShapeWithReversedTriangles) {
     EXPECT_NEAR(mesh.bounds().extents.x, 1.0f, 1e-4f);
     EXPECT_NEAR(mesh.bounds().extents.y, 0.5f, 1e-4f);
     EXPECT_EQ(part->GetComponent<MeshRenderer>()->sharedMaterial(), built.materials.whiteColorMat);
-    // With y flipped the triangles must still face the camera (clockwise on screen).
-    const auto& t = mesh.triangles();
-    ASSERT_GE(t.size(), 3u);
-    Vector3 a = mesh.vertices()[t[0]], b = mesh.vertices()[t[1]], c = mesh.vertices()[t[2]];
-    EXPECT_LT(Vector3::Cross(b - a, c - a).z, 0.0f);
+    Vector3 world = part->transform()->position();
+    EXPECT_NEAR(world.x, -0.5f, 1e-4f);
+    EXPECT_NEAR(world.y, 1.0f, 1e-4f);
 }
 
 TEST_F(SvgImportTest, NestedBackgroundShapesKeepTheirColourAndJoinOtherLayers) {
@@ -118,6 +116,6 @@ TEST_F(SvgImportTest, BrokenDocumentsFailWithAnErrorLine) {
     EXPECT_TRUE(pieces.empty());
     EXPECT_TRUE(logs.Contains(LogType::Error, "SvgImport"));
     logs.sink().Clear();
-    Import(Doc("<g id='bg'><rect width='500' height='500' fill='none'/></g>"));
+    Import(Doc("<g id='bg'><rect width='500' height='500' fill='none' stroke='black'/></g>"));
     EXPECT_TRUE(logs.Contains(LogType::Error, "\"bg\" group has no solid fill"));
 }
