@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ScriptRunner.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Application.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/Clock.h"
@@ -58,6 +59,7 @@ bool Program::Init() {
         clock_ = std::make_unique<RealClock>();
     }
     Engine::Instance().Reset(clock_.get());
+    AudioDevice::Init();
     Input::Reset();
     Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
 
@@ -97,6 +99,7 @@ void Program::Shutdown() {
     Engine::Instance().Reset(clock_.get());
     PlayerPrefs::Close();
     RenderSystem::Instance().Shutdown();
+    AudioDevice::Shutdown();
     if (window_) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;

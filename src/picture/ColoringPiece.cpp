@@ -11,6 +11,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "settings/AudioController.h"
 #include "tutorial/GuideController.h"
 
 PieceColor ColoringPiece::Unpainted() {
@@ -107,6 +108,9 @@ void ColoringPiece::SetColor(PieceColor color, bool isAuto) {
     if (reward && !reward->empty()) {
         Debug::Log("current action has event! ");
         return;
+    }
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PlaySetColor();
     }
     SetTutorialMarks();
     if (!isAuto) {

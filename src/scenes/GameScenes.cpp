@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "scenes/PictureRootBuilder.h"
+#include "settings/AudioController.h"
 
 namespace {
 void BuildMainScene() {
@@ -15,9 +16,15 @@ void BuildMainScene() {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->setBackgroundColor(Color{0.98f, 0.96f, 0.93f, 1.0f});
     GameObject::Create("GameRoot")->AddComponent<GameRoot>();
+    if (!AudioController::Instance()) {
+        AudioController::Create();
+    }
 }
 
 void BuildPictureScene(const GameScenes::Settings& settings) {
+    if (!AudioController::Instance()) {
+        AudioController::Create();
+    }
     PictureRootBuilder::Built built = PictureRootBuilder::Build();
     auto* viewer = GameObject::Create("PictureViewer")->AddComponent<PictureViewer>();
     viewer->path = settings.picture;
