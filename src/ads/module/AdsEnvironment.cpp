@@ -1,0 +1,29 @@
+#include "ads/module/AdsEnvironment.h"
+
+#include "platform/storage/PlayerPrefs.h"
+
+namespace VNSDK {
+
+namespace {
+// Remote-settings defaults before the settings document has been read.
+constexpr int kDefaultInterCdTime = 30;
+constexpr int kDefaultFirstInitialEndCount = 1;
+} // namespace
+
+AdsEnvironment AdsEnvironment::Defaults() {
+    AdsEnvironment env;
+    env.shouldShowADS = [] { return false; };
+    env.interCdTime = [] { return kDefaultInterCdTime; };
+    env.firstInitialEndCount = [] { return kDefaultFirstInitialEndCount; };
+    env.playerABState = [] { return PlayerPrefs::GetString("PlayerABState", ""); };
+    env.ownPictureCount = [] { return 0; };
+    env.setMusicMuted = [](bool) {};
+    return env;
+}
+
+AdsEnvironment& AdsEnvironment::Current() {
+    static AdsEnvironment current = Defaults();
+    return current;
+}
+
+} // namespace VNSDK
