@@ -44,6 +44,11 @@ ClipperLib::Path ToPath(const Polyline& line, double scale) {
     return path;
 }
 
+// A zero-length piece: SVG draws only its caps, and butt caps are nothing.
+bool HasNoLength(const Polyline& line) {
+    return std::all_of(line.points.begin(), line.points.end(), [&](Vector2 p) { return p == line.points.front(); });
+}
+
 double LargestCoordinate(const std::vector<Polyline>& lines) {
     double largest = 0.0;
     for (const Polyline& line : lines) {
@@ -85,7 +90,7 @@ std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<P
     // square of their number, and pieces that overlap are merged by the non-zero fill.
     ClipperLib::Paths solution;
     for (const Polyline& piece : pieces) {
-        if (piece.points.empty()) {
+        if (piece.points.empty() || (stroke.cap == LineCap::Butt && !piece.closed && HasNoLength(piece))) {
             continue;
         }
         ClipperLib::ClipperOffset offset(std::max(2.0, static_cast<double>(stroke.miterLimit)), arcTolerance);

@@ -11,7 +11,8 @@
 
 class StrokeOutliner {
 public:
-    static constexpr size_t kMaxDashes = 100'000;
+    // Beyond this many dashes in one contour the stroke is drawn solid.
+    static constexpr size_t kMaxDashes = 10'000;
 
     // tolerance: the largest error allowed in the contours' own space (round joins and caps).
     // nullopt when the outline cannot be made (a warning says why).
