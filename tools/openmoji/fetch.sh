@@ -3,6 +3,8 @@
 # outside the repository, and wraps every emoji into the picture layout (bg, color, line).
 # Nothing of OpenMoji is committed. Usage: tools/openmoji/fetch.sh [cache-dir]
 # The cache defaults to $FENNICK_OPENMOJI_CACHE or ~/.cache/fennick-openmoji.
+# Then test_svg --gtest_filter='OpenMoji*' imports every wrapped picture, and
+# node tools/openmoji/render.js <cache>/wrapped <out> renders the reference images.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
