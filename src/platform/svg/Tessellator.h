@@ -10,6 +10,7 @@
 #include "platform/svg/TessellationOptions.h"
 
 #include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
