@@ -58,7 +58,7 @@ void RenderContext::DrawGeometry(std::span<const ScreenVertex> vertices, std::sp
     }
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
-        SdlRenderBackend::Uploaded up = backend_.Upload(*texture);
+        SdlRenderBackend::Uploaded up = backend_.UploadForTriangles(*texture, 1, 1);
         sdlTexture = up.texture;
         opaque = opaque && up.opaque;
     }

@@ -48,7 +48,7 @@ RenderSystem::RenderSystem()
 RenderSystem::~RenderSystem() = default;
 
 bool RenderSystem::InitHeadless(int width, int height) {
-    Shutdown();
+    StopBackend();
     if (!backend_->InitHeadless(width, height)) {
         return false;
     }
@@ -58,7 +58,7 @@ bool RenderSystem::InitHeadless(int width, int height) {
 }
 
 bool RenderSystem::InitWindow(SDL_Window* window) {
-    Shutdown();
+    StopBackend();
     if (!backend_->InitWindow(window)) {
         return false;
     }
@@ -72,6 +72,11 @@ bool RenderSystem::InitWindow(SDL_Window* window) {
 }
 
 void RenderSystem::Shutdown() {
+    StopBackend();
+    overlays_.clear();
+}
+
+void RenderSystem::StopBackend() {
     if (hookId_ != 0) {
         Engine::Instance().RemoveFrameHook(hookId_);
         hookId_ = 0;

@@ -35,6 +35,7 @@ public:
     // The window's own renderer (accelerated, or software when there is none). Screen's
     // size is the window's size; it follows the window when it is resized.
     bool InitWindow(SDL_Window* window);
+    // Stops drawing and drops every overlay (their owners are going away with the program).
     void Shutdown();
     bool initialized() const;
     bool headless() const;
@@ -86,6 +87,7 @@ private:
     };
 
     RenderSystem();
+    void StopBackend();
     bool Started();
     void SyncScreenSize();
     std::vector<Camera*> CamerasInOrder(bool withTarget) const;

@@ -7,6 +7,7 @@
 #include "platform/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr Uint32 kScreenFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -40,6 +41,7 @@ bool SdlRenderBackend::InitHeadless(int width, int height) {
         return false;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    software_ = true;
     if (!renderer_) {
         Debug::LogError(std::string("render: could not start the software renderer (") + SDL_GetError() + ")");
         Shutdown();
@@ -68,6 +70,8 @@ bool SdlRenderBackend::InitWindow(SDL_Window* window) {
         window_ = nullptr;
         return false;
     }
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     RefreshOutputSize();
     return CreateScreen();
 }
@@ -200,24 +204,22 @@ void SdlRenderBackend::DrawTexture(SDL_Texture* texture, const SDL_Rect& source,
 }
 
 SdlRenderBackend::Uploaded SdlRenderBackend::Upload(const Texture2D& texture) {
-    return Fill(texture.uploaded_, texture, 1, 1);
+    return Fill(texture.uploaded_, texture, 1, 1, texture.width(), texture.height());
 }
 
-SdlRenderBackend::Uploaded SdlRenderBackend::UploadTiled(const Texture2D& texture, int repeatsX, int repeatsY) {
-    int maxX = std::max(1, kMaxTextureSize / texture.width());
-    int maxY = std::max(1, kMaxTextureSize / texture.height());
-    repeatsX = std::clamp(repeatsX, 1, maxX);
-    repeatsY = std::clamp(repeatsY, 1, maxY);
-    if (repeatsX == 1 && repeatsY == 1) {
-        return Upload(texture);
-    }
+SdlRenderBackend::Uploaded SdlRenderBackend::UploadForTriangles(const Texture2D& texture, int repeatsX,
+                                                                int repeatsY) {
+    const int tw = texture.width();
+    const int th = texture.height();
+    const int maxX = std::max(1, kMaxTextureSize / tw);
+    const int maxY = std::max(1, kMaxTextureSize / th);
     auto& slot = texture.tiled_;
-    if (slot && slot->get() && slot->revision == texture.revision() && slot->repeatsX >= repeatsX &&
-        slot->repeatsY >= repeatsY) {
+    bool current = slot && slot->get() && slot->revision == texture.revision();
+    if (current && slot->repeatsX >= std::min(repeatsX, maxX) && slot->repeatsY >= std::min(repeatsY, maxY)) {
         return {slot->get(), slot->repeatsX, slot->repeatsY, slot->opaque};
     }
     // Grow in powers of two so that a picture whose pieces need a few more repeats does
-    // not rebuild the tile every frame.
+    // not rebuild the copy every frame.
     auto grow = [](int need, int have, int cap) {
         int n = std::max(need, have);
         int p = 1;
@@ -226,48 +228,94 @@ SdlRenderBackend::Uploaded SdlRenderBackend::UploadTiled(const Texture2D& textur
         }
         return std::min(p, cap);
     };
-    bool sameRevision = slot && slot->get() && slot->revision == texture.revision();
-    int rx = grow(repeatsX, sameRevision ? slot->repeatsX : 1, maxX);
-    int ry = grow(repeatsY, sameRevision ? slot->repeatsY : 1, maxY);
-    return Fill(slot, texture, rx, ry);
+    int rx = grow(repeatsX, current ? slot->repeatsX : 1, maxX);
+    int ry = grow(repeatsY, current ? slot->repeatsY : 1, maxY);
+    int w = tw * rx;
+    int h = th * ry;
+    if (software_) {
+        auto enlarged = [](int size) {
+            int factor = (kMinTriangleTextureSize + size - 1) / size;
+            return std::min(size * factor, std::max(size, kMaxTextureSize / size * size));
+        };
+        w = enlarged(w);
+        h = enlarged(h);
+    }
+    return Fill(slot, texture, rx, ry, w, h);
 }
 
+namespace {
+// The repeated texture scaled to width x height: texel centres map to texel centres,
+// nearest or bilinear as the texture says, wrapping for repeating textures.
+std::vector<Color32> Resample(const Texture2D& texture, int repeatsX, int repeatsY, int width, int height) {
+    const std::vector<Color32>& source = texture.pixelsTopDown();
+    const int tw = texture.width();
+    const int th = texture.height();
+    const bool wrap = texture.wrapMode() == TextureWrapMode::Repeat;
+    const bool bilinear = texture.filterMode() == FilterMode::Bilinear;
+    const float stepX = static_cast<float>(tw * repeatsX) / static_cast<float>(width);
+    const float stepY = static_cast<float>(th * repeatsY) / static_cast<float>(height);
+    auto fold = [wrap](int i, int n) { return wrap ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
+    std::vector<Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        float sy = (static_cast<float>(y) + 0.5f) * stepY - 0.5f;
+        int y0 = static_cast<int>(std::floor(sy));
+        float fy = bilinear ? sy - static_cast<float>(y0) : 0.0f;
+        if (!bilinear) {
+            y0 = static_cast<int>(std::floor((static_cast<float>(y) + 0.5f) * stepY));
+        }
+        const Color32* row0 = &source[static_cast<size_t>(fold(y0, th)) * static_cast<size_t>(tw)];
+        const Color32* row1 = &source[static_cast<size_t>(fold(y0 + 1, th)) * static_cast<size_t>(tw)];
+        Color32* target = &out[static_cast<size_t>(y) * static_cast<size_t>(width)];
+        for (int x = 0; x < width; ++x) {
+            float sx = (static_cast<float>(x) + 0.5f) * stepX - 0.5f;
+            if (!bilinear) {
+                target[x] = row0[fold(static_cast<int>(std::floor((static_cast<float>(x) + 0.5f) * stepX)), tw)];
+                continue;
+            }
+            int x0 = static_cast<int>(std::floor(sx));
+            float fx = sx - static_cast<float>(x0);
+            const Color32& a = row0[fold(x0, tw)];
+            const Color32& b = row0[fold(x0 + 1, tw)];
+            const Color32& c = row1[fold(x0, tw)];
+            const Color32& d = row1[fold(x0 + 1, tw)];
+            auto mix = [&](uint8_t Color32::*channel) {
+                float top = static_cast<float>(a.*channel) * (1 - fx) + static_cast<float>(b.*channel) * fx;
+                float bottom = static_cast<float>(c.*channel) * (1 - fx) + static_cast<float>(d.*channel) * fx;
+                return static_cast<uint8_t>(std::lround(top * (1 - fy) + bottom * fy));
+            };
+            target[x] = {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
+        }
+    }
+    return out;
+}
+} // namespace
+
 SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture>& slot, const Texture2D& texture,
-                                                  int repeatsX, int repeatsY) {
+                                                  int repeatsX, int repeatsY, int width, int height) {
     if (!ready()) {
         return {};
     }
     if (slot && slot->get() && slot->revision == texture.revision() && slot->repeatsX == repeatsX &&
-        slot->repeatsY == repeatsY) {
+        slot->repeatsY == repeatsY && slot->width() == width && slot->height() == height) {
         return {slot->get(), repeatsX, repeatsY, slot->opaque};
     }
-    int tw = texture.width();
-    int th = texture.height();
-    int w = tw * repeatsX;
-    int h = th * repeatsY;
-    if (!slot || !slot->get() || slot->width() != w || slot->height() != h) {
+    if (!slot || !slot->get() || slot->width() != width || slot->height() != height) {
         slot.reset();
-        SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* made =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!made) {
-            Debug::LogError("render: could not upload the texture \"" + texture.name() + "\" (" + SDL_GetError() + ")");
+            Debug::LogError("render: could not upload the texture \"" + texture.name() + "\" (" + SDL_GetError() +
+                            ")");
             return {};
         }
-        slot = std::make_unique<BackendTexture>(made, w, h);
+        slot = std::make_unique<BackendTexture>(made, width, height);
     }
     const std::vector<Color32>& source = texture.pixelsTopDown();
-    int pitch = w * static_cast<int>(sizeof(Color32));
-    if (repeatsX == 1 && repeatsY == 1) {
+    int pitch = width * static_cast<int>(sizeof(Color32));
+    if (width == texture.width() && height == texture.height()) {
         SDL_UpdateTexture(slot->get(), nullptr, source.data(), pitch);
     } else {
-        std::vector<Color32> tiled(static_cast<size_t>(w) * static_cast<size_t>(h));
-        for (int y = 0; y < h; ++y) {
-            const Color32* row = &source[static_cast<size_t>(y % th) * static_cast<size_t>(tw)];
-            Color32* out = &tiled[static_cast<size_t>(y) * static_cast<size_t>(w)];
-            for (int x = 0; x < w; x += tw) {
-                std::copy(row, row + tw, out + x);
-            }
-        }
-        SDL_UpdateTexture(slot->get(), nullptr, tiled.data(), pitch);
+        SDL_UpdateTexture(slot->get(), nullptr, Resample(texture, repeatsX, repeatsY, width, height).data(), pitch);
     }
     SDL_SetTextureScaleMode(slot->get(),
                             texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

@@ -66,28 +66,35 @@ public:
     void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, Color32 tint,
                      BlendMode mode);
 
-    // The texture's pixels for drawing, uploaded again after Apply(). A null texture on
-    // failure.
+    // The texture's pixels for copying into rectangles, uploaded again after Apply(). A null
+    // texture on failure.
     Uploaded Upload(const Texture2D& texture);
-    // The texture repeated at least repeatsX x repeatsY times (fewer when that would pass
-    // the largest texture size; the result says how many).
-    Uploaded UploadTiled(const Texture2D& texture, int repeatsX, int repeatsY);
+    // The texture for triangles, repeated at least repeatsX x repeatsY times (fewer when
+    // that would pass the largest texture size; the result says how many). The software
+    // renderer rounds texture coordinates to whole texels at the corners, so for it the
+    // copy is also enlarged to at least kMinTriangleTextureSize texels a side.
+    Uploaded UploadForTriangles(const Texture2D& texture, int repeatsX, int repeatsY);
 
     // The bound target's pixels, rows from the top, averaged down by supersample.
     std::vector<Color32> ReadPixels(int supersample);
     void Present();
 
     static constexpr int kMaxTextureSize = 4096;
+    static constexpr int kMinTriangleTextureSize = 1024;
 
 private:
     bool CreateScreen();
     // Makes the slot's target (again, when missing or of another size) and draws into it.
     bool BindTarget(std::unique_ptr<BackendTexture>& slot, int width, int height);
-    Uploaded Fill(std::unique_ptr<BackendTexture>& slot, const Texture2D& texture, int repeatsX, int repeatsY);
+    // Makes slot hold the texture repeated and enlarged to width x height (unchanged when
+    // it already does).
+    Uploaded Fill(std::unique_ptr<BackendTexture>& slot, const Texture2D& texture, int repeatsX, int repeatsY,
+                  int width, int height);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     int pointWidth_ = 0;

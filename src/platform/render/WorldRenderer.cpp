@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kLayerCount = 32;
-// Texture coordinates wider than this many tiles are clamped (see UploadTiled).
+// Texture coordinates wider than this many tiles are clamped (see UploadForTriangles).
 constexpr float kMaxTileExtent = 64.0f;
 
 float Row(const Matrix4x4& m, int row, Vector3 p) {
@@ -212,13 +212,8 @@ void WorldRenderer::Flush(SdlRenderBackend& backend, RenderStats& stats) {
         SDL_Texture* texture = nullptr;
         bool opaque = batchOpaque_;
         if (const auto& source = batchMaterial_->mainTexture()) {
-            SdlRenderBackend::Uploaded up;
-            if (NeedsTiling(*batchMaterial_)) {
-                up = backend.UploadTiled(*source, static_cast<int>(std::ceil(batchExtentU_)),
-                                         static_cast<int>(std::ceil(batchExtentV_)));
-            } else {
-                up = backend.Upload(*source);
-            }
+            SdlRenderBackend::Uploaded up = backend.UploadForTriangles(
+                *source, static_cast<int>(std::ceil(batchExtentU_)), static_cast<int>(std::ceil(batchExtentV_)));
             texture = up.texture;
             opaque = opaque && up.opaque;
             float su = 1.0f / static_cast<float>(up.repeatsX);
