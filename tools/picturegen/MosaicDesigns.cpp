@@ -48,7 +48,6 @@ PictureStyle PaintHexagons(LabelCanvas& canvas, Random& random) {
             }
         }
     }
-    (void)area;
     AddRimLight(canvas, {}, 2.5, 1.8);
     return MosaicStyle();
 }
@@ -105,7 +104,6 @@ PictureStyle PaintStars(LabelCanvas& canvas, Random& random) {
     const double offset = kFrame + (kInner - 4 * spacing) / 2.0;
     // Crosses between the stars first, the stars over them.
     canvas.FillNew(Shapes::Rect(kFrame, kFrame, kInner, kInner), colors[0], Layer::Color, {area});
-    std::vector<int> ground;
     for (int j = 0; j <= 4; ++j) {
         for (int i = 0; i <= 4; ++i) {
             const Vec2 c{offset + i * spacing, offset + j * spacing};

@@ -95,7 +95,7 @@ void SmallFlower(LabelCanvas& canvas, Vec2 c, double r, const std::string& petal
     canvas.FillNew(Shapes::Circle(c, r * 0.32), heart);
 }
 
-PictureStyle PaintWreath(LabelCanvas& canvas, Random& random) {
+PictureStyle PaintWreath(LabelCanvas& canvas, Random&) {
     const Vec2 c{250, 250};
     const Colors leaves = {"#52b788", "#40916c", "#74c69d", "#2d6a4f"};
     const Colors petals = {"#ff8fab", "#ffb3c6", "#fb6f92", "#ffc6ff", "#bdb2ff", "#ffd6a5"};
@@ -118,12 +118,11 @@ PictureStyle PaintWreath(LabelCanvas& canvas, Random& random) {
     canvas.FillNew(Shapes::Heart({250, 255}, 150), "#ffccd5");
     canvas.FillNew(Shapes::Heart({250, 255}, 96), "#ff8fa3");
     canvas.FillNew(Shapes::Heart({250, 255}, 48), "#c9184a");
-    (void)random;
     AddRimLight(canvas, {}, 2.5, 1.8);
     return NatureStyle();
 }
 
-PictureStyle PaintCat(LabelCanvas& canvas, Random& random) {
+PictureStyle PaintCat(LabelCanvas& canvas, Random&) {
     // A window behind, a cushion below.
     canvas.FillNew(Shapes::RoundRect(60, 40, 380, 300, 20), "#bde0fe");
     canvas.FillNew(Shapes::Rect(60, 186, 380, 12), "#f1e3d3");
@@ -157,7 +156,6 @@ PictureStyle PaintCat(LabelCanvas& canvas, Random& random) {
         canvas.FillNew(Shapes::Ellipse({215 + (side + 1) * 35.0, 425}, 24, 16), "#fde2c4");
     }
     canvas.FillNew(Shapes::Polygon({{240, 220}, {260, 220}, {250, 232}}), "#e5989b");
-    (void)random;
     AddRimLight(canvas, {}, 2.5, 1.8);
     return NatureStyle();
 }
@@ -259,8 +257,6 @@ PictureStyle PaintTurtle(LabelCanvas& canvas, Random& random) {
     canvas.FillNew(Shapes::Circle({232, 100}, 8), "#1b4332");
     canvas.FillNew(Shapes::Circle({268, 100}, 8), "#1b4332");
     const int shell = canvas.FillNew(Shapes::Ellipse(c, 150, 135), "#2d6a4f");
-    const int plates = canvas.AddPaint({"#40916c", Layer::Color});
-    (void)plates;
     const double r = 34;
     const double w = std::sqrt(3.0) * r;
     const Colors shades = {"#52b788", "#74c69d", "#40916c", "#b7e4c7"};

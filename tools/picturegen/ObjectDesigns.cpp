@@ -1,5 +1,4 @@
-// Everyday things: a tea cup, a hot-air balloon, a cottage, a cupcake, a lighthouse and a
-// bicycle... kept to shapes a finger can fill.
+// Everyday things: a tea cup, a hot-air balloon, a cottage, a cupcake and a lighthouse.
 #include "Design.h"
 #include "Palettes.h"
 #include "Shapes.h"

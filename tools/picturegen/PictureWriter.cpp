@@ -48,17 +48,20 @@ void AppendContour(std::string& d, const Contour& contour, bool close) {
     }
 }
 
-// Removes 4-connected specks of a mask smaller than `minimum` pixels.
-void DropSpecks(std::vector<std::uint8_t>& mask, int size, int minimum) {
-    std::vector<int> seen(mask.size(), 0);
+// Numbers the 4-connected spots of a mask 1, 2, ... (0 elsewhere); spots smaller than
+// `minimum` pixels are dropped. Returns the number of spots kept.
+int LabelSpots(const std::vector<std::uint8_t>& mask, int size, int minimum, std::vector<int>& spots) {
+    spots.assign(mask.size(), 0);
+    std::vector<bool> seen(mask.size(), false);
     std::vector<std::size_t> stack, component;
+    int count = 0;
     for (std::size_t start = 0; start < mask.size(); ++start) {
         if (!mask[start] || seen[start]) {
             continue;
         }
         component.clear();
         stack.push_back(start);
-        seen[start] = 1;
+        seen[start] = true;
         while (!stack.empty()) {
             const std::size_t i = stack.back();
             stack.pop_back();
@@ -69,21 +72,24 @@ void DropSpecks(std::vector<std::uint8_t>& mask, int size, int minimum) {
             const bool valid[4] = {x > 0, x < size - 1, y > 0, y < size - 1};
             for (int k = 0; k < 4; ++k) {
                 if (valid[k] && mask[next[k]] && !seen[next[k]]) {
-                    seen[next[k]] = 1;
+                    seen[next[k]] = true;
                     stack.push_back(next[k]);
                 }
             }
         }
-        if (static_cast<int>(component.size()) < minimum) {
+        if (static_cast<int>(component.size()) >= minimum) {
+            ++count;
             for (std::size_t i : component) {
-                mask[i] = 0;
+                spots[i] = count;
             }
         }
     }
+    return count;
 }
 
-// Paths of at most kPointsPerPath points, each with the given attributes.
-void WriteChunked(std::ostringstream& svg, const std::vector<Contour>& contours, bool close,
+// Paths of at most kPointsPerPath points, each with the given attributes. A group (an
+// outline with its holes) always stays within one path, so the holes stay holes.
+void WriteChunked(std::ostringstream& svg, const std::vector<std::vector<Contour>>& groups, bool close,
                   const std::string& attributes) {
     std::string d;
     std::size_t points = 0;
@@ -94,12 +100,18 @@ void WriteChunked(std::ostringstream& svg, const std::vector<Contour>& contours,
         d.clear();
         points = 0;
     };
-    for (const Contour& contour : contours) {
-        if (points + contour.size() > kPointsPerPath) {
+    for (const std::vector<Contour>& group : groups) {
+        std::size_t groupPoints = 0;
+        for (const Contour& contour : group) {
+            groupPoints += contour.size();
+        }
+        if (points > 0 && points + groupPoints > kPointsPerPath) {
             flush();
         }
-        AppendContour(d, contour, close);
-        points += contour.size();
+        for (const Contour& contour : group) {
+            AppendContour(d, contour, close);
+        }
+        points += groupPoints;
     }
     flush();
 }
@@ -164,22 +176,23 @@ std::string PictureWriter::Write(PictureReport& report) {
     std::ostringstream shade;
     std::ostringstream light;
     for (OverlayMask& overlay : canvas.Overlays()) {
-        DropSpecks(overlay.pixels, n, kSmallestOverlaySpot);
-        std::vector<int> mask(overlay.pixels.begin(), overlay.pixels.end());
-        Vectorizer overlayVectorizer(mask, n, 2, LabelCanvas::kScale);
-        const Vectorization outlines = overlayVectorizer.Run(kOverlayTolerance);
+        std::vector<int> spots;
+        const int spotCount = LabelSpots(overlay.pixels, n, kSmallestOverlaySpot, spots);
+        Vectorizer overlayVectorizer(spots, n, spotCount + 1, LabelCanvas::kScale);
+        Vectorization outlines = overlayVectorizer.Run(kOverlayTolerance);
+        outlines.outlines.erase(outlines.outlines.begin()); // spot 0 is the uncovered rest
         std::ostringstream& target = overlay.light ? light : shade;
-        WriteChunked(target, outlines.outlines[1], true,
+        WriteChunked(target, outlines.outlines, true,
                      "fill=\"" + overlay.color + "\" fill-opacity=\"" + Fraction(overlay.opacity) + "\"");
     }
 
-    std::vector<Contour> borders;
+    std::vector<std::vector<Contour>> borders;
     for (const BorderChain& chain : pieces.chains) {
         Contour c = chain.points;
         if (chain.closed) {
             c.push_back(c.front());
         }
-        borders.push_back(std::move(c));
+        borders.push_back({std::move(c)});
     }
     std::ostringstream lines;
     WriteChunked(lines, borders, false,

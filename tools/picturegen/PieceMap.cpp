@@ -90,7 +90,10 @@ int FindRoot(std::vector<int>& parent, int i) {
 
 PieceMap::PieceMap(const LabelCanvas& canvas, double minimumRadius) {
     LabelComponents(canvas.Labels());
-    for (int pass = 0; pass < 8 && MergeThinPieces(minimumRadius); ++pass) {
+    // Merging can leave a merged piece still thin; a few passes settle every picture.
+    int pass = 0;
+    while (pass < 8 && MergeThinPieces(minimumRadius)) {
+        ++pass;
     }
 }
 

@@ -4,8 +4,8 @@
 //   picturegen [--out DIR] [--only NAME]...
 //
 // Prints one line per picture (kind, pieces, palette size) and fails when a picture breaks
-// the rules the game relies on (40 to 800 pieces, 6 to 30 palette colours, a background
-// that spans the canvas).
+// the rules the game relies on (40 to 800 pieces, 6 to 30 palette colours, no piece too
+// small to tap, a background that spans the canvas).
 #include "Design.h"
 #include "PictureWriter.h"
 
@@ -24,8 +24,13 @@ constexpr int kMaxPieces = 800;
 constexpr int kMinPalette = 6;
 constexpr int kMaxPalette = 30;
 
-bool Check(const Design& design, const PictureReport& report) {
+bool Check(const Design& design, const PictureStyle& style, const PictureReport& report) {
     bool ok = true;
+    if (report.smallestRadius + 1e-9 < style.minimumRadius) {
+        std::fprintf(stderr, "%s: a piece is only %.1f px across, under %.1f\n", design.name.c_str(),
+                     2.0 * report.smallestRadius, 2.0 * style.minimumRadius);
+        ok = false;
+    }
     if (report.pieces < kMinPieces || report.pieces > kMaxPieces) {
         std::fprintf(stderr, "%s: %d pieces, outside %d..%d\n", design.name.c_str(), report.pieces, kMinPieces,
                      kMaxPieces);
@@ -78,7 +83,7 @@ int main(int argc, char** argv) {
         std::printf("%-22s %-14s %6d %7d %7d %6.1f %8zu\n", design.name.c_str(), design.kind.c_str(), report.pieces,
                     report.paletteSize, report.mergedThinPieces, report.smallestRadius, report.bytes);
         std::fflush(stdout);
-        allOk = Check(design, report) && allOk;
+        allOk = Check(design, style, report) && allOk;
         ++written;
     }
     std::printf("%d pictures written to %s\n", written, out.string().c_str());
