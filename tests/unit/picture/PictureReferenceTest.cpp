@@ -1,0 +1,69 @@
+#include "coloring/GamingUI.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture2D.h"
+#include "unit/picture/PictureFixture.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr int kSize = 256;
+
+class PictureReferenceTest : public PictureFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kSize, kSize));
+        PictureFixture::SetUp();
+    }
+    void TearDown() override {
+        PictureFixture::TearDown();
+        RenderSystem::Instance().Shutdown();
+    }
+};
+
+// Pixels whose channels differ by more than `tolerance` (of 255).
+int Differences(const Texture2D& a, const Texture2D& b, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            Color32 p = a.GetPixel32(x, y);
+            Color32 q = b.GetPixel32(x, y);
+            if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+} // namespace
+
+// The colouring screen's look of a small picture: the unpainted and painted pieces, one
+// with the bling finish, the highlight on the unpainted pieces of the chosen colour,
+// shading, light and lines over the background. Compared with the stored reference image;
+// FENNICK_UPDATE_REFERENCES=1 writes the reference instead.
+TEST_F(PictureReferenceTest, ColouringLookMatchesTheStoredReference) {
+    auto text = FileUtil::ReadAllText(FixturePath("picture/small.svg"));
+    ASSERT_TRUE(text);
+    Import(*text);
+    ASSERT_EQ(pieces.size(), 7u);
+    pieces[0]->SetColor({pieces[0]->defaultColor.color, true}, false); // the sun, with bling
+    pieces[1]->SetColor(pieces[1]->defaultColor, false);               // the hill
+    pieces[5]->SetColor({pieces[5]->shapeColor, false}, false);        // the sky
+    pieces[2]->SetHighLight(true);                                     // the unpainted wall
+    built.camera->setOrthographicSize(2.5f);
+    auto image = RenderSystem::Instance().Capture(*built.camera, kSize, kSize, 2);
+    ASSERT_TRUE(image);
+
+    std::string reference = std::string(FENNICK_FIXTURES_DIR) + "/picture/colouring_look.png";
+    if (std::getenv("FENNICK_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(image->SavePNG(reference));
+        GTEST_SKIP() << "reference written: " << reference;
+    }
+    auto bytes = FileUtil::ReadAllText(reference);
+    ASSERT_TRUE(bytes) << "missing " << reference;
+    Texture2D expected(1, 1);
+    ASSERT_TRUE(expected.LoadImage(*bytes));
+    ASSERT_EQ(expected.width(), kSize);
+    // Allow a few edge pixels to round differently (antialiasing), nothing more.
+    EXPECT_LE(Differences(*image, expected, 6), kSize * kSize / 200);
+}
