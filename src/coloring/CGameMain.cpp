@@ -1,0 +1,120 @@
+#include "coloring/CGameMain.h"
+
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+
+#include <cmath>
+
+void CGameMain::Start() {
+    rectLeftTop = {-2.5f, 2.5f, 0.0f};
+    rectRightBottom = {2.5f, -2.5f, 0.0f};
+    v3LT = {-2.5f, 2.5f, 0.0f};
+    v3RB = {2.5f, -2.5f, 0.0f};
+}
+
+void CGameMain::LateUpdate() {
+    UpdatePanMove();
+    sureScale();
+}
+
+void CGameMain::MoveTargetNow(Vector3 pos) {
+    moveToTargetV3 = pos;
+    oldWantTo = pos;
+}
+
+void CGameMain::scaleTarget(float scale, Vector3 scaleFoucus) {
+    if (!neonRoot || !myCamera) {
+        return;
+    }
+    Transform* root = neonRoot->transform();
+    Vector3 p = root->position();
+    float d = std::fabs(p.z - myCamera->transform()->position().z);
+    Vector3 focus = myCamera->ScreenToWorldPoint({scaleFoucus.x, scaleFoucus.y, d});
+    Vector3 local = root->InverseTransformPoint(focus);
+
+    Vector3 s = root->localScale() * scale;
+    if (s.x < 1.0f) {
+        s = Vector3::one();
+    } else if (s.x > maxsize) {
+        s = Vector3::one() * maxsize;
+    }
+    root->setLocalScale(s);
+    Vector3 moved = p + (focus - root->TransformPoint(local));
+    moveToTargetV3 = moved;
+    root->setPosition(moved);
+    oldWantTo = moved;
+}
+
+bool CGameMain::moveTarget(Vector3 move, bool& mvx, bool& mvy) {
+    mvx = false;
+    mvy = false;
+    if (!neonRoot || !myCamera) {
+        return true;
+    }
+    Transform* root = neonRoot->transform();
+    float d = std::fabs(moveToTargetV3.z - myCamera->transform()->position().z);
+    move0.z = d;
+    movepos0 = myCamera->ScreenToWorldPoint(move0);
+    movepos = myCamera->ScreenToWorldPoint({move.x, move.y, d});
+    Vector3 delta = movepos - movepos0;
+
+    float m = moverangeadd / root->localScale().x + moverangemin;
+    Vector3 lt = root->TransformPoint(v3LT * m);
+    Vector3 rb = root->TransformPoint(v3RB * m);
+    Vector3 ltAfter = lt + delta;
+    Vector3 rbAfter = rb + delta;
+
+    Vector3 target = moveToTargetV3;
+    if (ltAfter.x > rectLeftTop.x) {
+        target.x = moveToTargetV3.x - (lt.x - rectLeftTop.x);
+        mvx = true;
+    } else if (rbAfter.x < rectRightBottom.x) {
+        target.x = moveToTargetV3.x - (rb.x - rectRightBottom.x);
+        mvx = true;
+    } else {
+        target.x = moveToTargetV3.x + delta.x;
+    }
+    if (ltAfter.y < rectLeftTop.y) {
+        target.y = moveToTargetV3.y - (lt.y - rectLeftTop.y);
+        mvy = true;
+    } else if (rbAfter.y > rectRightBottom.y) {
+        target.y = moveToTargetV3.y - (rb.y - rectRightBottom.y);
+        mvy = true;
+    } else {
+        target.y = moveToTargetV3.y + delta.y;
+    }
+    moveToTargetV3 = {target.x, target.y, 0.0f};
+    return mvx && mvy;
+}
+
+Vector3 CGameMain::SuperSmoothLerp(Vector3 x0, Vector3 y0, Vector3 yt, float t, float k) {
+    float f = t * k;
+    if (f <= 0.0f) {
+        return x0;
+    }
+    Vector3 a = (x0 - y0) + (yt - y0) / f;
+    Vector3 b = yt - (yt - y0) / f;
+    return b + a * std::exp(-f);
+}
+
+void CGameMain::UpdatePanMove() {
+    if (!neonRoot) {
+        return;
+    }
+    Transform* root = neonRoot->transform();
+    Vector3 next = lerpMove ? SuperSmoothLerp(root->position(), oldWantTo, moveToTargetV3, lerpexp, Time::deltaTime())
+                            : moveToTargetV3;
+    root->setPosition(next);
+    oldWantTo = root->position();
+}
+
+void CGameMain::sureScale() {
+    if (!neonRoot) {
+        return;
+    }
+    Transform* root = neonRoot->transform();
+    Vector3 s = root->localScale();
+    if (s.x != s.y) {
+        root->setLocalScale({s.x, s.x, s.x});
+    }
+}
