@@ -122,82 +122,19 @@ PictureWriter::PictureWriter(LabelCanvas& paintedCanvas, const PictureStyle& pic
     : canvas(paintedCanvas), style(pictureStyle) {}
 
 std::string PictureWriter::Write(PictureReport& report) {
-    constexpr int n = LabelCanvas::kPixels;
     const PieceMap pieceMap(canvas, style.minimumRadius);
-    const std::vector<int>& paintOf = pieceMap.PaintOfPiece();
-    const auto& paints = canvas.Paints();
-    Vectorizer vectorizer(pieceMap.Pieces(), n, static_cast<int>(paintOf.size()), LabelCanvas::kScale);
+    Vectorizer vectorizer(pieceMap.Pieces(), LabelCanvas::kPixels, static_cast<int>(pieceMap.PaintOfPiece().size()),
+                          LabelCanvas::kScale);
     const Vectorization pieces = vectorizer.Run(kTolerance);
 
-    std::ostringstream groups[3]; // color, swatches, bg
-    std::set<std::string> palette;
-    for (std::size_t p = 0; p < paintOf.size(); ++p) {
-        const Paint& paint = paints[paintOf[p]];
-        if (pieces.outlines[p].empty() || paint.color == "#ffffff") {
-            continue;
-        }
-        std::string d;
-        for (const Contour& outline : pieces.outlines[p]) {
-            AppendContour(d, outline, true);
-        }
-        const int group = static_cast<int>(paint.layer);
-        groups[group] << "<path fill=\"" << paint.color << "\" d=\"" << d << "\"/>\n";
-        ++report.pieces;
-        if (paint.layer == Layer::Color) {
-            ++report.colorPieces;
-        } else if (paint.layer == Layer::Swatches) {
-            ++report.swatchPieces;
-        } else {
-            ++report.bgPieces;
-        }
-        if (paint.layer != Layer::Bg) {
-            palette.insert(paint.color);
-        }
-    }
-    report.paletteSize = static_cast<int>(palette.size());
-    report.mergedThinPieces = pieceMap.MergedCount();
-    const std::vector<double> radii = pieceMap.InscribedRadii();
-    report.smallestRadius = radii.empty() ? 0.0 : *std::min_element(radii.begin(), radii.end());
-
-    // The background must span the whole canvas so that every group is centred alike.
-    bool top = false, bottom = false, left = false, right = false;
-    const std::vector<int>& pixels = pieceMap.Pieces();
-    for (int i = 0; i < n; ++i) {
-        auto isBg = [&](int x, int y) {
-            return paints[paintOf[pixels[static_cast<std::size_t>(y) * n + x]]].layer == Layer::Bg;
-        };
-        top = top || isBg(i, 0);
-        bottom = bottom || isBg(i, n - 1);
-        left = left || isBg(0, i);
-        right = right || isBg(n - 1, i);
-    }
-    report.bgSpansCanvas = top && bottom && left && right;
-
+    std::ostringstream groups[3]; // indexed by Layer: color, swatches, bg
+    WritePieces(pieceMap, pieces, groups, report);
+    report.bgSpansCanvas = BackgroundSpansCanvas(pieceMap);
     std::ostringstream shade;
     std::ostringstream light;
-    for (OverlayMask& overlay : canvas.Overlays()) {
-        std::vector<int> spots;
-        const int spotCount = LabelSpots(overlay.pixels, n, kSmallestOverlaySpot, spots);
-        Vectorizer overlayVectorizer(spots, n, spotCount + 1, LabelCanvas::kScale);
-        Vectorization outlines = overlayVectorizer.Run(kOverlayTolerance);
-        outlines.outlines.erase(outlines.outlines.begin()); // spot 0 is the uncovered rest
-        std::ostringstream& target = overlay.light ? light : shade;
-        WriteChunked(target, outlines.outlines, true,
-                     "fill=\"" + overlay.color + "\" fill-opacity=\"" + Fraction(overlay.opacity) + "\"");
-    }
-
-    std::vector<std::vector<Contour>> borders;
-    for (const BorderChain& chain : pieces.chains) {
-        Contour c = chain.points;
-        if (chain.closed) {
-            c.push_back(c.front());
-        }
-        borders.push_back({std::move(c)});
-    }
+    WriteOverlays(shade, light);
     std::ostringstream lines;
-    WriteChunked(lines, borders, false,
-                 "fill=\"none\" stroke=\"" + style.lineColor + "\" stroke-width=\"" + Number(style.lineWidth) +
-                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"");
+    WriteBorders(pieces, lines);
 
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -212,6 +149,82 @@ std::string PictureWriter::Write(PictureReport& report) {
     std::string text = svg.str();
     report.bytes = text.size();
     return text;
+}
+
+void PictureWriter::WritePieces(const PieceMap& pieceMap, const Vectorization& pieces, std::ostringstream groups[3],
+                                PictureReport& report) const {
+    const std::vector<int>& paintOf = pieceMap.PaintOfPiece();
+    std::set<std::string> palette;
+    for (std::size_t p = 0; p < paintOf.size(); ++p) {
+        const Paint& paint = canvas.Paints()[paintOf[p]];
+        if (pieces.outlines[p].empty() || paint.color == "#ffffff") {
+            continue;
+        }
+        std::string d;
+        for (const Contour& outline : pieces.outlines[p]) {
+            AppendContour(d, outline, true);
+        }
+        groups[static_cast<int>(paint.layer)] << "<path fill=\"" << paint.color << "\" d=\"" << d << "\"/>\n";
+        ++report.pieces;
+        if (paint.layer == Layer::Swatches) {
+            ++report.swatchPieces;
+        } else if (paint.layer == Layer::Bg) {
+            ++report.bgPieces;
+        }
+        if (paint.layer != Layer::Bg) {
+            palette.insert(paint.color);
+        }
+    }
+    report.paletteSize = static_cast<int>(palette.size());
+    report.mergedThinPieces = pieceMap.MergedCount();
+    const std::vector<double> radii = pieceMap.InscribedRadii();
+    report.smallestRadius = radii.empty() ? 0.0 : *std::min_element(radii.begin(), radii.end());
+}
+
+// Every group is centred on its bounds, which include the whitened background: the
+// background must reach all four edges for the groups to line up.
+bool PictureWriter::BackgroundSpansCanvas(const PieceMap& pieceMap) const {
+    constexpr int n = LabelCanvas::kPixels;
+    const std::vector<int>& pixels = pieceMap.Pieces();
+    auto isBg = [&](int x, int y) {
+        const int paint = pieceMap.PaintOfPiece()[pixels[static_cast<std::size_t>(y) * n + x]];
+        return canvas.Paints()[paint].layer == Layer::Bg;
+    };
+    bool top = false, bottom = false, left = false, right = false;
+    for (int i = 0; i < n; ++i) {
+        top = top || isBg(i, 0);
+        bottom = bottom || isBg(i, n - 1);
+        left = left || isBg(0, i);
+        right = right || isBg(n - 1, i);
+    }
+    return top && bottom && left && right;
+}
+
+void PictureWriter::WriteOverlays(std::ostringstream& shade, std::ostringstream& light) const {
+    for (const OverlayMask& overlay : canvas.Overlays()) {
+        std::vector<int> spots;
+        const int spotCount = LabelSpots(overlay.pixels, LabelCanvas::kPixels, kSmallestOverlaySpot, spots);
+        Vectorizer overlayVectorizer(spots, LabelCanvas::kPixels, spotCount + 1, LabelCanvas::kScale);
+        Vectorization outlines = overlayVectorizer.Run(kOverlayTolerance);
+        outlines.outlines.erase(outlines.outlines.begin()); // spot 0 is the uncovered rest
+        WriteChunked(overlay.light ? light : shade, outlines.outlines, true,
+                     "fill=\"" + overlay.color + "\" fill-opacity=\"" + Fraction(overlay.opacity) + "\"");
+    }
+}
+
+// Each border between two pieces is stroked once.
+void PictureWriter::WriteBorders(const Vectorization& pieces, std::ostringstream& lines) const {
+    std::vector<std::vector<Contour>> borders;
+    for (const BorderChain& chain : pieces.chains) {
+        Contour c = chain.points;
+        if (chain.closed) {
+            c.push_back(c.front());
+        }
+        borders.push_back({std::move(c)});
+    }
+    WriteChunked(lines, borders, false,
+                 "fill=\"none\" stroke=\"" + style.lineColor + "\" stroke-width=\"" + Number(style.lineWidth) +
+                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"");
 }
 
 } // namespace picturegen

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "LabelCanvas.h"
+#include "PieceMap.h"
+#include "Vectorizer.h"
 
+#include <sstream>
 #include <string>
 
 namespace picturegen {
@@ -17,7 +20,6 @@ struct PictureStyle {
 
 struct PictureReport {
     int pieces = 0;
-    int colorPieces = 0;
     int swatchPieces = 0;
     int bgPieces = 0;
     int paletteSize = 0;
@@ -35,6 +37,12 @@ public:
     std::string Write(PictureReport& report);
 
 private:
+    void WritePieces(const PieceMap& pieceMap, const Vectorization& pieces, std::ostringstream groups[3],
+                     PictureReport& report) const;
+    bool BackgroundSpansCanvas(const PieceMap& pieceMap) const;
+    void WriteOverlays(std::ostringstream& shade, std::ostringstream& light) const;
+    void WriteBorders(const Vectorization& pieces, std::ostringstream& lines) const;
+
     LabelCanvas& canvas;
     PictureStyle style;
 };

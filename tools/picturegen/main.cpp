@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     bool allOk = true;
     int written = 0;
-    std::printf("%-22s %-14s %6s %7s %7s %6s %8s\n", "picture", "kind", "pieces", "palette", "merged", "min_r",
-                "bytes");
+    std::printf("%-22s %-14s %6s %4s %4s %7s %7s %6s %8s\n", "picture", "kind", "pieces", "bg", "swat", "palette",
+                "merged", "min_r", "bytes");
     for (const Design& design : AllDesigns()) {
         if (!only.empty() && only.count(design.name) == 0) {
             continue;
@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
         const std::string svg = PictureWriter(canvas, style).Write(report);
         std::ofstream file(out / (design.name + ".svg"), std::ios::binary);
         file << svg;
-        std::printf("%-22s %-14s %6d %7d %7d %6.1f %8zu\n", design.name.c_str(), design.kind.c_str(), report.pieces,
-                    report.paletteSize, report.mergedThinPieces, report.smallestRadius, report.bytes);
+        std::printf("%-22s %-14s %6d %4d %4d %7d %7d %6.1f %8zu\n", design.name.c_str(), design.kind.c_str(),
+                    report.pieces, report.bgPieces, report.swatchPieces, report.paletteSize, report.mergedThinPieces,
+                    report.smallestRadius, report.bytes);
         std::fflush(stdout);
         allOk = Check(design, style, report) && allOk;
         ++written;
