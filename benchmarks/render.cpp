@@ -49,7 +49,7 @@ std::shared_ptr<Mesh> RandomPiece(std::mt19937& random, float radius) {
 
 // The engine with a camera and the picture; torn down with the object.
 class LargePicture {
-public:
+  public:
     LargePicture() {
         Engine::Instance().Reset(&clock_);
         ok_ = RenderSystem::Instance().InitHeadless(kWidth, kHeight);
@@ -81,7 +81,7 @@ public:
     }
     bool ok() const { return ok_; }
 
-private:
+  private:
     VirtualClock clock_;
     Camera* camera_ = nullptr;
     bool ok_ = false;

@@ -18,7 +18,9 @@ void Screen::SetSize(int width, int height) {
     SceneVersion::Bump();
 }
 
-void Screen::SetDpi(float dpi) { dpi_ = dpi > 0.0f ? dpi : 160.0f; }
+void Screen::SetDpi(float dpi) {
+    dpi_ = dpi > 0.0f ? dpi : 160.0f;
+}
 
 void Screen::SetSafeAreaTop(int pixels) {
     if (pixels == safeAreaTop_) {

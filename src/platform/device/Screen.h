@@ -9,7 +9,7 @@
 enum class ScreenOrientation { Portrait, Landscape };
 
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     // Dots per inch; 160 (the baseline phone density) when the system does not say.
@@ -26,7 +26,7 @@ public:
     static void SetSafeAreaTop(int pixels);
     static int safeAreaTop() { return safeAreaTop_; }
 
-private:
+  private:
     static inline int width_ = 1080;
     static inline int height_ = 1920;
     static inline float dpi_ = 160.0f;

@@ -11,4 +11,6 @@ BackendTexture::~BackendTexture() {
     }
 }
 
-SDL_Texture* BackendTexture::get() const { return madeIn_ == generation_ ? texture_ : nullptr; }
+SDL_Texture* BackendTexture::get() const {
+    return madeIn_ == generation_ ? texture_ : nullptr;
+}

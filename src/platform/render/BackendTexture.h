@@ -8,7 +8,7 @@
 struct SDL_Texture;
 
 class BackendTexture {
-public:
+  public:
     BackendTexture(SDL_Texture* texture, int width, int height);
     ~BackendTexture();
     BackendTexture(const BackendTexture&) = delete;
@@ -32,7 +32,7 @@ public:
     static uint64_t currentGeneration() { return generation_; }
     static void NextGeneration() { ++generation_; }
 
-private:
+  private:
     SDL_Texture* texture_;
     int width_;
     int height_;

@@ -10,8 +10,7 @@
 #include <algorithm>
 
 namespace {
-template <class T>
-void SetAndBump(T& field, T value) {
+template <class T> void SetAndBump(T& field, T value) {
     if (field != value) {
         field = value;
         SceneVersion::Bump();
@@ -28,14 +27,30 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-void Camera::setOrthographic(bool orthographic) { SetAndBump(orthographic_, orthographic); }
-void Camera::setOrthographicSize(float size) { SetAndBump(orthographicSize_, size); }
-void Camera::setFieldOfView(float degrees) { SetAndBump(fieldOfView_, std::clamp(degrees, 0.01f, 179.0f)); }
-void Camera::setNearClipPlane(float distance) { SetAndBump(nearClipPlane_, distance); }
-void Camera::setFarClipPlane(float distance) { SetAndBump(farClipPlane_, distance); }
-void Camera::setClearFlags(CameraClearFlags flags) { SetAndBump(clearFlags_, flags); }
-void Camera::setDepth(float depth) { SetAndBump(depth_, depth); }
-void Camera::setCullingMask(uint32_t mask) { SetAndBump(cullingMask_, mask); }
+void Camera::setOrthographic(bool orthographic) {
+    SetAndBump(orthographic_, orthographic);
+}
+void Camera::setOrthographicSize(float size) {
+    SetAndBump(orthographicSize_, size);
+}
+void Camera::setFieldOfView(float degrees) {
+    SetAndBump(fieldOfView_, std::clamp(degrees, 0.01f, 179.0f));
+}
+void Camera::setNearClipPlane(float distance) {
+    SetAndBump(nearClipPlane_, distance);
+}
+void Camera::setFarClipPlane(float distance) {
+    SetAndBump(farClipPlane_, distance);
+}
+void Camera::setClearFlags(CameraClearFlags flags) {
+    SetAndBump(clearFlags_, flags);
+}
+void Camera::setDepth(float depth) {
+    SetAndBump(depth_, depth);
+}
+void Camera::setCullingMask(uint32_t mask) {
+    SetAndBump(cullingMask_, mask);
+}
 
 void Camera::setBackgroundColor(Color color) {
     if (!(backgroundColor_ == color)) {
@@ -51,10 +66,16 @@ void Camera::setTargetTexture(std::shared_ptr<RenderTexture> texture) {
     }
 }
 
-int Camera::pixelWidth() const { return targetTexture_ ? targetTexture_->width() : Screen::width(); }
-int Camera::pixelHeight() const { return targetTexture_ ? targetTexture_->height() : Screen::height(); }
+int Camera::pixelWidth() const {
+    return targetTexture_ ? targetTexture_->width() : Screen::width();
+}
+int Camera::pixelHeight() const {
+    return targetTexture_ ? targetTexture_->height() : Screen::height();
+}
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return CameraProjection(*this, pixelWidth(), pixelHeight()).ScreenToWorld(screen);
@@ -73,7 +94,9 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
     return Ray(nearPoint, nearPoint - projection.position());
 }
 
-void Camera::Render() { RenderSystem::Instance().RenderCamera(*this); }
+void Camera::Render() {
+    RenderSystem::Instance().RenderCamera(*this);
+}
 
 void Camera::OnEnable() {
     if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) {
@@ -87,4 +110,6 @@ void Camera::OnDisable() {
     SceneVersion::Bump();
 }
 
-Camera::~Camera() { enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end()); }
+Camera::~Camera() {
+    enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end());
+}

@@ -19,7 +19,7 @@ class RenderTexture;
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 class Camera : public Component {
-public:
+  public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The first enabled camera tagged "MainCamera" (in the order cameras were enabled).
@@ -72,7 +72,7 @@ public:
     void OnDisable() override;
     ~Camera() override;
 
-private:
+  private:
     bool orthographic_ = true;
     float orthographicSize_ = 5.0f;
     float fieldOfView_ = 60.0f;

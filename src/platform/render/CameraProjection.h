@@ -9,7 +9,7 @@
 class Camera;
 
 class CameraProjection {
-public:
+  public:
     CameraProjection(const Camera& camera, int targetWidth, int targetHeight);
 
     bool orthographic() const { return orthographic_; }
@@ -19,7 +19,9 @@ public:
 
     // Local points of an object to target pixels: row 0 and 1 give x and y (top-left
     // origin), row 2 the depth, row 3 the divisor (1 for orthographic cameras).
-    Matrix4x4 LocalToTarget(const Matrix4x4& localToWorld) const { return cameraToTarget_ * worldToCamera_ * localToWorld; }
+    Matrix4x4 LocalToTarget(const Matrix4x4& localToWorld) const {
+        return cameraToTarget_ * worldToCamera_ * localToWorld;
+    }
 
     // Screen points: pixels from the bottom-left, z the distance along the view.
     Vector3 WorldToScreen(Vector3 world) const;
@@ -27,7 +29,7 @@ public:
     Vector3 position() const { return position_; }
     Vector3 forward() const { return forward_; }
 
-private:
+  private:
     bool orthographic_;
     float width_;
     float height_;

@@ -8,8 +8,9 @@
 #include <vector>
 
 class ImageDownsampler {
-public:
+  public:
     // pixels: width x height, row after row. The result is (width / factor) x
     // (height / factor); leftover rows and columns are ignored.
-    static std::vector<Color32> BoxFilter(const std::vector<Color32>& pixels, int width, int height, int factor);
+    static std::vector<Color32> BoxFilter(const std::vector<Color32>& pixels, int width, int height,
+                                          int factor);
 };

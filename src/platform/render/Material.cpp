@@ -41,7 +41,8 @@ Vector2 Material::textureOffset() const {
 }
 
 void Material::SetVector(const std::string& property, Vector4 value) {
-    auto it = std::find_if(vectors_.begin(), vectors_.end(), [&](const auto& p) { return p.first == property; });
+    auto it =
+        std::find_if(vectors_.begin(), vectors_.end(), [&](const auto& p) { return p.first == property; });
     if (it != vectors_.end()) {
         it->second = value;
     } else {
@@ -51,7 +52,8 @@ void Material::SetVector(const std::string& property, Vector4 value) {
 }
 
 Vector4 Material::GetVector(const std::string& property) const {
-    auto it = std::find_if(vectors_.begin(), vectors_.end(), [&](const auto& p) { return p.first == property; });
+    auto it =
+        std::find_if(vectors_.begin(), vectors_.end(), [&](const auto& p) { return p.first == property; });
     return it != vectors_.end() ? it->second : Vector4();
 }
 

@@ -18,7 +18,7 @@
 class Texture2D;
 
 class Material {
-public:
+  public:
     explicit Material(std::string name = "Material", BlendMode blendMode = BlendMode::Normal);
     // A copy with the same settings and the same texture.
     Material(const Material& other) = default;
@@ -47,7 +47,7 @@ public:
     Vector4 GetVector(const std::string& property) const;
     bool HasProperty(const std::string& property) const;
 
-private:
+  private:
     std::string name_;
     BlendMode blendMode_;
     Color color_ = Color::white();

@@ -6,13 +6,16 @@
 #include <algorithm>
 
 namespace {
-std::string Describe(const std::string& name) { return name.empty() ? "a mesh" : "mesh \"" + name + "\""; }
+std::string Describe(const std::string& name) {
+    return name.empty() ? "a mesh" : "mesh \"" + name + "\"";
+}
 } // namespace
 
 void Mesh::setVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
     if (!colors_.empty() && colors_.size() != vertices_.size()) {
-        Debug::LogWarning("Mesh: " + Describe(name_) + " got a new vertex count; its vertex colours were dropped");
+        Debug::LogWarning("Mesh: " + Describe(name_) +
+                          " got a new vertex count; its vertex colours were dropped");
         colors_.clear();
         colors32_.clear();
     }
@@ -38,10 +41,11 @@ void Mesh::setTriangles(std::vector<int32_t> triangles) {
         return;
     }
     int32_t count = static_cast<int32_t>(vertices_.size());
-    auto bad = std::find_if(triangles.begin(), triangles.end(), [count](int32_t i) { return i < 0 || i >= count; });
+    auto bad =
+        std::find_if(triangles.begin(), triangles.end(), [count](int32_t i) { return i < 0 || i >= count; });
     if (bad != triangles.end()) {
-        Debug::LogError("Mesh: " + Describe(name_) + " refused a triangle list with index " + std::to_string(*bad) +
-                        " for " + std::to_string(count) + " vertices");
+        Debug::LogError("Mesh: " + Describe(name_) + " refused a triangle list with index " +
+                        std::to_string(*bad) + " for " + std::to_string(count) + " vertices");
         return;
     }
     triangles_ = std::move(triangles);
@@ -56,7 +60,8 @@ void Mesh::setColors(std::vector<Color> colors) {
     }
     colors_ = std::move(colors);
     colors32_.resize(colors_.size());
-    std::transform(colors_.begin(), colors_.end(), colors32_.begin(), [](const Color& c) { return Color32(c); });
+    std::transform(colors_.begin(), colors_.end(), colors32_.begin(),
+                   [](const Color& c) { return Color32(c); });
     SceneVersion::Bump();
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 class Mesh {
-public:
+  public:
     Mesh() = default;
     explicit Mesh(std::string name) : name_(std::move(name)) {}
 
@@ -55,7 +55,7 @@ public:
     // caches compare it to know when to rebuild.
     uint64_t geometryRevision() const { return geometryRevision_; }
 
-private:
+  private:
     void GeometryChanged();
 
     std::string name_;

@@ -8,10 +8,10 @@
 class Mesh;
 
 class MeshFilter : public Component {
-public:
+  public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
     void setSharedMesh(std::shared_ptr<Mesh> mesh);
 
-private:
+  private:
     std::shared_ptr<Mesh> sharedMesh_;
 };

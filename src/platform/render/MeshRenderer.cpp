@@ -6,7 +6,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 
-
 void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
     if (material == sharedMaterial_) {
         return;
@@ -48,6 +47,10 @@ Bounds MeshRenderer::bounds() {
     return Bounds::FromMinMax(worldMin, worldMax);
 }
 
-void MeshRenderer::OnEnable() { SceneVersion::Bump(); }
+void MeshRenderer::OnEnable() {
+    SceneVersion::Bump();
+}
 
-void MeshRenderer::OnDisable() { SceneVersion::Bump(); }
+void MeshRenderer::OnDisable() {
+    SceneVersion::Bump();
+}

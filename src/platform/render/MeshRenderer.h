@@ -16,7 +16,7 @@ class MeshFilter;
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
 class MeshRenderer : public Component {
-public:
+  public:
     const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
     void setSharedMaterial(std::shared_ptr<Material> material);
 
@@ -37,7 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::shared_ptr<Material> sharedMaterial_;
     ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;

@@ -29,7 +29,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 RenderContext::RenderContext(SdlRenderBackend& backend, int width, int height, float scale)
     : backend_(backend), width_(width), height_(height), scale_(scale) {}
 
-RenderContext::~RenderContext() { ResetClip(); }
+RenderContext::~RenderContext() {
+    ResetClip();
+}
 
 void RenderContext::DrawGeometry(std::span<const ScreenVertex> vertices, std::span<const int32_t> indices,
                                  const Texture2D* texture, BlendMode mode) {
@@ -84,9 +86,10 @@ void RenderContext::DrawTexture(const Texture2D& texture, const Rect& rect, Colo
     const float th = static_cast<float>(texture.height());
     SDL_Rect source{static_cast<int>(std::lround(uvRect.xMin() * tw)),
                     static_cast<int>(std::lround((1.0f - uvRect.yMax()) * th)),
-                    static_cast<int>(std::lround(uvRect.width * tw)), static_cast<int>(std::lround(uvRect.height * th))};
-    SDL_FRect destination{rect.x * scale_, (static_cast<float>(height_) - rect.yMax()) * scale_, rect.width * scale_,
-                          rect.height * scale_};
+                    static_cast<int>(std::lround(uvRect.width * tw)),
+                    static_cast<int>(std::lround(uvRect.height * th))};
+    SDL_FRect destination{rect.x * scale_, (static_cast<float>(height_) - rect.yMax()) * scale_,
+                          rect.width * scale_, rect.height * scale_};
     backend_.DrawTexture(up.texture, source, destination, Color32(tint), mode);
 }
 
@@ -103,7 +106,8 @@ void RenderContext::PopClipRect() {
 }
 
 Rect RenderContext::clipRect() const {
-    return clips_.empty() ? Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)) : clips_.back();
+    return clips_.empty() ? Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_))
+                          : clips_.back();
 }
 
 void RenderContext::ResetClip() {

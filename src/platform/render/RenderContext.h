@@ -17,7 +17,7 @@ class SdlRenderBackend;
 class Texture2D;
 
 class RenderContext {
-public:
+  public:
     // scale: drawing pixels per screen pixel.
     RenderContext(SdlRenderBackend& backend, int width, int height, float scale);
     ~RenderContext();
@@ -45,7 +45,7 @@ public:
     // Drops every clip rectangle (the render system does this between overlays).
     void ResetClip();
 
-private:
+  private:
     void ApplyClip();
 
     SdlRenderBackend& backend_;

@@ -18,7 +18,8 @@
 #include <algorithm>
 
 namespace {
-std::shared_ptr<Texture2D> MakeTexture(int width, int height, TextureFormat format, std::vector<Color32> pixels) {
+std::shared_ptr<Texture2D> MakeTexture(int width, int height, TextureFormat format,
+                                       std::vector<Color32> pixels) {
     auto texture = std::make_shared<Texture2D>(width, height, format);
     if (!texture->SetPixelsTopDown(std::move(pixels))) {
         return nullptr;
@@ -30,7 +31,8 @@ std::shared_ptr<Texture2D> MakeTexture(int width, int height, TextureFormat form
 // The largest supersampling that keeps a capture of that size inside the texture limit.
 int FitSupersample(int width, int height, int supersample) {
     int s = std::max(supersample, 1);
-    while (s > 1 && (width * s > SdlRenderBackend::kMaxTextureSize || height * s > SdlRenderBackend::kMaxTextureSize)) {
+    while (s > 1 && (width * s > SdlRenderBackend::kMaxTextureSize ||
+                     height * s > SdlRenderBackend::kMaxTextureSize)) {
         --s;
     }
     return s;
@@ -86,9 +88,13 @@ void RenderSystem::StopBackend() {
     redrawRequested_ = true;
 }
 
-bool RenderSystem::initialized() const { return backend_->ready(); }
+bool RenderSystem::initialized() const {
+    return backend_->ready();
+}
 
-bool RenderSystem::headless() const { return backend_->headless(); }
+bool RenderSystem::headless() const {
+    return backend_->headless();
+}
 
 void RenderSystem::AttachToEngine() {
     if (hookId_ != 0) {
@@ -140,7 +146,8 @@ std::vector<Camera*> RenderSystem::CamerasInOrder(bool withTarget) const {
             cameras.push_back(camera);
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     return cameras;
 }
 
@@ -266,8 +273,8 @@ std::shared_ptr<Texture2D> RenderSystem::ReadScreen() {
     backend_->BindScreen();
     std::vector<Color32> pixels = backend_->ReadPixels(1);
     return pixels.empty() ? nullptr
-                          : MakeTexture(backend_->outputWidth(), backend_->outputHeight(), TextureFormat::RGB24,
-                                        std::move(pixels));
+                          : MakeTexture(backend_->outputWidth(), backend_->outputHeight(),
+                                        TextureFormat::RGB24, std::move(pixels));
 }
 
 std::shared_ptr<Texture2D> RenderSystem::ReadRenderTexture(RenderTexture& texture) {
@@ -301,9 +308,12 @@ int RenderSystem::AddOverlay(int order, std::function<void(RenderContext&)> draw
 }
 
 void RenderSystem::RemoveOverlay(int id) {
-    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
-                    overlays_.end());
+    overlays_.erase(
+        std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
+        overlays_.end());
     redrawRequested_ = true;
 }
 
-void RenderSystem::SetSafeAreaTop(int pixels) { Screen::SetSafeAreaTop(pixels); }
+void RenderSystem::SetSafeAreaTop(int pixels) {
+    Screen::SetSafeAreaTop(pixels);
+}

@@ -26,7 +26,7 @@ class WorldRenderer;
 struct SDL_Window;
 
 class RenderSystem {
-public:
+  public:
     static RenderSystem& Instance();
 
     // Headless: an offscreen surface of width x height pixels, no display needed, the same
@@ -79,7 +79,7 @@ public:
 
     ~RenderSystem();
 
-private:
+  private:
     struct Overlay {
         int order;
         int id;

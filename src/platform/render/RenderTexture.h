@@ -10,7 +10,7 @@
 class BackendTexture;
 
 class RenderTexture {
-public:
+  public:
     RenderTexture(int width, int height, int supersampling = 1);
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
@@ -28,7 +28,7 @@ public:
     static RenderTexture* active() { return active_; }
     static void setActive(RenderTexture* texture) { active_ = texture; }
 
-private:
+  private:
     friend class SdlRenderBackend;
     int width_;
     int height_;

@@ -29,7 +29,9 @@ SDL_BlendMode ToSdl(BlendMode mode, bool opaque) {
 
 SdlRenderBackend::SdlRenderBackend() = default;
 
-SdlRenderBackend::~SdlRenderBackend() { Shutdown(); }
+SdlRenderBackend::~SdlRenderBackend() {
+    Shutdown();
+}
 
 bool SdlRenderBackend::InitHeadless(int width, int height) {
     Shutdown();
@@ -43,7 +45,8 @@ bool SdlRenderBackend::InitHeadless(int width, int height) {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     software_ = true;
     if (!renderer_) {
-        Debug::LogError(std::string("render: could not start the software renderer (") + SDL_GetError() + ")");
+        Debug::LogError(std::string("render: could not start the software renderer (") + SDL_GetError() +
+                        ")");
         Shutdown();
         return false;
     }
@@ -66,7 +69,8 @@ bool SdlRenderBackend::InitWindow(SDL_Window* window) {
         renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!renderer_) {
-        Debug::LogError(std::string("render: could not start a renderer for the window (") + SDL_GetError() + ")");
+        Debug::LogError(std::string("render: could not start a renderer for the window (") + SDL_GetError() +
+                        ")");
         window_ = nullptr;
         return false;
     }
@@ -124,10 +128,11 @@ bool SdlRenderBackend::BindTarget(std::unique_ptr<BackendTexture>& slot, int wid
     bool reuse = slot && slot->get() && slot->width() == width && slot->height() == height;
     if (!reuse) {
         slot.reset();
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, kScreenFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, kScreenFormat, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!texture) {
-            Debug::LogError("render: could not make a " + std::to_string(width) + " x " + std::to_string(height) +
-                            " draw target (" + SDL_GetError() + ")");
+            Debug::LogError("render: could not make a " + std::to_string(width) + " x " +
+                            std::to_string(height) + " draw target (" + SDL_GetError() + ")");
             BindScreen();
             return false;
         }
@@ -161,7 +166,8 @@ void SdlRenderBackend::MarkDrawn(const RenderTexture& texture, uint64_t version)
 }
 
 bool SdlRenderBackend::BindScratch(int width, int height) {
-    return ready() && width <= kMaxTextureSize && height <= kMaxTextureSize && BindTarget(scratch_, width, height);
+    return ready() && width <= kMaxTextureSize && height <= kMaxTextureSize &&
+           BindTarget(scratch_, width, height);
 }
 
 void SdlRenderBackend::ReleaseScratch() {
@@ -174,7 +180,9 @@ void SdlRenderBackend::Clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderBackend::SetClipRect(const SDL_Rect* rect) { SDL_RenderSetClipRect(renderer_, rect); }
+void SdlRenderBackend::SetClipRect(const SDL_Rect* rect) {
+    SDL_RenderSetClipRect(renderer_, rect);
+}
 
 void SdlRenderBackend::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                                     SDL_Texture* texture, BlendMode mode, bool opaque) {
@@ -189,8 +197,8 @@ void SdlRenderBackend::DrawGeometry(const std::vector<SDL_Vertex>& vertices, con
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size())) != 0) {
+    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size())) != 0) {
         Debug::LogWarning(std::string("render: triangles were refused (") + SDL_GetError() + ")");
     }
 }
@@ -269,7 +277,8 @@ std::vector<Color32> Resample(const Texture2D& texture, int repeatsX, int repeat
         for (int x = 0; x < width; ++x) {
             float sx = (static_cast<float>(x) + 0.5f) * stepX - 0.5f;
             if (!bilinear) {
-                target[x] = row0[fold(static_cast<int>(std::floor((static_cast<float>(x) + 0.5f) * stepX)), tw)];
+                target[x] =
+                    row0[fold(static_cast<int>(std::floor((static_cast<float>(x) + 0.5f) * stepX)), tw)];
                 continue;
             }
             int x0 = static_cast<int>(std::floor(sx));
@@ -280,7 +289,8 @@ std::vector<Color32> Resample(const Texture2D& texture, int repeatsX, int repeat
             const Color32& d = row1[fold(x0 + 1, tw)];
             auto mix = [&](uint8_t Color32::*channel) {
                 float top = static_cast<float>(a.*channel) * (1 - fx) + static_cast<float>(b.*channel) * fx;
-                float bottom = static_cast<float>(c.*channel) * (1 - fx) + static_cast<float>(d.*channel) * fx;
+                float bottom =
+                    static_cast<float>(c.*channel) * (1 - fx) + static_cast<float>(d.*channel) * fx;
                 return static_cast<uint8_t>(std::lround(top * (1 - fy) + bottom * fy));
             };
             target[x] = {mix(&Color32::r), mix(&Color32::g), mix(&Color32::b), mix(&Color32::a)};
@@ -290,8 +300,9 @@ std::vector<Color32> Resample(const Texture2D& texture, int repeatsX, int repeat
 }
 } // namespace
 
-SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture>& slot, const Texture2D& texture,
-                                                  int repeatsX, int repeatsY, int width, int height) {
+SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture>& slot,
+                                                  const Texture2D& texture, int repeatsX, int repeatsY,
+                                                  int width, int height) {
     if (!ready()) {
         return {};
     }
@@ -304,8 +315,8 @@ SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture
         SDL_Texture* made =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!made) {
-            Debug::LogError("render: could not upload the texture \"" + texture.name() + "\" (" + SDL_GetError() +
-                            ")");
+            Debug::LogError("render: could not upload the texture \"" + texture.name() + "\" (" +
+                            SDL_GetError() + ")");
             return {};
         }
         slot = std::make_unique<BackendTexture>(made, width, height);
@@ -315,10 +326,11 @@ SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture
     if (width == texture.width() && height == texture.height()) {
         SDL_UpdateTexture(slot->get(), nullptr, source.data(), pitch);
     } else {
-        SDL_UpdateTexture(slot->get(), nullptr, Resample(texture, repeatsX, repeatsY, width, height).data(), pitch);
+        SDL_UpdateTexture(slot->get(), nullptr, Resample(texture, repeatsX, repeatsY, width, height).data(),
+                          pitch);
     }
-    SDL_SetTextureScaleMode(slot->get(),
-                            texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(slot->get(), texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                   : SDL_ScaleModeLinear);
     slot->revision = texture.revision();
     slot->repeatsX = repeatsX;
     slot->repeatsY = repeatsY;

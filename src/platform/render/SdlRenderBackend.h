@@ -18,7 +18,7 @@ class RenderTexture;
 class Texture2D;
 
 class SdlRenderBackend {
-public:
+  public:
     // A texture ready to draw: how many times the source repeats in it, and whether every
     // texel is opaque (so normal blending can be skipped).
     struct Uploaded {
@@ -61,8 +61,8 @@ public:
 
     void Clear(Color color);
     void SetClipRect(const SDL_Rect* rect);
-    void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture,
-                      BlendMode mode, bool opaque);
+    void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                      SDL_Texture* texture, BlendMode mode, bool opaque);
     void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, Color32 tint,
                      BlendMode mode);
 
@@ -82,7 +82,7 @@ public:
     static constexpr int kMaxTextureSize = 4096;
     static constexpr int kMinTriangleTextureSize = 1024;
 
-private:
+  private:
     bool CreateScreen();
     // Makes the slot's target (again, when missing or of another size) and draws into it.
     bool BindTarget(std::unique_ptr<BackendTexture>& slot, int width, int height);

@@ -34,7 +34,8 @@ SDL_RWops* OpenStringWriter(std::string& out) {
     };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     rw->close = [](SDL_RWops* self) -> int {
@@ -67,9 +68,13 @@ size_t Texture2D::IndexOf(int x, int y) const {
     return static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return pixels_[IndexOf(x, y)].ToColor(); }
+Color Texture2D::GetPixel(int x, int y) const {
+    return pixels_[IndexOf(x, y)].ToColor();
+}
 
-Color32 Texture2D::GetPixel32(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    return pixels_[IndexOf(x, y)];
+}
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
@@ -111,8 +116,8 @@ bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
 
 bool Texture2D::SetPixelsTopDown(std::vector<Color32> pixels) {
     if (pixels.size() != pixels_.size()) {
-        Debug::LogError("Texture2D: got " + std::to_string(pixels.size()) + " pixels for a " + std::to_string(width_) +
-                        " x " + std::to_string(height_) + " texture");
+        Debug::LogError("Texture2D: got " + std::to_string(pixels.size()) + " pixels for a " +
+                        std::to_string(width_) + " x " + std::to_string(height_) + " texture");
         return false;
     }
     pixels_ = std::move(pixels);
@@ -160,9 +165,9 @@ bool Texture2D::LoadImage(std::string_view bytes) {
 
 std::string Texture2D::EncodeToPNG() const {
     std::string out;
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_, 32,
-                                                           width_ * static_cast<int>(sizeof(Color32)),
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels_.data()), width_, height_, 32, width_ * static_cast<int>(sizeof(Color32)),
+        SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* encoded = rgba;
     if (rgba && format_ == TextureFormat::RGB24) {
         encoded = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0);
@@ -207,8 +212,8 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
             int fromY = sy + y;
             int toX = destX + x;
             int toY = destY + y;
-            bool inside = fromX >= 0 && fromY >= 0 && fromX < image->width() && fromY < image->height() && toX >= 0 &&
-                          toY >= 0 && toX < width_ && toY < height_;
+            bool inside = fromX >= 0 && fromY >= 0 && fromX < image->width() && fromY < image->height() &&
+                          toX >= 0 && toY >= 0 && toX < width_ && toY < height_;
             if (inside) {
                 Color32 c = image->GetPixel32(fromX, fromY);
                 if (format_ == TextureFormat::RGB24) {

@@ -25,7 +25,7 @@ enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture2D {
-public:
+  public:
     // A texture of transparent black pixels (opaque black for RGB24).
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     ~Texture2D();
@@ -76,7 +76,7 @@ public:
     // False (with an error line, nothing changed) when the count is not width x height.
     bool SetPixelsTopDown(std::vector<Color32> pixels);
 
-private:
+  private:
     friend class SdlRenderBackend;
     size_t IndexOf(int x, int y) const;
 

@@ -12,7 +12,7 @@
 class Texture2D;
 
 class TextureLoader {
-public:
+  public:
     // Null when there is no such resource (silently: callers test for thumbnails that way)
     // or when it does not decode (with a warning).
     static std::shared_ptr<Texture2D> Load(std::string_view name);
@@ -22,6 +22,6 @@ public:
     static void UnloadUnused();
     static size_t cachedCount() { return cache_.size(); }
 
-private:
+  private:
     static inline std::unordered_map<std::string, std::shared_ptr<Texture2D>> cache_;
 };

@@ -29,7 +29,9 @@ float RowExtent(const Matrix4x4& m, int row, Vector3 e) {
     return std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
 }
 
-Uint8 Modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+Uint8 Modulate(Uint8 a, Uint8 b) {
+    return static_cast<Uint8>((a * b + 127) / 255);
+}
 
 bool NeedsTiling(const Material& material) {
     return material.mainTexture() && material.mainTexture()->wrapMode() == TextureWrapMode::Repeat;
@@ -212,8 +214,9 @@ void WorldRenderer::Flush(SdlRenderBackend& backend, RenderStats& stats) {
         SDL_Texture* texture = nullptr;
         bool opaque = batchOpaque_;
         if (const auto& source = batchMaterial_->mainTexture()) {
-            SdlRenderBackend::Uploaded up = backend.UploadForTriangles(
-                *source, static_cast<int>(std::ceil(batchExtentU_)), static_cast<int>(std::ceil(batchExtentV_)));
+            SdlRenderBackend::Uploaded up =
+                backend.UploadForTriangles(*source, static_cast<int>(std::ceil(batchExtentU_)),
+                                           static_cast<int>(std::ceil(batchExtentV_)));
             texture = up.texture;
             opaque = opaque && up.opaque;
             float su = 1.0f / static_cast<float>(up.repeatsX);

@@ -20,13 +20,13 @@ class SdlRenderBackend;
 class Transform;
 
 class WorldRenderer {
-public:
+  public:
     void Collect();
     void Draw(const Camera& camera, const CameraProjection& projection, SdlRenderBackend& backend,
               RenderStats& stats);
     int collectedCount() const { return static_cast<int>(items_.size()); }
 
-private:
+  private:
     struct Item {
         const Mesh* mesh;
         const Material* material;
@@ -42,7 +42,8 @@ private:
     };
 
     void Walk(Transform* transform);
-    void SelectVisible(const Camera& camera, const CameraProjection& projection, int targetWidth, int targetHeight);
+    void SelectVisible(const Camera& camera, const CameraProjection& projection, int targetWidth,
+                       int targetHeight);
     void Append(const Visible& visible, bool perspective, float nearClip);
     void AppendTextureCoordinates(const Mesh& mesh, size_t firstVertex);
     void Flush(SdlRenderBackend& backend, RenderStats& stats);

@@ -13,7 +13,7 @@ void ExpectNear(Vector3 a, Vector3 b, float tolerance, const std::string& what) 
 } // namespace
 
 class CameraTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Screen::SetSize(1080, 1920);
@@ -44,7 +44,8 @@ TEST_F(CameraTest, PerspectiveScreenPointsSpreadWithDistance) {
     Camera* camera = MakeCamera(false, {0, 0, -10});
     float halfHeight = 10.0f * std::tan(30.0f * 3.14159265f / 180.0f);
     ExpectNear(camera->ScreenToWorldPoint({540, 1920, 10}), {0, halfHeight, 0}, 1e-4f, "top centre at 10");
-    ExpectNear(camera->ScreenToWorldPoint({540, 1920, 20}), {0, 2 * halfHeight, 10}, 1e-4f, "top centre at 20");
+    ExpectNear(camera->ScreenToWorldPoint({540, 1920, 20}), {0, 2 * halfHeight, 10}, 1e-4f,
+               "top centre at 20");
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {

@@ -1,5 +1,5 @@
-#include "platform/core/SceneVersion.h"
 #include "platform/render/Mesh.h"
+#include "platform/core/SceneVersion.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include <string>
 
 class RenderFixture : public EngineFixture {
-protected:
+  protected:
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 64;
 

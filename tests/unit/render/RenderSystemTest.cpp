@@ -1,10 +1,10 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Screen.h"
+#include "platform/files/FileUtil.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderTexture.h"
-#include "unit/render/RenderFixture.h"
-#include "platform/files/FileUtil.h"
 #include "support/TestSupport.h"
+#include "unit/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -242,7 +242,9 @@ TEST_F(RenderSystemTest, CaptureSupersamplesSoEdgesGetIntermediateColours) {
 TEST_F(RenderSystemTest, ScreenshotWritesAPngOfTheScreenSize) {
     MakeCamera();
     MakeQuad("quad", {0, 0, 0}, 4, Color::red(), Plain());
-    RenderSystem::Instance().AddOverlay(0, [](RenderContext& c) { c.FillRect({0, 0, 8, 8}, Color(0, 0, 1)); });
+    RenderSystem::Instance().AddOverlay(0, [](RenderContext& c) {
+        c.FillRect({0, 0, 8, 8}, Color(0, 0, 1));
+    });
     TempDir dir;
     std::string path = (dir.path() / "shot.png").string();
     ASSERT_TRUE(RenderSystem::Instance().Screenshot(path));

@@ -23,7 +23,7 @@ TEST(Texture2D, PixelZeroIsBottomLeftAndRowsComeBackBottomUp) {
 TEST(Texture2D, PngRoundTripKeepsPixelsAndRgbDropsAlpha) {
     Texture2D rgba(3, 2);
     std::vector<Color32> pixels = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0},
-                                   {10, 20, 30, 40},  {1, 2, 3, 4},     {250, 251, 252, 253}};
+                                   {10, 20, 30, 40}, {1, 2, 3, 4},     {250, 251, 252, 253}};
     ASSERT_TRUE(rgba.SetPixels32(pixels));
     std::string png = rgba.EncodeToPNG();
     ASSERT_GT(png.size(), 8u);
@@ -54,8 +54,9 @@ TEST(Texture2D, BadInputIsRefusedWithALogLineAndChangesNothing) {
 }
 
 TEST(ImageDownsampler, AveragesEachBlockChannelByChannel) {
-    std::vector<Color32> pixels = {{0, 0, 0, 255},   {255, 255, 255, 255}, {10, 10, 10, 255}, {10, 10, 10, 255},
-                                   {255, 0, 0, 255}, {0, 0, 255, 0},       {10, 10, 10, 255}, {10, 10, 10, 255}};
+    std::vector<Color32> pixels = {{0, 0, 0, 255},    {255, 255, 255, 255}, {10, 10, 10, 255},
+                                   {10, 10, 10, 255}, {255, 0, 0, 255},     {0, 0, 255, 0},
+                                   {10, 10, 10, 255}, {10, 10, 10, 255}};
     std::vector<Color32> out = ImageDownsampler::BoxFilter(pixels, 4, 2, 2);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0], Color32(128, 64, 128, 191));
@@ -97,8 +98,8 @@ TEST_F(TexturedDrawTest, TextureIsSampledByUvTimesVertexColourAndRepeatsWithTheS
     // A 2 x 2 checker: black and white texels.
     auto checker = std::make_shared<Texture2D>(2, 2);
     checker->setFilterMode(FilterMode::Point);
-    ASSERT_TRUE(checker->SetPixels32(std::vector<Color32>{
-        {0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}));
+    ASSERT_TRUE(checker->SetPixels32(
+        std::vector<Color32>{{0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}));
     checker->Apply();
     auto material = Plain();
     material->setMainTexture(checker);
