@@ -22,6 +22,11 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# Node.js runs the reference SVG renderer of the real-file tests; any install will do.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  missing+=(nodejs npm)
+fi
+
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi

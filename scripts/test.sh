@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds every configuration we ship and runs all tests.
+# Sets up the machine, builds every configuration we ship and runs all tests:
+#   1. the full game (release) with unit, end-to-end and script tests, the OpenMoji
+#      corpus (fetched into a cache outside the repository) included;
+#   2. the game without the ads and analytics modules;
+#   3. the SVG fuzzer (clang, libFuzzer) replaying its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-layers.sh
 jobs="$(nproc)"
 
+echo "== OpenMoji corpus"
+tools/openmoji/fetch.sh
+
+echo "== full game"
 scripts/build.sh release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== without the ads and analytics modules"
+scripts/build.sh minimal
+ctest --test-dir build/minimal --output-on-failure -j "$jobs"
+
+echo "== SVG fuzzer corpus replay"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENNICK_FUZZ=ON \
+  -DFENNICK_BUILD_TESTS=OFF -DFENNICK_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/fuzz --target fuzz_svg
+build/fuzz/fuzz/fuzz_svg -runs=0 tests/fixtures/svg/corpus
+echo "all tests passed"
