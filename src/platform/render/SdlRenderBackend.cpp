@@ -99,6 +99,7 @@ void SdlRenderBackend::Shutdown() {
         surface_ = nullptr;
     }
     window_ = nullptr;
+    software_ = false;
     outputWidth_ = outputHeight_ = pointWidth_ = pointHeight_ = 0;
     targetWidth_ = targetHeight_ = 0;
 }

@@ -202,6 +202,11 @@ TEST_F(RenderSystemTest, RenderTextureCameraIsReadBackAtItsOwnSize) {
     RenderTexture::setActive(nullptr);
     EXPECT_EQ(image.GetPixel32(8, 8), kRed);
     EXPECT_EQ(image.GetPixel32(0, 0), kGreen);
+
+    // With no active render texture the screen is read: a 4 x 4 block of it, placed at (2, 2).
+    ASSERT_TRUE(image.ReadPixels(Rect(30, 30, 4, 4), 2, 2));
+    EXPECT_EQ(image.GetPixel32(3, 3), Color32(0, 0, 0, 255));
+    EXPECT_EQ(image.GetPixel32(1, 1), kGreen) << "outside the copied block";
     EXPECT_EQ(camera->pixelWidth(), 16);
 }
 
