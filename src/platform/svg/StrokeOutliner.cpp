@@ -95,7 +95,10 @@ std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<P
         }
         ClipperLib::ClipperOffset offset(std::max(2.0, static_cast<double>(stroke.miterLimit)), arcTolerance);
         ClipperLib::EndType end = piece.closed ? ClipperLib::etClosedLine : ToEnd(stroke.cap);
-        offset.AddPath(ToPath(piece, scale), ToJoin(stroke.join), end);
+        // Clipper draws a single point with the join's shape: a round cap needs a round join.
+        ClipperLib::JoinType join = stroke.cap == LineCap::Round && HasNoLength(piece) ? ClipperLib::jtRound
+                                                                                    : ToJoin(stroke.join);
+        offset.AddPath(ToPath(piece, scale), join, end);
         ClipperLib::Paths outlined;
         try {
             offset.Execute(outlined, delta);

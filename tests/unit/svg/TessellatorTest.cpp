@@ -9,16 +9,17 @@
 #include <sstream>
 
 namespace {
+// Imported at the importer's 100 pixels per unit; areas are given back in document pixels.
 double TotalArea(const std::vector<Geometry>& geometries) {
     double area = 0.0;
     for (const Geometry& g : geometries) {
         area += GeometryArea(g);
     }
-    return area;
+    return area * 100.0 * 100.0;
 }
 
 std::vector<Geometry> ImportAndTessellate(const std::string& body) {
-    auto info = Import(Doc(body));
+    auto info = Import(Doc(body), 100.0f);
     EXPECT_TRUE(info);
     return info ? TessellateForPicture(*info) : std::vector<Geometry>{};
 }
@@ -58,6 +59,13 @@ TEST(Tessellator, StrokeWidthScalesWithTheTransformAndDashesCut) {
     EXPECT_NEAR(TotalArea(plain), 20.0 * 3.0, 0.01);
     auto dashed = ImportAndTessellate(R"svg(<path d="M0 0H10" stroke="black" stroke-dasharray="2" stroke-width="1"/>)svg");
     EXPECT_NEAR(TotalArea(dashed), 6.0, 0.01);  // dashes 0-2, 4-6, 8-10
+    // Zero-length dashes: nothing with butt caps, dots with round caps.
+    auto butt = ImportAndTessellate(R"svg(<path d="M0 0H10" stroke="black" stroke-dasharray="0 5" stroke-width="2"/>)svg");
+    EXPECT_TRUE(butt.empty());
+    auto dots = ImportAndTessellate(R"svg(<path d="M0 0H12" stroke="black" stroke-dasharray="0 5" stroke-width="2"
+        stroke-linecap="round"/>)svg");
+    // Dots at 0, 5 and 10, round within the 0.01 px cord tolerance of this small picture.
+    EXPECT_NEAR(TotalArea(dots), 3 * std::numbers::pi, 3 * 2 * std::numbers::pi * 0.01);
     auto square = ImportAndTessellate(R"svg(<path d="M0 0H10" stroke="black" stroke-linecap="square" stroke-width="2"/>)svg");
     EXPECT_NEAR(TotalArea(square), 12.0 * 2.0, 0.01);
     auto closed = ImportAndTessellate(R"svg(<rect x="1" y="1" width="10" height="10" fill="none" stroke="black" stroke-width="2"/>)svg");
