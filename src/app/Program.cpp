@@ -138,6 +138,9 @@ int Program::RunWindow() {
         if (events.paused || events.resumed) {
             Pause(events.paused);
         }
+        if (events.exposed) {
+            RenderSystem::Instance().RequestRedraw();
+        }
         Frame();
         int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency);

@@ -42,6 +42,9 @@ void SdlEventPump::Handle(const SDL_Event& e, double now, Result& result) {
         } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
             result.resumed = true;
         }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            result.exposed = true;
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -14,6 +14,7 @@ public:
         bool quit = false;
         bool paused = false;
         bool resumed = false;
+        bool exposed = false; // the window must be drawn again
     };
 
     // windowSize gives the window's size in pixels (touch coordinates are normalised).
