@@ -1,6 +1,8 @@
 #include "ads/module/AdsEnvironment.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "settings/AudioController.h"
 
 namespace VNSDK {
 
@@ -17,7 +19,12 @@ AdsEnvironment AdsEnvironment::Defaults() {
     env.firstInitialEndCount = [] { return kDefaultFirstInitialEndCount; };
     env.playerABState = [] { return PlayerPrefs::GetString("PlayerABState", ""); };
     env.ownPictureCount = [] { return 0; };
-    env.setMusicMuted = [](bool) {};
+    env.setMusicMuted = [](bool muted) {
+        AudioController* audio = AudioController::Instance();
+        if (audio && audio->bgmSouce) {
+            audio->bgmSouce->setMute(muted);
+        }
+    };
     return env;
 }
 

@@ -1,8 +1,10 @@
 // What the ad rules read from subsystems outside the ad module (the remote settings, the
 // A/B group, the number of own pictures) and the one thing they do to another (muting the
-// background music). The program points these at the real components; the defaults are
-// what the game sees before those components exist: ads switched off (as the remote
-// switch is until it is read), the stored A/B group, no own pictures, music untouched.
+// background music). The program points the remote settings and the picture count at
+// their components once those exist; until then the defaults hold: ads switched off (as
+// the remote switch is until it is read), the default cool-down and end count, no own
+// pictures. The group is the stored "PlayerABState"; muting acts on the audio
+// controller's music source.
 #pragma once
 
 #include <functional>

@@ -4,7 +4,9 @@
 #include "analytics/BuildSettings.h"
 #include "ads/module/CommonUtils.h"
 #include "platform/core/NativeMessages.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "settings/AudioController.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -291,7 +293,7 @@ TEST_F(AdsManagerTest, WithoutTheSdkObjectsStartIsLoggedAndSavesDoNothing) {
     EXPECT_TRUE(sdk.calls.empty());
 }
 
-TEST_F(AdsManagerTest, ByDefaultTheGroupIsTheStoredOne) {
+TEST_F(AdsManagerTest, ByDefaultTheGroupIsTheStoredOneAndMutingActsOnTheMusic) {
     VNSDK::AdsEnvironment defaults = VNSDK::AdsEnvironment::Defaults();
     EXPECT_EQ(defaults.playerABState(), "");
     PlayerPrefs::SetString("PlayerABState", "C");
@@ -299,4 +301,12 @@ TEST_F(AdsManagerTest, ByDefaultTheGroupIsTheStoredOne) {
     PlayerPrefs::DeleteKey("PlayerABState");
     EXPECT_FALSE(defaults.shouldShowADS()) << "ads stay off until the remote settings are read";
     EXPECT_EQ(defaults.ownPictureCount(), 0);
+
+    defaults.setMusicMuted(true);
+    AudioController* audio = AudioController::Create();
+    ASSERT_TRUE(audio && audio->bgmSouce);
+    defaults.setMusicMuted(true);
+    EXPECT_TRUE(audio->bgmSouce->mute());
+    defaults.setMusicMuted(false);
+    EXPECT_FALSE(audio->bgmSouce->mute());
 }

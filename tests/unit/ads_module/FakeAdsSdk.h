@@ -45,6 +45,11 @@ public:
         adsClass->AddStaticMethod("instance", {}, [ads](const AndroidArgs&) { return AndroidValue(ads); });
         AndroidRuntime::Register(adsClass);
 
+        auto toolsObject = std::make_shared<AndroidInstance>("com.vornic.ads.ApplicationTools");
+        auto tools = std::make_shared<AndroidClassDefinition>("com.vornic.ads.ApplicationTools");
+        tools->AddStaticMethod("getInstance", {}, [toolsObject](const AndroidArgs&) { return AndroidValue(toolsObject); });
+        AndroidRuntime::Register(tools);
+
         auto playerActivity = std::make_shared<AndroidClassDefinition>("com.vornic.qarn.PlayerActivity");
         playerActivity->AddConstructor({}, [this](const AndroidArgs&) {
             auto o = std::make_shared<AndroidInstance>("com.vornic.qarn.PlayerActivity");
