@@ -85,6 +85,7 @@ TEST_F(DesktopSdkTest, InterstitialCountsDownThenClosesOnItsButton) {
     EXPECT_FALSE(Ads().Call<bool>("hasInterstitial", Activity())) << "one ad at a time";
     EXPECT_FALSE(sdk().CloseButtonRect());
     EXPECT_TRUE(sdk().HandleTap(10, 10)) << "the ad takes every tap";
+    EXPECT_TRUE(sdk().TakesAllInput());
     EXPECT_EQ(sdk().overlay().secondsLeft(sdk().Now()), 3);
     Run(3.2);
     ASSERT_TRUE(sdk().CloseButtonRect());
@@ -95,6 +96,7 @@ TEST_F(DesktopSdkTest, InterstitialCountsDownThenClosesOnItsButton) {
     Step();
     EXPECT_EQ(ads->got, (Messages{"Callback:INTERSTITIAL_OPEN", "Callback:INTERSTITIAL_CLOSE"}));
     EXPECT_FALSE(sdk().HandleTap(10, 10)) << "taps reach the game again";
+    EXPECT_FALSE(sdk().TakesAllInput());
 
     ASSERT_TRUE(sdk().Configure("interstitial", "none"));
     EXPECT_FALSE(Ads().Call<bool>("hasInterstitial", Activity()));

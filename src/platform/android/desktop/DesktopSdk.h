@@ -48,6 +48,8 @@ public:
     bool HandleTap(float x, float y);
     // The close button of the ad on screen, once it can be closed.
     std::optional<Rect> CloseButtonRect() const;
+    // While a full-screen ad is up the game gets no touches at all.
+    bool TakesAllInput() const { return overlay_.adShowing(); }
 
     DesktopAdOverlay& overlay() { return overlay_; }
     const DesktopAdOverlay& overlay() const { return overlay_; }
