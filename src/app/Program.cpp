@@ -1,7 +1,15 @@
 #include "app/Program.h"
 
 #include "app/ScriptRunner.h"
+#include "analytics/BuildSettings.h"
+#include "platform/android/desktop/DesktopSdk.h"
 #include "platform/audio/AudioDevice.h"
+#if FENNICK_WITH_ADS
+#include "ads/module/AdsModule.h"
+#endif
+#if FENNICK_WITH_ANALYTICS
+#include "analytics/module/AnalyticsModule.h"
+#endif
 #include "platform/core/Application.h"
 #include "platform/core/CaptureLogSink.h"
 #include "platform/core/Clock.h"
@@ -59,6 +67,7 @@ bool Program::Init() {
         clock_ = std::make_unique<RealClock>();
     }
     Engine::Instance().Reset(clock_.get());
+    BuildSettings::Load();
     AudioDevice::Init();
     Input::Reset();
     Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
@@ -79,6 +88,9 @@ bool Program::Init() {
     }
     RenderSystem::Instance().SetSafeAreaTop(static_cast<int>(options_.safeAreaTop));
     RenderSystem::Instance().AttachToEngine();
+    if (!StartSdk()) {
+        return false;
+    }
 
     GameScenes::Register(GameScenes::Settings{options_.lang, options_.server, options_.picture, options_.painted,
                                               options_.record});
@@ -106,6 +118,48 @@ void Program::Shutdown() {
     }
     SDL_Quit();
     sdlStarted_ = false;
+}
+
+bool Program::StartSdk() {
+#if FENNICK_WITH_ADS
+    RegisterAdsModule();
+#endif
+#if FENNICK_WITH_ANALYTICS
+    RegisterAnalyticsModule();
+#endif
+    DesktopSdk& sdk = DesktopSdk::Instance();
+    sdk.Install();
+    for (const auto& [key, value] : options_.sdk) {
+        if (!sdk.Configure(key, value)) {
+            std::fprintf(stderr, "fennick: unknown SDK setting %s=%s\n", key.c_str(), value.c_str());
+            return false;
+        }
+    }
+    Input::SetTouchFilter([this](const TouchEvent& e) { return RouteTouchToSdk(e); });
+    return true;
+}
+
+bool Program::RouteTouchToSdk(const TouchEvent& e) {
+    DesktopSdk& sdk = DesktopSdk::Instance();
+    auto captured = std::find(sdkFingers_.begin(), sdkFingers_.end(), e.fingerId);
+    if (e.phase == TouchPhase::Began && sdk.TakesAllInput()) {
+        sdkFingers_.push_back(e.fingerId);
+        return true;
+    }
+    if (captured == sdkFingers_.end()) {
+        // The banner strip answers taps that end on it; the game sees them too.
+        if (e.phase == TouchPhase::Ended) {
+            sdk.HandleTap(e.position.x, e.position.y);
+        }
+        return false;
+    }
+    if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
+        sdkFingers_.erase(captured);
+        if (e.phase == TouchPhase::Ended) {
+            sdk.HandleTap(e.position.x, e.position.y);
+        }
+    }
+    return true;
 }
 
 int Program::Run() {

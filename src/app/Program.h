@@ -7,11 +7,13 @@
 #include "app/ScriptHost.h"
 
 #include <memory>
+#include <vector>
 
 class CaptureLogSink;
 class Clock;
 class SdlEventPump;
 class VirtualClock;
+struct TouchEvent;
 struct SDL_Window;
 
 class Program : public ScriptHost {
@@ -42,6 +44,8 @@ private:
     void Frame();
     void Pause(bool paused);
     Vector2 ToEngine(Vector2 topLeft) const;
+    bool StartSdk();
+    bool RouteTouchToSdk(const TouchEvent& e);
 
     ProgramOptions options_;
     std::unique_ptr<Clock> clock_;
@@ -50,4 +54,6 @@ private:
     std::shared_ptr<CaptureLogSink> scriptLog_;
     SDL_Window* window_ = nullptr;
     bool sdlStarted_ = false;
+    // Fingers whose touches went to the SDK's overlay, not to the game.
+    std::vector<int> sdkFingers_;
 };

@@ -43,7 +43,12 @@ void Input::Update(double /*now*/) {
         t.deltaPosition = Vector2::zero();
     }
     frameEvents_.clear();
-    frameEvents_.swap(queuedTouches_);
+    for (const TouchEvent& e : queuedTouches_) {
+        if (!filter_ || !filter_(e)) {
+            frameEvents_.push_back(e);
+        }
+    }
+    queuedTouches_.clear();
     for (const TouchEvent& e : frameEvents_) {
         Touch* t = FindTouch(e.fingerId);
         if (e.phase == TouchPhase::Began) {
@@ -83,6 +88,7 @@ void Input::Update(double /*now*/) {
 }
 
 void Input::Reset() {
+    filter_ = nullptr;
     queuedTouches_.clear();
     queuedKeys_.clear();
     queuedText_.clear();

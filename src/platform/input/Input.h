@@ -6,6 +6,7 @@
 
 #include "platform/input/Touch.h"
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -17,6 +18,10 @@ public:
     static void QueueScroll(Vector2 position, float delta);
     static void QueueKey(const std::string& keyName, bool down);
     static void QueueText(const std::string& utf8);
+
+    // Something drawn over the game (a full-screen advertisement, say) may take touches
+    // before the game sees them: the filter returns true for an event it consumed.
+    static void SetTouchFilter(std::function<bool(const TouchEvent&)> filter) { filter_ = std::move(filter); }
 
     // Start of each frame: applies everything queued since the last frame.
     static void Update(double now);
@@ -47,6 +52,7 @@ private:
         std::string name;
         bool down;
     };
+    static inline std::function<bool(const TouchEvent&)> filter_;
     static inline std::vector<TouchEvent> queuedTouches_;
     static inline std::vector<KeyEvent> queuedKeys_;
     static inline std::string queuedText_;
