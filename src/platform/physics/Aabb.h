@@ -18,14 +18,10 @@ struct Aabb {
     Vector3 center() const { return (min + max) * 0.5f; }
     Vector3 size() const { return max - min; }
 
-    void Encapsulate(Vector3 p) {
-        min = Vector3::Min(min, p);
-        max = Vector3::Max(max, p);
-    }
-    void Encapsulate(const Aabb& other) {
-        min = Vector3::Min(min, other.min);
-        max = Vector3::Max(max, other.max);
-    }
+    // std::min and std::max rather than fmin and fmax: refitting a tree merges thousands of
+    // boxes, and these compile to single instructions.
+    void Encapsulate(Vector3 p) { Encapsulate(p, p); }
+    void Encapsulate(const Aabb& other) { Encapsulate(other.min, other.max); }
     Aabb Expanded(Vector3 margin) const { return {min - margin, max + margin}; }
 
     float SurfaceArea() const {
@@ -50,6 +46,10 @@ struct Aabb {
     }
 
 private:
+    void Encapsulate(Vector3 lo, Vector3 hi) {
+        min = {std::min(min.x, lo.x), std::min(min.y, lo.y), std::min(min.z, lo.z)};
+        max = {std::max(max.x, hi.x), std::max(max.y, hi.y), std::max(max.z, hi.z)};
+    }
     static bool Slab(float origin, float inverseDirection, float lo, float hi, float& tNear, float& tFar) {
         if (std::isinf(inverseDirection)) {
             // Parallel to this slab: inside it for every t, or never.

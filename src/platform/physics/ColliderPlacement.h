@@ -1,7 +1,8 @@
 // Where a collider sits in the world: its local-to-world matrix, the inverse that carries a
 // ray into the mesh's own space, and the sign that says whether the matrix mirrors (which
-// turns a triangle's winding, and so its front side, around). A matrix that flattens space
-// (a zero scale) has no inverse; such a collider is then tested triangle by triangle.
+// turns a triangle's winding around). A matrix that flattens space (a zero scale) has no
+// inverse; such a collider is then tested triangle by triangle. Everything but the matrix
+// is worked out on first use: a pan moves thousands of colliders, a tap reaches a few.
 #pragma once
 
 #include "platform/core/Matrix4x4.h"
@@ -10,12 +11,14 @@
 class ColliderPlacement {
 public:
     ColliderPlacement() = default;
-    explicit ColliderPlacement(const Matrix4x4& localToWorld);
+    explicit ColliderPlacement(const Matrix4x4& localToWorld) : localToWorld_(localToWorld) {}
 
     const Matrix4x4& localToWorld() const { return localToWorld_; }
-    bool invertible() const { return invertible_; }
+    bool invertible() const { return derived().invertible; }
     // +1, or -1 when the matrix mirrors.
-    float handedness() const { return handedness_; }
+    float handedness() const { return derived().handedness; }
+    // No local length grows by more than this factor in the world (an upper bound).
+    float maxStretch() const { return derived().maxStretch; }
 
     Vector3 ToWorldPoint(Vector3 local) const { return localToWorld_.MultiplyPoint3x4(local); }
     Vector3 ToLocalPoint(Vector3 world) const;
@@ -27,8 +30,15 @@ public:
     Aabb ToWorldBox(const Aabb& local) const;
 
 private:
+    struct Derived {
+        float inverse[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        bool invertible = true;
+        float handedness = 1.0f;
+        float maxStretch = 1.0f;
+    };
+    const Derived& derived() const;
+
     Matrix4x4 localToWorld_;
-    float inverse_[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    bool invertible_ = true;
-    float handedness_ = 1.0f;
+    mutable Derived derived_;
+    mutable bool derivedKnown_ = false;
 };

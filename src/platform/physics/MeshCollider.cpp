@@ -26,10 +26,7 @@ bool MeshCollider::shapeStale() const {
     return shapeStale_ || (sharedMesh_ && sharedMesh_->geometryRevision() != bakedRevision_);
 }
 
-const CollisionMesh& MeshCollider::shape() {
-    if (!shapeStale()) {
-        return shape_;
-    }
+void MeshCollider::Bake() {
     const std::string& owner = gameObject() ? gameObject()->name() : name();
     if (sharedMesh_) {
         shape_.Bake(sharedMesh_->vertices(), sharedMesh_->triangles(), owner);
@@ -38,5 +35,4 @@ const CollisionMesh& MeshCollider::shape() {
         shape_.Bake({}, {}, owner);
     }
     shapeStale_ = false;
-    return shape_;
 }

@@ -25,9 +25,11 @@ public:
 
 private:
     friend class PhysicsWorld;
-    // The baked triangles, baked again first when the mesh or its geometry changed.
-    const CollisionMesh& shape();
+    // Whether the mesh or its geometry changed since the last bake; PhysicsWorld bakes
+    // again before a query and then reads bakedShape.
     bool shapeStale() const;
+    void Bake();
+    const CollisionMesh& bakedShape() const { return shape_; }
 
     std::shared_ptr<Mesh> sharedMesh_;
     CollisionMesh shape_;

@@ -17,6 +17,42 @@ bool OnLayer(int layer, int layerMask) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
 }
 
+// Rounding must never make a ball look farther than it is: a little room on its radius.
+constexpr float kBallSlack = 1e-4f;
+
+// When the centre, moving from origin along the unit direction, first comes within radius
+// of centre (0 when it starts within), or nothing. Measured from the point of closest
+// approach, so that a far origin does not cost the small radius its precision.
+std::optional<float> BallEntry(Vector3 origin, Vector3 direction, Vector3 centre, float radius) {
+    const Vector3 toCentre = centre - origin;
+    if (toCentre.sqrMagnitude() <= radius * radius) {
+        return 0.0f;
+    }
+    const float closest = Vector3::Dot(toCentre, direction);
+    if (closest < 0.0f) {
+        return std::nullopt;
+    }
+    const float missSquared = (toCentre - direction * closest).sqrMagnitude();
+    if (missSquared > radius * radius) {
+        return std::nullopt;
+    }
+    return std::max(0.0f, closest - std::sqrt(radius * radius - missSquared));
+}
+
+// How far later triangles still need to be looked at. After a contact inside a face, only
+// a clearly earlier one may replace it: nothing in that face's plane comes before it, so
+// the other triangles of a flat piece (reached at the same moment, up to rounding) are
+// left out before their edges are tested. After an edge or a corner contact the limit
+// stays exact: a face of the same plane may still be reached a hair earlier, and on a
+// sphere meeting a plane a hair of distance is a long way sideways. At distance 0 every
+// overlap is still looked at, to keep the closest point.
+float NextLimit(const SphereSweep::Contact& best) {
+    if (best.distance <= 0.0f) {
+        return 0.0f;
+    }
+    return best.onFace ? best.distance * (1.0f - 1e-6f) : best.distance;
+}
+
 bool Earlier(const SphereSweep::Contact& candidate, const std::optional<SphereSweep::Contact>& best,
              Vector3 origin) {
     if (!best || candidate.distance < best->distance) {
@@ -39,7 +75,7 @@ void PhysicsWorld::Add(MeshCollider* collider) {
         return;
     }
     collider->worldIndex_ = static_cast<int>(entries_.size());
-    entries_.push_back(Entry{collider, nextSequence_++, {}, false});
+    entries_.push_back(Entry{collider, collider->transform(), nextSequence_++, {}, false});
     boxes_.emplace_back();
     membershipChanged_ = true;
 }
@@ -67,8 +103,11 @@ void PhysicsWorld::ShapeChanged(MeshCollider* collider) {
 bool PhysicsWorld::UpdateEntry(size_t index) {
     Entry& entry = entries_[index];
     const bool reshaped = entry.collider->shapeStale();
-    const CollisionMesh& shape = entry.collider->shape();
-    const Matrix4x4& matrix = entry.collider->transform()->localToWorldMatrix();
+    if (reshaped) {
+        entry.collider->Bake();
+    }
+    const CollisionMesh& shape = entry.collider->bakedShape();
+    const Matrix4x4& matrix = entry.transform->localToWorldMatrix();
     if (entry.placed && !reshaped && matrix == entry.placement.localToWorld()) {
         return false;
     }
@@ -132,32 +171,50 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius
     return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Cast(const Entry& entry, const Sweep& sweep) const {
-    const CollisionMesh& shape = entry.collider->shape();
+std::optional<RaycastHit> PhysicsWorld::Cast(const Entry& entry, const Sweep& sweep) {
+    const CollisionMesh& shape = entry.collider->bakedShape();
     const ColliderPlacement& placement = entry.placement;
-    std::optional<SphereSweep::Contact> best;
     float limit = sweep.maxDistance;
-    auto testTriangle = [&](int index) {
-        const CollisionMesh::Triangle local = shape.triangle(index);
+    // Most triangles the sphere could reach are reached later than the first contact: list
+    // them by the earliest moment their balls allow, and test in that order until a
+    // contact comes before the next ball.
+    candidates_.clear();
+    auto listTriangle = [&](int index) {
+        const CollisionMesh::Ball& ball = shape.ball(index);
+        const float reach = ball.radius * placement.maxStretch() + sweep.radius;
+        if (auto bound = BallEntry(sweep.origin, sweep.direction, placement.ToWorldPoint(ball.centre),
+                                   reach * (1.0f + kBallSlack) + kBallSlack);
+            bound && *bound <= limit) {
+            candidates_.push_back({*bound, index});
+        }
+    };
+    if (placement.invertible()) {
+        shape.ForEachTriangleAlong(placement.ToLocalPoint(sweep.origin), placement.ToLocalVector(sweep.direction),
+                                   placement.LocalExtentsOfSphere(sweep.radius), limit, listTriangle);
+    } else {
+        for (int i = 0; i < shape.triangleCount(); ++i) {
+            listTriangle(i);
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
+    std::optional<SphereSweep::Contact> best;
+    for (const Candidate& candidate : candidates_) {
+        if (candidate.bound > limit) {
+            break;
+        }
+        const CollisionMesh::Triangle& local = shape.triangle(candidate.triangle);
         const Vector3 a = placement.ToWorldPoint(local.a);
         const Vector3 b = placement.ToWorldPoint(local.b);
         const Vector3 c = placement.ToWorldPoint(local.c);
         const Vector3 front = Vector3::Cross(b - a, c - a) * placement.handedness();
         if (!sweep.hitBackfaces && Vector3::Dot(front, sweep.direction) > 0.0f) {
-            return;
+            continue;
         }
         auto contact = SphereSweep::SweepTriangle(sweep.origin, sweep.direction, sweep.radius, limit, a, b, c);
         if (contact && Earlier(*contact, best, sweep.origin)) {
             best = contact;
-            limit = contact->distance;
-        }
-    };
-    if (placement.invertible()) {
-        shape.ForEachTriangleAlong(placement.ToLocalPoint(sweep.origin), placement.ToLocalVector(sweep.direction),
-                                   placement.LocalExtentsOfSphere(sweep.radius), limit, testTriangle);
-    } else {
-        for (int i = 0; i < shape.triangleCount(); ++i) {
-            testTriangle(i);
+            limit = NextLimit(*contact);
         }
     }
     if (!best) {

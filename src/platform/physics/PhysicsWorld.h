@@ -14,6 +14,7 @@
 #include <vector>
 
 class MeshCollider;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -37,6 +38,7 @@ public:
 private:
     struct Entry {
         MeshCollider* collider = nullptr;
+        const Transform* transform = nullptr;
         uint64_t sequence = 0; // when it entered: the order of the hits
         ColliderPlacement placement;
         bool placed = false;
@@ -49,13 +51,20 @@ private:
         bool hitBackfaces;
     };
 
+    // A triangle worth the exact test, and the earliest its ball lets the sphere reach it.
+    struct Candidate {
+        float bound;
+        int triangle;
+    };
+
     PhysicsWorld() = default;
     bool UpdateEntry(size_t index);
-    std::optional<RaycastHit> Cast(const Entry& entry, const Sweep& sweep) const;
+    std::optional<RaycastHit> Cast(const Entry& entry, const Sweep& sweep);
 
     std::vector<Entry> entries_;
     std::vector<Aabb> boxes_; // world box per entry, the tree's items
     BoundingVolumeHierarchy tree_;
+    std::vector<Candidate> candidates_; // scratch of Cast, kept to spare allocations
     float builtInnerArea_ = 0.0f;
     uint64_t nextSequence_ = 0;
     uint64_t syncedSceneVersion_ = 0;

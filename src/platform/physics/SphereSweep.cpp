@@ -99,38 +99,63 @@ struct Sweep {
 struct Candidate {
     double distance;
     V3 point;
+    bool onFace = false;
 };
 
 bool Earlier(const std::optional<Candidate>& candidate, const std::optional<Candidate>& best) {
     return candidate && (!best || candidate->distance < best->distance);
 }
 
-// The sphere resting on the plane inside the triangle. Only possible when the sphere starts
-// wholly on one side of the plane and moves towards it.
-std::optional<Candidate> FaceContact(const Sweep& s, V3 a, V3 b, V3 c) {
+// The triangle's plane: unit normal (zero for a sliver), the centre's height above it at
+// the start and how fast that height changes.
+struct Plane {
+    V3 normal;
+    double height = 0.0;
+    double approach = 0.0;
+    bool valid = false;
+};
+
+Plane PlaneOf(const Sweep& s, V3 a, V3 b, V3 c) {
     V3 n = Cross(b - a, c - a);
     double length = std::sqrt(Dot(n, n));
     if (length <= 0.0) {
-        return std::nullopt;
+        return {};
     }
     n = n * (1.0 / length);
-    double height = Dot(s.origin - a, n);
-    double approach = Dot(s.direction, n);
-    double side = height >= 0.0 ? 1.0 : -1.0;
-    if (std::fabs(height) <= s.radius || approach * side >= 0.0) {
+    return {n, Dot(s.origin - a, n), Dot(s.direction, n), true};
+}
+
+// Whether the sphere can come within its radius of the plane by maxDistance. A sphere that
+// does not reach the plane cannot reach the triangle: this settles most triangles cheaply.
+bool ReachesPlane(const Sweep& s, const Plane& plane) {
+    if (!plane.valid || std::fabs(plane.height) <= s.radius) {
+        return true;
+    }
+    if (plane.height * plane.approach >= 0.0) {
+        return false; // moving away from the plane, or along it
+    }
+    return (std::fabs(plane.height) - s.radius) / std::fabs(plane.approach) <= s.maxDistance;
+}
+
+// The sphere resting on the plane inside the triangle. Only possible when the sphere starts
+// wholly on one side of the plane and moves towards it.
+std::optional<Candidate> FaceContact(const Sweep& s, const Plane& plane, V3 a, V3 b, V3 c) {
+    const double side = plane.height >= 0.0 ? 1.0 : -1.0;
+    if (!plane.valid || std::fabs(plane.height) <= s.radius || plane.approach * side >= 0.0) {
         return std::nullopt;
     }
-    double t = (side * s.radius - height) / approach;
+    double t = (side * s.radius - plane.height) / plane.approach;
     if (t > s.maxDistance) {
         return std::nullopt;
     }
+    const V3& n = plane.normal;
     V3 point = s.origin + s.direction * t - n * (side * s.radius);
     bool inside = Dot(Cross(b - a, point - a), n) >= 0.0 && Dot(Cross(c - b, point - b), n) >= 0.0 &&
                   Dot(Cross(a - c, point - c), n) >= 0.0;
     if (!inside) {
         return std::nullopt;
     }
-    return Candidate{t, point};
+    return Candidate{t, point, true};
 }
 
 // The sphere touching the side of edge pq: the ray against a cylinder of the sphere's
@@ -183,8 +208,8 @@ std::optional<Candidate> CornerContact(const Sweep& s, V3 corner) {
     return Candidate{t, corner};
 }
 
-std::optional<Candidate> FirstContact(const Sweep& s, V3 a, V3 b, V3 c) {
-    if (auto face = FaceContact(s, a, b, c)) {
+std::optional<Candidate> FirstContact(const Sweep& s, const Plane& plane, V3 a, V3 b, V3 c) {
+    if (auto face = FaceContact(s, plane, a, b, c)) {
         return face; // nothing of the triangle is nearer the sphere than its tangent point
     }
     std::optional<Candidate> best;
@@ -218,19 +243,25 @@ std::optional<Contact> SweepTriangle(Vector3 origin, Vector3 direction, float ra
     const V3 da(a);
     const V3 db(b);
     const V3 dc(c);
-    V3 closest = ClosestOnTriangle(s.origin, da, db, dc);
-    V3 offset = s.origin - closest;
-    if (Dot(offset, offset) <= s.radius * s.radius) {
-        return Contact{0.0f, closest.ToFloat(), -direction};
+    const Plane plane = PlaneOf(s, da, db, dc);
+    if (!ReachesPlane(s, plane)) {
+        return std::nullopt;
     }
-    auto contact = FirstContact(s, da, db, dc);
+    if (!plane.valid || std::fabs(plane.height) <= s.radius) {
+        V3 closest = ClosestOnTriangle(s.origin, da, db, dc);
+        V3 offset = s.origin - closest;
+        if (Dot(offset, offset) <= s.radius * s.radius) {
+            return Contact{0.0f, closest.ToFloat(), -direction, false};
+        }
+    }
+    auto contact = FirstContact(s, plane, da, db, dc);
     if (!contact) {
         return std::nullopt;
     }
     V3 outwards = s.origin + s.direction * contact->distance - contact->point;
     double length = std::sqrt(Dot(outwards, outwards));
     Vector3 normal = length > 0.0 ? (outwards * (1.0 / length)).ToFloat() : RayNormal(s.direction, da, db, dc);
-    return Contact{static_cast<float>(contact->distance), contact->point.ToFloat(), normal};
+    return Contact{static_cast<float>(contact->distance), contact->point.ToFloat(), normal, contact->onFace};
 }
 
 Vector3 ClosestPointOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c) {

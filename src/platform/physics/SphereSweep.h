@@ -13,6 +13,7 @@ struct Contact {
     float distance = 0.0f; // along the ray, of the sphere's centre when it touches
     Vector3 point;         // the touching point on the triangle
     Vector3 normal;        // unit, from the point towards the sphere's centre
+    bool onFace = false;   // touched inside the face (not at an edge or corner)
 };
 
 // The first contact of the sphere (centre origin + t * direction, t in [0, maxDistance],

@@ -1,4 +1,5 @@
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
@@ -209,6 +210,62 @@ TEST_F(PhysicsQueries, TheRadiusStaysInWorldUnitsOnScaledAndTurnedPieces) {
     EXPECT_NEAR(hits[0].point.x, 0.3f, 1e-4f);
     EXPECT_TRUE(Tap(0.3f, 0.21f).empty());
     EXPECT_EQ(Tap(0.45f, 0).size(), 1u) << "1 long along x now";
+}
+
+// A background-sized piece: a square of 2 x 2 cut into 800 triangles, stretched to 4 x 1
+// and turned 30 degrees. Its triangles are found through its own tree, in its own space,
+// where the tap's sphere is an ellipsoid: every tap must agree with the plain geometry of
+// a turned rectangle (hit when within the radius of it, at the nearest point).
+TEST_F(PhysicsQueries, ALargePieceIsSearchedThroughItsOwnTree) {
+    constexpr int kCells = 20;
+    std::vector<Vector3> vertices;
+    std::vector<int32_t> triangles;
+    for (int row = 0; row <= kCells; ++row) {
+        for (int column = 0; column <= kCells; ++column) {
+            vertices.push_back({-1 + 2.0f * column / kCells, -1 + 2.0f * row / kCells, 0});
+        }
+    }
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            const int corner = row * (kCells + 1) + column;
+            const int above = corner + kCells + 1;
+            triangles.insert(triangles.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+        }
+    }
+    auto mesh = std::make_shared<Mesh>("background");
+    mesh->setVertices(vertices);
+    mesh->setTriangles(triangles);
+    MeshCollider* piece = Piece("background", {0.5f, -0.25f, 0}, 1.0f);
+    piece->setSharedMesh(mesh);
+    piece->transform()->setLocalScale({2, 0.5f, 1});
+    piece->transform()->setLocalEulerAngles({0, 0, 30});
+
+    const float angle = 30 * Mathf::Deg2Rad;
+    auto toRectangle = [&](float x, float y) { // the tap in the rectangle's own frame
+        const float dx = x - 0.5f;
+        const float dy = y + 0.25f;
+        return Vector2{dx * std::cos(angle) + dy * std::sin(angle), -dx * std::sin(angle) + dy * std::cos(angle)};
+    };
+    int hits = 0;
+    for (int i = 0; i < 400; ++i) {
+        const float x = -2.5f + 5.0f * static_cast<float>(i % 20) / 19.0f;
+        const float y = -2.0f + 3.5f * static_cast<float>(i / 20) / 19.0f;
+        const Vector2 local = toRectangle(x, y);
+        const Vector2 nearest{Mathf::Clamp(local.x, -2.0f, 2.0f), Mathf::Clamp(local.y, -0.5f, 0.5f)};
+        const float away = std::hypot(local.x - nearest.x, local.y - nearest.y);
+        if (std::fabs(away - kTapRadius) < 1e-3f) {
+            continue; // a graze: either answer is right
+        }
+        auto found = Tap(x, y);
+        ASSERT_EQ(found.size(), away < kTapRadius ? 1u : 0u) << "tap at " << x << ", " << y;
+        if (!found.empty()) {
+            ++hits;
+            const Vector2 point = toRectangle(found[0].point.x, found[0].point.y);
+            EXPECT_NEAR(point.x, nearest.x, 1e-3f) << "tap at " << x << ", " << y;
+            EXPECT_NEAR(point.y, nearest.y, 1e-3f) << "tap at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(hits, 50);
 }
 
 TEST_F(PhysicsQueries, NewGeometryAndNewMeshesAreUsed) {
