@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kTolerance = 0.15;           // SVG pixels of simplification error
 constexpr double kOverlayTolerance = 0.35;   // overlays are soft: a coarser outline will do
-constexpr std::size_t kPointsPerPath = 900;   // keeps every tessellated path small
+constexpr std::size_t kPointsPerPath = 120;   // small paths outline and triangulate much faster
 constexpr int kSmallestOverlaySpot = 40;      // raster pixels; smaller overlay specks are dropped
 
 std::string Number(double v) {
@@ -48,9 +48,12 @@ void AppendContour(std::string& d, const Contour& contour, bool close) {
     }
 }
 
-// Numbers the 4-connected spots of a mask 1, 2, ... (0 elsewhere); spots smaller than
-// `minimum` pixels are dropped. Returns the number of spots kept.
-int LabelSpots(const std::vector<std::uint8_t>& mask, int size, int minimum, std::vector<int>& spots) {
+// Numbers the spots of a mask 1, 2, ... (0 elsewhere): 4-connected areas of the mask
+// within one piece, so that no spot spans many pieces (one huge outline with hundreds of
+// holes would be slow to triangulate). Spots smaller than `minimum` pixels are dropped.
+// Returns the number of spots kept.
+int LabelSpots(const std::vector<std::uint8_t>& mask, const std::vector<int>& pieces, int size, int minimum,
+               std::vector<int>& spots) {
     spots.assign(mask.size(), 0);
     std::vector<bool> seen(mask.size(), false);
     std::vector<std::size_t> stack, component;
@@ -71,7 +74,7 @@ int LabelSpots(const std::vector<std::uint8_t>& mask, int size, int minimum, std
             const std::size_t next[4] = {i - 1, i + 1, i - size, i + size};
             const bool valid[4] = {x > 0, x < size - 1, y > 0, y < size - 1};
             for (int k = 0; k < 4; ++k) {
-                if (valid[k] && mask[next[k]] && !seen[next[k]]) {
+                if (valid[k] && mask[next[k]] && !seen[next[k]] && pieces[next[k]] == pieces[i]) {
                     seen[next[k]] = true;
                     stack.push_back(next[k]);
                 }
@@ -132,7 +135,7 @@ std::string PictureWriter::Write(PictureReport& report) {
     report.bgSpansCanvas = BackgroundSpansCanvas(pieceMap);
     std::ostringstream shade;
     std::ostringstream light;
-    WriteOverlays(shade, light);
+    WriteOverlays(pieceMap, shade, light);
     std::ostringstream lines;
     WriteBorders(pieces, lines);
 
@@ -200,10 +203,11 @@ bool PictureWriter::BackgroundSpansCanvas(const PieceMap& pieceMap) const {
     return top && bottom && left && right;
 }
 
-void PictureWriter::WriteOverlays(std::ostringstream& shade, std::ostringstream& light) const {
+void PictureWriter::WriteOverlays(const PieceMap& pieceMap, std::ostringstream& shade, std::ostringstream& light) const {
     for (const OverlayMask& overlay : canvas.Overlays()) {
         std::vector<int> spots;
-        const int spotCount = LabelSpots(overlay.pixels, LabelCanvas::kPixels, kSmallestOverlaySpot, spots);
+        const int spotCount =
+            LabelSpots(overlay.pixels, pieceMap.Pieces(), LabelCanvas::kPixels, kSmallestOverlaySpot, spots);
         Vectorizer overlayVectorizer(spots, LabelCanvas::kPixels, spotCount + 1, LabelCanvas::kScale);
         Vectorization outlines = overlayVectorizer.Run(kOverlayTolerance);
         outlines.outlines.erase(outlines.outlines.begin()); // spot 0 is the uncovered rest

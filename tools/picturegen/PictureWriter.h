@@ -40,7 +40,7 @@ private:
     void WritePieces(const PieceMap& pieceMap, const Vectorization& pieces, std::ostringstream groups[3],
                      PictureReport& report) const;
     bool BackgroundSpansCanvas(const PieceMap& pieceMap) const;
-    void WriteOverlays(std::ostringstream& shade, std::ostringstream& light) const;
+    void WriteOverlays(const PieceMap& pieceMap, std::ostringstream& shade, std::ostringstream& light) const;
     void WriteBorders(const Vectorization& pieces, std::ostringstream& lines) const;
 
     LabelCanvas& canvas;
