@@ -1,0 +1,139 @@
+#include "picture/PictureViewer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture2D.h"
+#include "support/EngineFixture.h"
+#include "support/TestSupport.h"
+#include "platform/files/FileUtil.h"
+#include "scenes/PictureRootBuilder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kSize = 512;
+constexpr size_t kSample = 120;
+// A pixel matches when no channel differs by more than this (of 255): edges antialiased a
+// little differently stay equal, a wrong colour or a missing shape does not.
+constexpr int kChannelTolerance = 24;
+// Over the sample at least 98 % of all pixels match, and every picture at least 90 %. A
+// picture can lose more than a few per cent only where it paints pure white over another
+// colour: white is "no colour" in the picture format, so such a shape makes no piece and
+// the colour under it shows (the white details of a menorah, a penguin's belly). A missing
+// or miscoloured piece of any size costs more than that margin allows.
+constexpr double kRequiredMean = 0.98;
+constexpr double kRequiredEach = 0.90;
+
+fs::path Cache() {
+    if (const char* env = std::getenv("FENNICK_OPENMOJI_CACHE")) {
+        return env;
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : "") / ".cache/fennick-openmoji";
+}
+
+// Every n-th wrapped emoji in name order, so that the sample spans the whole set.
+std::vector<fs::path> Sample(const fs::path& wrapped) {
+    std::vector<fs::path> all;
+    for (const auto& e : fs::directory_iterator(wrapped)) {
+        if (e.path().extension() == ".svg") {
+            all.push_back(e.path());
+        }
+    }
+    std::sort(all.begin(), all.end());
+    std::vector<fs::path> sample;
+    size_t step = std::max<size_t>(1, all.size() / kSample);
+    for (size_t i = 0; i < all.size() && sample.size() < kSample; i += step) {
+        sample.push_back(all[i]);
+    }
+    return sample;
+}
+
+double MatchingShare(const Texture2D& ours, const Texture2D& reference) {
+    int matching = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            Color32 a = ours.GetPixel32(x, y);
+            Color32 b = reference.GetPixel32(x, y);
+            bool near = std::abs(a.r - b.r) <= kChannelTolerance && std::abs(a.g - b.g) <= kChannelTolerance &&
+                        std::abs(a.b - b.b) <= kChannelTolerance;
+            matching += near ? 1 : 0;
+        }
+    }
+    return static_cast<double>(matching) / (kSize * kSize);
+}
+
+class OpenMojiCompare : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kSize, kSize));
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        RenderSystem::Instance().Shutdown();
+    }
+
+    std::shared_ptr<Texture2D> RenderPainted(const fs::path& svg) {
+        Engine::Instance().Reset(&clock);
+        PictureRootBuilder::Built built = PictureRootBuilder::Build();
+        auto* viewer = GameObject::Create("PictureViewer")->AddComponent<PictureViewer>();
+        viewer->path = svg.string();
+        viewer->painted = true;
+        viewer->svgImport = built.svgImport;
+        viewer->camera = built.camera;
+        Step();
+        return RenderSystem::Instance().Capture(*built.camera, kSize, kSize, 4);
+    }
+};
+} // namespace
+
+// Pictures nobody here drew (OpenMoji, wrapped into the picture layout by
+// tools/openmoji/fetch.sh) look the same painted in the game as drawn by resvg.
+TEST_F(OpenMojiCompare, PaintedPicturesMatchTheReferenceRenderer) {
+    fs::path wrapped = Cache() / "wrapped";
+    if (!fs::exists(wrapped) || !fs::exists(Cache() / "node_modules/@resvg/resvg-js")) {
+        GTEST_SKIP() << "no OpenMoji cache: run tools/openmoji/fetch.sh";
+    }
+    TempDir dir;
+    fs::create_directories(dir.path() / "svg");
+    auto sample = Sample(wrapped);
+    ASSERT_GE(sample.size(), 100u);
+    for (const fs::path& f : sample) {
+        fs::copy_file(f, dir.path() / "svg" / f.filename());
+    }
+    std::string command = "node " FENNICK_SOURCE_DIR "/tools/openmoji/render.js '" + (dir.path() / "svg").string() +
+                          "' '" + (dir.path() / "ref").string() + "' '" + Cache().string() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    ScopedLogCapture logs;
+    std::vector<std::pair<double, std::string>> results;
+    for (const fs::path& f : sample) {
+        auto ours = RenderPainted(f);
+        ASSERT_TRUE(ours) << f;
+        auto bytes = FileUtil::ReadAllText(dir.path() / "ref" / (f.stem().string() + ".png"));
+        ASSERT_TRUE(bytes) << f;
+        Texture2D reference(1, 1);
+        ASSERT_TRUE(reference.LoadImage(*bytes));
+        ASSERT_EQ(reference.width(), kSize);
+        results.emplace_back(MatchingShare(*ours, reference), f.filename().string());
+    }
+    EXPECT_FALSE(logs.Contains(LogType::Error, "")) << "an import wrote an error line";
+    std::sort(results.begin(), results.end());
+    double sum = 0;
+    for (const auto& r : results) {
+        sum += r.first;
+    }
+    std::printf("OpenMoji: %zu pictures, mean %.2f%% of pixels match, worst:\n", results.size(),
+                100.0 * sum / static_cast<double>(results.size()));
+    for (size_t i = 0; i < std::min<size_t>(5, results.size()); ++i) {
+        std::printf("  %.2f%% %s\n", 100.0 * results[i].first, results[i].second.c_str());
+    }
+    EXPECT_GE(sum / static_cast<double>(results.size()), kRequiredMean);
+    for (const auto& [share, name] : results) {
+        EXPECT_GE(share, kRequiredEach) << name;
+    }
+}
