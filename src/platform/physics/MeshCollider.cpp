@@ -2,6 +2,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 
 MeshCollider::~MeshCollider() {
     // Normally gone already through OnDisable; this covers a collider freed without it.
@@ -12,6 +13,15 @@ void MeshCollider::setSharedMesh(std::shared_ptr<Mesh> mesh) {
     sharedMesh_ = std::move(mesh);
     shapeStale_ = true;
     PhysicsWorld::Instance().ShapeChanged(this);
+}
+
+void MeshCollider::Awake() {
+    if (sharedMesh_) {
+        return;
+    }
+    if (auto* filter = GetComponent<MeshFilter>()) {
+        setSharedMesh(filter->sharedMesh());
+    }
 }
 
 void MeshCollider::OnEnable() {

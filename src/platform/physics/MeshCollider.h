@@ -20,6 +20,8 @@ public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
     void setSharedMesh(std::shared_ptr<Mesh> mesh);
 
+    // Without a mesh of its own it takes its object's MeshFilter mesh, as the engine does.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

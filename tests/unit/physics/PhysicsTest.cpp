@@ -3,6 +3,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
@@ -210,6 +211,13 @@ TEST_F(PhysicsQueries, TheRadiusStaysInWorldUnitsOnScaledAndTurnedPieces) {
     EXPECT_NEAR(hits[0].point.x, 0.3f, 1e-4f);
     EXPECT_TRUE(Tap(0.3f, 0.21f).empty());
     EXPECT_EQ(Tap(0.45f, 0).size(), 1u) << "1 long along x now";
+
+    // A depth scale of 0 leaves a flat piece as it was but has no inverse: still hit.
+    piece->transform()->setLocalEulerAngles({0, 0, 0});
+    piece->transform()->setLocalScale({1, 1, 0});
+    hits = Tap(0.55f, 0.2f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].point.x, 0.5f, 1e-4f);
 }
 
 // A background-sized piece: a square of 2 x 2 cut into 800 triangles, stretched to 4 x 1
@@ -281,6 +289,15 @@ TEST_F(PhysicsQueries, NewGeometryAndNewMeshesAreUsed) {
     EXPECT_EQ(Tap(0, 0).size(), 1u);
     piece->setSharedMesh(nullptr);
     EXPECT_TRUE(Tap(0, 0).empty());
+}
+
+TEST_F(PhysicsQueries, AColliderWithoutAMeshTakesTheMeshFilters) {
+    GameObject* object = GameObject::Create("part0");
+    object->setLayer(kPieceLayer);
+    object->AddComponent<MeshFilter>()->setSharedMesh(SquareMesh(1.0f, Facing::Camera));
+    auto* collider = object->AddComponent<MeshCollider>();
+    EXPECT_EQ(collider->sharedMesh(), object->GetComponent<MeshFilter>()->sharedMesh());
+    EXPECT_EQ(Tap(0, 0).size(), 1u);
 }
 
 TEST_F(PhysicsQueries, DestroyedDisabledAndInactiveCollidersAreGone) {
