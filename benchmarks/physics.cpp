@@ -3,11 +3,11 @@
 // does. Measures the tap in the three states a tap meets (nothing changed since the last
 // one; a piece was just recoloured; the picture was just panned), the one-off bake and
 // build, and, for scale, testing every triangle without the broad phase.
+#include "platform/physics/Physics.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereSweep.h"
 #include "platform/render/Mesh.h"
@@ -45,7 +45,7 @@ std::shared_ptr<Mesh> PieceMesh(std::mt19937& random, float cell) {
 }
 
 class Picture {
-public:
+  public:
     Picture() {
         Engine::Instance().Reset(&clock_);
         root_ = GameObject::Create("picture");
@@ -55,9 +55,9 @@ public:
         for (int i = 0; i < kPieces; ++i) {
             GameObject* piece = GameObject::Create("part" + std::to_string(i), root_->transform());
             piece->setLayer(kLayer);
-            piece->transform()->setLocalPosition({(static_cast<float>(i % side) + 0.5f) * cell - kPictureSize / 2,
-                                                  (static_cast<float>(i / side) + 0.5f) * cell - kPictureSize / 2,
-                                                  0.0f});
+            piece->transform()->setLocalPosition(
+                {(static_cast<float>(i % side) + 0.5f) * cell - kPictureSize / 2,
+                 (static_cast<float>(i / side) + 0.5f) * cell - kPictureSize / 2, 0.0f});
             auto mesh = PieceMesh(random, cell);
             piece->AddComponent<MeshCollider>()->setSharedMesh(mesh);
             meshes_.push_back(mesh);
@@ -83,7 +83,7 @@ public:
         return Physics::SphereCastAll(Ray(from, {0, 0, 1}), kTapRadius, 500.0f, 1 << kLayer);
     }
 
-private:
+  private:
     VirtualClock clock_;
     GameObject* root_ = nullptr;
     std::vector<std::shared_ptr<Mesh>> meshes_;

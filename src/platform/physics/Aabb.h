@@ -6,6 +6,7 @@
 #include "platform/core/Vector3.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 struct Aabb {
@@ -45,7 +46,7 @@ struct Aabb {
                Slab(origin.z, inverseDirection.z, min.z, max.z, tNear, tFar);
     }
 
-private:
+  private:
     void Encapsulate(Vector3 lo, Vector3 hi) {
         min = {std::min(min.x, lo.x), std::min(min.y, lo.y), std::min(min.z, lo.z)};
         max = {std::max(max.x, hi.x), std::max(max.y, hi.y), std::max(max.z, hi.z)};

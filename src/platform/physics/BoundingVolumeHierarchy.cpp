@@ -46,8 +46,9 @@ void BoundingVolumeHierarchy::Build(const std::vector<Aabb>& itemBoxes) {
     CopyItemBoxes(itemBoxes);
 }
 
-int32_t BoundingVolumeHierarchy::BuildNode(const std::vector<Aabb>& itemBoxes, const std::vector<Vector3>& centers,
-                                           int32_t begin, int32_t end, int depth) {
+int32_t BoundingVolumeHierarchy::BuildNode(const std::vector<Aabb>& itemBoxes,
+                                           const std::vector<Vector3>& centers, int32_t begin, int32_t end,
+                                           int depth) {
     const int32_t index = static_cast<int32_t>(nodes_.size());
     nodes_.emplace_back();
     Aabb box;

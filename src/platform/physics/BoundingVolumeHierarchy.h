@@ -10,7 +10,7 @@
 #include <vector>
 
 class BoundingVolumeHierarchy {
-public:
+  public:
     void Build(const std::vector<Aabb>& itemBoxes);
     // Recomputes every node's box from the items' new boxes. The item count must be the one
     // of the last Build.
@@ -27,9 +27,10 @@ public:
     // origin + t * direction for t in [0, maxT]. maxT is read again at every node, so the
     // caller may shorten it from inside visit (first-contact searches stop early).
     template <class Visit>
-    void ForEachAlongSegment(Vector3 origin, Vector3 direction, Vector3 margin, const float& maxT, Visit&& visit) const;
+    void ForEachAlongSegment(Vector3 origin, Vector3 direction, Vector3 margin, const float& maxT,
+                             Visit&& visit) const;
 
-private:
+  private:
     struct Node {
         Aabb box;
         // A leaf holds items order_[first, first + count); an inner node (count 0) has its
@@ -52,7 +53,7 @@ private:
 
 template <class Visit>
 void BoundingVolumeHierarchy::ForEachAlongSegment(Vector3 origin, Vector3 direction, Vector3 margin,
-                                                   const float& maxT, Visit&& visit) const {
+                                                  const float& maxT, Visit&& visit) const {
     if (nodes_.empty()) {
         return;
     }

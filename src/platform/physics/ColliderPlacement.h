@@ -9,7 +9,7 @@
 #include "platform/physics/Aabb.h"
 
 class ColliderPlacement {
-public:
+  public:
     ColliderPlacement() = default;
     explicit ColliderPlacement(const Matrix4x4& localToWorld) : localToWorld_(localToWorld) {}
 
@@ -29,7 +29,7 @@ public:
     // The world box around a local box.
     Aabb ToWorldBox(const Aabb& local) const;
 
-private:
+  private:
     struct Derived {
         float inverse[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
         bool invertible = true;

@@ -12,8 +12,8 @@ bool InRange(int32_t index, size_t count) {
 }
 
 float FarthestCorner(Vector3 centre, const CollisionMesh::Triangle& t) {
-    return std::sqrt(std::max({(t.a - centre).sqrMagnitude(), (t.b - centre).sqrMagnitude(),
-                               (t.c - centre).sqrMagnitude()}));
+    return std::sqrt(std::max(
+        {(t.a - centre).sqrMagnitude(), (t.b - centre).sqrMagnitude(), (t.c - centre).sqrMagnitude()}));
 }
 
 // Not the smallest ball, but close: around the middle of the longest edge (the smallest
@@ -22,7 +22,8 @@ CollisionMesh::Ball BallAround(const CollisionMesh::Triangle& t) {
     const float ab = (t.b - t.a).sqrMagnitude();
     const float bc = (t.c - t.b).sqrMagnitude();
     const float ca = (t.a - t.c).sqrMagnitude();
-    const Vector3 middle = ab >= bc && ab >= ca ? (t.a + t.b) * 0.5f : (bc >= ca ? (t.b + t.c) * 0.5f : (t.c + t.a) * 0.5f);
+    const Vector3 middle =
+        ab >= bc && ab >= ca ? (t.a + t.b) * 0.5f : (bc >= ca ? (t.b + t.c) * 0.5f : (t.c + t.a) * 0.5f);
     const Vector3 centroid = (t.a + t.b + t.c) * (1.0f / 3.0f);
     const float aroundMiddle = FarthestCorner(middle, t);
     const float aroundCentroid = FarthestCorner(centroid, t);
@@ -49,7 +50,8 @@ void CollisionMesh::Bake(const std::vector<Vector3>& vertices, const std::vector
             ++dropped;
             continue;
         }
-        const Triangle t{vertices[static_cast<size_t>(triangles[i])], vertices[static_cast<size_t>(triangles[i + 1])],
+        const Triangle t{vertices[static_cast<size_t>(triangles[i])],
+                         vertices[static_cast<size_t>(triangles[i + 1])],
                          vertices[static_cast<size_t>(triangles[i + 2])]};
         records_.push_back({t, BallAround(t)});
         bounds_.Encapsulate(t.a);
@@ -58,8 +60,8 @@ void CollisionMesh::Bake(const std::vector<Vector3>& vertices, const std::vector
     }
     if (dropped > 0) {
         Debug::LogError("MeshCollider on " + std::string(ownerName) + ": " + std::to_string(dropped) +
-                        " triangles use vertex indices outside the mesh's " + std::to_string(vertices.size()) +
-                        " vertices and cannot be hit");
+                        " triangles use vertex indices outside the mesh's " +
+                        std::to_string(vertices.size()) + " vertices and cannot be hit");
     }
     if (triangleCount() > kLargestScanned) {
         BuildTree();

@@ -12,7 +12,7 @@
 #include <vector>
 
 class CollisionMesh {
-public:
+  public:
     struct Triangle {
         Vector3 a;
         Vector3 b;
@@ -28,7 +28,8 @@ public:
     static constexpr int kLargestScanned = 32;
 
     // ownerName names the object in log lines about broken triangle lists.
-    void Bake(const std::vector<Vector3>& vertices, const std::vector<int32_t>& triangles, std::string_view ownerName);
+    void Bake(const std::vector<Vector3>& vertices, const std::vector<int32_t>& triangles,
+              std::string_view ownerName);
 
     int triangleCount() const { return static_cast<int>(records_.size()); }
     const Triangle& triangle(int index) const { return records_[static_cast<size_t>(index)].triangle; }
@@ -51,7 +52,7 @@ public:
         tree_.ForEachAlongSegment(origin, direction, margin, maxT, visit);
     }
 
-private:
+  private:
     void BuildTree();
 
     // Corners and ball side by side, so that testing a triangle reads one place.

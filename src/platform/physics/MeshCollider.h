@@ -13,7 +13,7 @@
 class Mesh;
 
 class MeshCollider : public Component {
-public:
+  public:
     MeshCollider() = default;
     ~MeshCollider() override;
 
@@ -25,7 +25,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     // Whether the mesh or its geometry changed since the last bake; PhysicsWorld bakes
     // again before a query and then reads bakedShape.

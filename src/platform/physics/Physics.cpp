@@ -9,8 +9,8 @@
 namespace {
 bool ValidCast(const Ray& ray, float radius, float maxDistance) {
     if (!(radius >= 0.0f)) {
-        Debug::LogWarning("Physics.SphereCastAll: the radius must be 0 or more, not " + std::to_string(radius) +
-                          "; nothing is hit");
+        Debug::LogWarning("Physics.SphereCastAll: the radius must be 0 or more, not " +
+                          std::to_string(radius) + "; nothing is hit");
         return false;
     }
     if (!(maxDistance >= 0.0f)) {
@@ -30,12 +30,14 @@ bool ValidCast(const Ray& ray, float radius, float maxDistance) {
 }
 } // namespace
 
-std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask) {
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                               int layerMask) {
     // Ray's fields are public; normalising again keeps distances in world units whatever
     // was assigned to them.
     const Ray unitRay(ray.origin, ray.direction);
     if (!ValidCast(unitRay, radius, maxDistance)) {
         return {};
     }
-    return PhysicsWorld::Instance().SphereCastAll(unitRay, radius, maxDistance, layerMask, queriesHitBackfaces);
+    return PhysicsWorld::Instance().SphereCastAll(unitRay, radius, maxDistance, layerMask,
+                                                  queriesHitBackfaces);
 }

@@ -20,7 +20,7 @@
 #include <vector>
 
 class Physics {
-public:
+  public:
     // Every collider on a layer of layerMask (bit 1 << layer) that a sphere of `radius`
     // touches while its centre moves from ray.origin along ray.direction for up to
     // maxDistance (infinity allowed). One hit per collider, its first contact:
@@ -32,7 +32,8 @@ public:
     // colliders were enabled, so a scene always gives the same order). Radius 0 casts a
     // ray. A negative or NaN radius or maxDistance, or a ray without a direction, finds
     // nothing and logs a warning.
-    static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask);
+    static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                                 int layerMask);
 
     static inline bool queriesHitBackfaces = false;
 };

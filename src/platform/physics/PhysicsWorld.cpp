@@ -148,20 +148,21 @@ void PhysicsWorld::Sync() {
     syncedSceneVersion_ = sceneVersion;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, int layerMask,
-                                                    bool hitBackfaces) {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
+                                                    int layerMask, bool hitBackfaces) {
     Sync();
     const Sweep sweep{ray.origin, ray.direction, radius, maxDistance, hitBackfaces};
     std::vector<std::pair<uint64_t, RaycastHit>> found;
-    tree_.ForEachAlongSegment(ray.origin, ray.direction, Vector3::one() * radius, maxDistance, [&](int32_t item) {
-        const Entry& entry = entries_[static_cast<size_t>(item)];
-        if (!OnLayer(entry.collider->gameObject()->layer(), layerMask)) {
-            return;
-        }
-        if (auto hit = Cast(entry, sweep)) {
-            found.emplace_back(entry.sequence, *hit);
-        }
-    });
+    tree_.ForEachAlongSegment(ray.origin, ray.direction, Vector3::one() * radius, maxDistance,
+                              [&](int32_t item) {
+                                  const Entry& entry = entries_[static_cast<size_t>(item)];
+                                  if (!OnLayer(entry.collider->gameObject()->layer(), layerMask)) {
+                                      return;
+                                  }
+                                  if (auto hit = Cast(entry, sweep)) {
+                                      found.emplace_back(entry.sequence, *hit);
+                                  }
+                              });
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RaycastHit> hits;
     hits.reserve(found.size());
@@ -189,7 +190,8 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Entry& entry, const Sweep& sw
         }
     };
     if (placement.invertible()) {
-        shape.ForEachTriangleAlong(placement.ToLocalPoint(sweep.origin), placement.ToLocalVector(sweep.direction),
+        shape.ForEachTriangleAlong(placement.ToLocalPoint(sweep.origin),
+                                   placement.ToLocalVector(sweep.direction),
                                    placement.LocalExtentsOfSphere(sweep.radius), limit, listTriangle);
     } else {
         for (int i = 0; i < shape.triangleCount(); ++i) {
@@ -211,7 +213,8 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Entry& entry, const Sweep& sw
         if (!sweep.hitBackfaces && Vector3::Dot(front, sweep.direction) > 0.0f) {
             continue;
         }
-        auto contact = SphereSweep::SweepTriangle(sweep.origin, sweep.direction, sweep.radius, limit, a, b, c);
+        auto contact =
+            SphereSweep::SweepTriangle(sweep.origin, sweep.direction, sweep.radius, limit, a, b, c);
         if (contact && Earlier(*contact, best, sweep.origin)) {
             best = contact;
             limit = NextLimit(*contact);

@@ -1,7 +1,9 @@
 // The colliders that physics queries see, and the broad phase over them: a tree of the
-// colliders' world boxes, brought up to date lazily by the first query after something
-// changed. Moved colliders refit the tree; added or removed ones, or a tree that refitting
-// has made loose, rebuild it. Colliders enter and leave through their own enable/disable.
+// colliders' world boxes, brought up to date by the first query after something changed.
+// The scene version tells that anything changed at all (transform changes bump it too);
+// then each collider's world matrix and mesh revision tell which. Moved colliders refit
+// the tree; added or removed ones, or a tree that refitting has made loose, rebuild it.
+// Colliders enter and leave through their own enable and disable.
 #pragma once
 
 #include "platform/core/Ray.h"
@@ -17,15 +19,13 @@ class MeshCollider;
 class Transform;
 
 class PhysicsWorld {
-public:
+  public:
     static PhysicsWorld& Instance();
 
     void Add(MeshCollider* collider);
     void Remove(MeshCollider* collider);
     // The collider got a new mesh: its shape is baked again by the next query.
     void ShapeChanged(MeshCollider* collider);
-
-    int colliderCount() const { return static_cast<int>(entries_.size()); }
 
     // One hit per collider on layerMask that the sphere touches, in the order the
     // colliders entered the world. The arguments are checked by Physics.
@@ -35,7 +35,7 @@ public:
     // Brings the tree up to date; queries call it, benchmarks call it to measure it.
     void Sync();
 
-private:
+  private:
     struct Entry {
         MeshCollider* collider = nullptr;
         const Transform* transform = nullptr;

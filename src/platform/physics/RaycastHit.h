@@ -7,9 +7,9 @@
 #include "platform/physics/MeshCollider.h"
 
 struct RaycastHit {
-    Vector3 point;       // world position of the contact
-    Vector3 normal;      // unit, from the contact towards the sphere's centre
-    float distance = 0;  // along the ray, of the sphere's centre at contact
+    Vector3 point;      // world position of the contact
+    Vector3 normal;     // unit, from the contact towards the sphere's centre
+    float distance = 0; // along the ray, of the sphere's centre at contact
     MeshCollider* collider = nullptr;
 
     Transform* transform() const { return collider ? collider->transform() : nullptr; }

@@ -213,8 +213,8 @@ std::optional<Candidate> FirstContact(const Sweep& s, const Plane& plane, V3 a, 
         return face; // nothing of the triangle is nearer the sphere than its tangent point
     }
     std::optional<Candidate> best;
-    for (auto candidate : {EdgeContact(s, a, b), EdgeContact(s, b, c), EdgeContact(s, c, a), CornerContact(s, a),
-                           CornerContact(s, b), CornerContact(s, c)}) {
+    for (auto candidate : {EdgeContact(s, a, b), EdgeContact(s, b, c), EdgeContact(s, c, a),
+                           CornerContact(s, a), CornerContact(s, b), CornerContact(s, c)}) {
         if (Earlier(candidate, best)) {
             best = candidate;
         }
@@ -237,8 +237,8 @@ Vector3 RayNormal(V3 direction, V3 a, V3 b, V3 c) {
 
 namespace SphereSweep {
 
-std::optional<Contact> SweepTriangle(Vector3 origin, Vector3 direction, float radius, float maxDistance, Vector3 a,
-                                     Vector3 b, Vector3 c) {
+std::optional<Contact> SweepTriangle(Vector3 origin, Vector3 direction, float radius, float maxDistance,
+                                     Vector3 a, Vector3 b, Vector3 c) {
     const Sweep s{V3(origin), V3(direction), radius, maxDistance};
     const V3 da(a);
     const V3 db(b);
@@ -260,7 +260,8 @@ std::optional<Contact> SweepTriangle(Vector3 origin, Vector3 direction, float ra
     }
     V3 outwards = s.origin + s.direction * contact->distance - contact->point;
     double length = std::sqrt(Dot(outwards, outwards));
-    Vector3 normal = length > 0.0 ? (outwards * (1.0 / length)).ToFloat() : RayNormal(s.direction, da, db, dc);
+    Vector3 normal =
+        length > 0.0 ? (outwards * (1.0 / length)).ToFloat() : RayNormal(s.direction, da, db, dc);
     return Contact{static_cast<float>(contact->distance), contact->point.ToFloat(), normal, contact->onFace};
 }
 

@@ -20,8 +20,8 @@ struct Contact {
 // direction of unit length) with triangle abc. A sphere that already touches the triangle
 // at t = 0 gives distance 0, the triangle's point closest to origin and the normal against
 // the direction of travel, as the engine reports starting overlaps.
-std::optional<Contact> SweepTriangle(Vector3 origin, Vector3 direction, float radius, float maxDistance, Vector3 a,
-                                     Vector3 b, Vector3 c);
+std::optional<Contact> SweepTriangle(Vector3 origin, Vector3 direction, float radius, float maxDistance,
+                                     Vector3 a, Vector3 b, Vector3 c);
 
 // The point of triangle abc closest to p (degenerate triangles included).
 Vector3 ClosestPointOnTriangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c);

@@ -19,8 +19,8 @@ std::vector<Aabb> RandomBoxes(std::mt19937& random, int count) {
     return boxes;
 }
 
-std::vector<int> Visited(const BoundingVolumeHierarchy& tree, Vector3 origin, Vector3 direction, Vector3 margin,
-                         float maxT) {
+std::vector<int> Visited(const BoundingVolumeHierarchy& tree, Vector3 origin, Vector3 direction,
+                         Vector3 margin, float maxT) {
     std::vector<int> items;
     tree.ForEachAlongSegment(origin, direction, margin, maxT, [&](int item) { items.push_back(item); });
     std::sort(items.begin(), items.end());
@@ -45,10 +45,11 @@ void ExpectSameAsBruteForce(const BoundingVolumeHierarchy& tree, const std::vect
     for (int i = 0; i < 200; ++i) {
         Vector3 origin{position(random), position(random), -10.0f};
         // Most casts straight down +z like a tap, some slanted.
-        Vector3 direction = i % 4 == 0 ? Vector3{position(random), position(random), 10.0f}.normalized()
-                                       : Vector3{0, 0, 1};
+        Vector3 direction =
+            i % 4 == 0 ? Vector3{position(random), position(random), 10.0f}.normalized() : Vector3{0, 0, 1};
         const Vector3 margin = Vector3::one() * 0.1f;
-        ASSERT_EQ(Visited(tree, origin, direction, margin, 50.0f), BruteForce(boxes, origin, direction, margin, 50.0f))
+        ASSERT_EQ(Visited(tree, origin, direction, margin, 50.0f),
+                  BruteForce(boxes, origin, direction, margin, 50.0f))
             << "cast " << i;
     }
 }
@@ -101,5 +102,6 @@ TEST(Aabb, SegmentSlabs) {
     EXPECT_FALSE(box.IntersectsSegment({0.5f, 0.5f, -2}, down, 1.5f)) << "segment ends short";
     EXPECT_FALSE(box.IntersectsSegment({1.5f, 0.5f, -2}, down, 3.0f)) << "parallel and outside";
     EXPECT_FALSE(box.IntersectsSegment({0.5f, 0.5f, 1}, down, 3.0f)) << "box behind the start";
-    EXPECT_TRUE(box.IntersectsSegment({-1, 0.5f, 0}, {1, INFINITY, INFINITY}, 3.0f)) << "along x in its plane";
+    EXPECT_TRUE(box.IntersectsSegment({-1, 0.5f, 0}, {1, INFINITY, INFINITY}, 3.0f))
+        << "along x in its plane";
 }

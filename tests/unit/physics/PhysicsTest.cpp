@@ -1,7 +1,7 @@
+#include "platform/physics/Physics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "support/EngineFixture.h"
@@ -35,7 +35,7 @@ std::shared_ptr<Mesh> SquareMesh(float size, Facing facing) {
 }
 
 class PhysicsQueries : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Physics::queriesHitBackfaces = false;
@@ -117,9 +117,10 @@ TEST_F(PhysicsQueries, HitPointsTellThePieceUnderTheFingerFromItsNeighbour) {
     for (const Case& c : cases) {
         auto hits = Tap(c.x, 0.2f);
         ASSERT_EQ(Names(hits), c.hit) << "tap at x " << c.x;
-        auto nearest = std::min_element(hits.begin(), hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {
-            return PlanarDistance(a, c.x, 0.2f) < PlanarDistance(b, c.x, 0.2f);
-        });
+        auto nearest =
+            std::min_element(hits.begin(), hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {
+                return PlanarDistance(a, c.x, 0.2f) < PlanarDistance(b, c.x, 0.2f);
+            });
         EXPECT_EQ(nearest->collider->gameObject()->name(), c.nearest) << "tap at x " << c.x;
         EXPECT_NEAR(PlanarDistance(*nearest, c.x, 0.2f), 0.0f, 1e-5f);
         for (const RaycastHit& hit : hits) {
@@ -171,7 +172,8 @@ TEST_F(PhysicsQueries, LayerMaskSelectsByTheObjectsLayer) {
     EXPECT_EQ(Names(Tap(0, 0, ~0)), (StringList{"piece", "other"}));
     EXPECT_TRUE(Tap(0, 0, 0).empty());
     other->gameObject()->setLayer(kPieceLayer);
-    EXPECT_EQ(Names(Tap(0, 0, kPieceMask)), (StringList{"piece", "other"})) << "a layer change counts at once";
+    EXPECT_EQ(Names(Tap(0, 0, kPieceMask)), (StringList{"piece", "other"}))
+        << "a layer change counts at once";
 }
 
 TEST_F(PhysicsQueries, MovedCollidersAreFoundWhereTheyAreNow) {
@@ -252,7 +254,8 @@ TEST_F(PhysicsQueries, ALargePieceIsSearchedThroughItsOwnTree) {
     auto toRectangle = [&](float x, float y) { // the tap in the rectangle's own frame
         const float dx = x - 0.5f;
         const float dy = y + 0.25f;
-        return Vector2{dx * std::cos(angle) + dy * std::sin(angle), -dx * std::sin(angle) + dy * std::cos(angle)};
+        return Vector2{dx * std::cos(angle) + dy * std::sin(angle),
+                       -dx * std::sin(angle) + dy * std::cos(angle)};
     };
     int hits = 0;
     for (int i = 0; i < 400; ++i) {
@@ -351,9 +354,10 @@ TEST_F(PhysicsQueries, TheBroadPhaseFindsTheRightPieceInAGrid) {
     std::vector<MeshCollider*> pieces;
     for (int row = 0; row < kSide; ++row) {
         for (int column = 0; column < kSide; ++column) {
-            pieces.push_back(Piece("part" + std::to_string(pieces.size()),
-                                   {(static_cast<float>(column) + 0.5f) * kCell, (static_cast<float>(row) + 0.5f) * kCell, 0},
-                                   kCell, Facing::Camera, kPieceLayer, root->transform()));
+            pieces.push_back(Piece(
+                "part" + std::to_string(pieces.size()),
+                {(static_cast<float>(column) + 0.5f) * kCell, (static_cast<float>(row) + 0.5f) * kCell, 0},
+                kCell, Facing::Camera, kPieceLayer, root->transform()));
         }
     }
     auto expectEachCentreHitsItsPiece = [&](Vector3 offset, const char* when) {

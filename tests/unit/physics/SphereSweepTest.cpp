@@ -46,7 +46,13 @@ const SweepCase kSweepCases[] = {
     // Sliding in the plane onto the edge x = 0 from the left.
     {"sideways onto an edge", {-1, 0.5f, 0}, {1, 0, 0}, 100, true, 0.9f, {0, 0.5f, 0}},
     // A camera far away: the sphere's radius must survive the rounding.
-    {"edge from far away", {0.5f, -0.05f, -400}, {0, 0, 1}, 1000, true, 400 - std::sqrt(0.0075f), {0.5f, 0, 0}},
+    {"edge from far away",
+     {0.5f, -0.05f, -400},
+     {0, 0, 1},
+     1000,
+     true,
+     400 - std::sqrt(0.0075f),
+     {0.5f, 0, 0}},
 };
 
 class SweepTable : public ::testing::TestWithParam<SweepCase> {};
@@ -70,14 +76,13 @@ TEST_P(SweepTable, FirstContact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SphereSweep, SweepTable, ::testing::ValuesIn(kSweepCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SphereSweep, SweepTable, ::testing::ValuesIn(kSweepCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+});
 
 TEST(SphereSweep, RadiusZeroIsARay) {
     auto inside = SphereSweep::SweepTriangle({0.25f, 0.25f, -2}, {0, 0, 1}, 0, 10, kA, kB, kC);
@@ -146,6 +151,6 @@ TEST(SphereSweep, ClosestPointByRegion) {
         ExpectNear(SphereSweep::ClosestPointOnTriangle(c.p, kA, kB, kC), c.expected, 1e-6f, "region");
     }
     // A triangle folded onto a line is its longest edge.
-    ExpectNear(SphereSweep::ClosestPointOnTriangle({0.5f, 1, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}), {0.5f, 0, 0},
-               1e-6f, "degenerate");
+    ExpectNear(SphereSweep::ClosestPointOnTriangle({0.5f, 1, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}),
+               {0.5f, 0, 0}, 1e-6f, "degenerate");
 }
