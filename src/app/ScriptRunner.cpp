@@ -32,6 +32,28 @@ void Drag(ScriptHost& host, Vector2 from, Vector2 to, float seconds) {
     host.RunFrames(1);
 }
 
+// Two fingers about a centre, spreading from kPinchStart pixels apart to `scale` times
+// that over `seconds`, then lifted.
+constexpr float kPinchStart = 200.0f;
+
+void Pinch(ScriptHost& host, Vector2 centre, float scale, float seconds) {
+    int frames = std::max(1, static_cast<int>(std::lround(seconds * ScriptRunner::kFramesPerSecond)));
+    auto fingers = [&](float spread, auto touch) {
+        touch(1, centre - Vector2{spread * 0.5f, 0.0f});
+        touch(2, centre + Vector2{spread * 0.5f, 0.0f});
+    };
+    fingers(kPinchStart, [&](int f, Vector2 p) { host.TouchDown(f, p); });
+    host.RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        float spread = kPinchStart * (1.0f + (scale - 1.0f) * t);
+        fingers(spread, [&](int f, Vector2 p) { host.TouchMove(f, p); });
+        host.RunFrames(1);
+    }
+    fingers(kPinchStart * scale, [&](int f, Vector2 p) { host.TouchUp(f, p); });
+    host.RunFrames(1);
+}
+
 const std::vector<CommandSpec>& Commands() {
     static const std::vector<CommandSpec> commands = {
         {"frames", Args::Ints, 1,
@@ -56,6 +78,11 @@ const std::vector<CommandSpec>& Commands() {
         {"drag", Args::Floats, 5,
          [](ScriptHost& h, const ScriptCommand& c, std::string&) {
              Drag(h, {F(c.args[0]), F(c.args[1])}, {F(c.args[2]), F(c.args[3])}, F(c.args[4]));
+             return true;
+         }},
+        {"pinch", Args::Floats, 4,
+         [](ScriptHost& h, const ScriptCommand& c, std::string&) {
+             Pinch(h, {F(c.args[0]), F(c.args[1])}, F(c.args[2]), F(c.args[3]));
              return true;
          }},
         {"key", Args::Word, 1,

@@ -79,6 +79,18 @@ TEST(ScriptRunner, RunsCommandsInOrder) {
     EXPECT_EQ(host.frames, 3 + 30 + 2 + 5 + 1);
 }
 
+TEST(ScriptRunner, PinchSpreadsTwoFingersAboutTheCentre) {
+    std::string error;
+    auto commands = ScriptRunner::Parse("pinch 500 400 2 0.05\n", error);
+    ASSERT_TRUE(commands) << error;
+    RecordingHost host;
+    ASSERT_EQ(ScriptRunner::Run(*commands, host, error), 0);
+    EXPECT_EQ(host.calls.front(), "down 1 400,400");
+    EXPECT_EQ(host.calls[1], "down 2 600,400");
+    EXPECT_EQ(host.calls[host.calls.size() - 2], "up 1 300,400");
+    EXPECT_EQ(host.calls.back(), "up 2 700,400");
+}
+
 TEST(ScriptRunner, ExpectLogFailsWithExitOne) {
     std::string error;
     auto commands = ScriptRunner::Parse("expect-log 游戏开始初始化\nexpect-log missing line\n", error);
