@@ -1,6 +1,7 @@
 #include "picture/SvgImport.h"
 
 #include "picture/ColoringPiece.h"
+#include "picture/LayerScene.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -14,23 +15,6 @@
 
 namespace {
 constexpr const char* kBackgroundId = "bg";
-
-// Whitens the fills of the background group's direct children, so that the group keeps
-// the picture's bounds in every layer without drawing anything there.
-bool WhitenBackground(SceneNode& bg) {
-    for (const auto& child : bg.children) {
-        for (Shape& shape : child->shapes) {
-            if (!shape.fill) {
-                Debug::LogError("SvgImport: a shape of the \"bg\" group has no solid fill; the picture cannot be "
-                                "imported");
-                return false;
-            }
-            shape.fill->color = Color::white();
-            shape.fill->opacity = 1.0f;
-        }
-    }
-    return true;
-}
 
 // The layer rectangle, in scene units: the bounds of every vertex of every geometry,
 // white ones included.
@@ -86,12 +70,24 @@ std::vector<Color> SvgImport::StartSvg(const std::string& svgText, std::vector<R
         pieces.clear();
         return {};
     }
+    // One parse serves every layer: each layer takes its own view of the document.
+    auto document = SvgParser::ImportSVG(svg, 0.0f, kPixelsPerUnit, 100, 100, false);
+    if (!document) {
+        Debug::LogError("SvgImport: the picture could not be parsed; nothing was imported");
+    }
     const std::pair<const char*, GameObject*> layers[] = {
         {"color", pivot->whiteColor.get()}, {"multiply", pivot->shadow.get()}, {"screen", pivot->lighting.get()},
         {"line", pivot->line.get()},        {"swatches", pivot->swatches.get()}, {kBackgroundId, pivot->bg.get()},
     };
     for (const auto& [key, container] : layers) {
-        if (container && !CreateSvg(key, container)) {
+        if (!container) {
+            continue;
+        }
+        if (!document) {
+            RemoveChildren(container);
+            break;
+        }
+        if (!CreateSvg(key, container, *document)) {
             break;
         }
     }
@@ -126,37 +122,16 @@ void SvgImport::RemoveChildren(GameObject* parent) {
     }
 }
 
-bool SvgImport::CreateSvg(const std::string& key, GameObject* parent) {
+bool SvgImport::CreateSvg(const std::string& key, GameObject* parent, const SvgSceneInfo& document) {
     RemoveChildren(parent);
-    auto info = SvgParser::ImportSVG(svg, 0.0f, kPixelsPerUnit, 100, 100, false);
-    if (!info) {
-        Debug::LogError("SvgImport: the picture could not be parsed; import stopped at layer \"" + key + "\"");
+    std::optional<LayerScene> layer = LayerScene::Build(document, key, kBackgroundId);
+    if (!layer) {
         return false;
     }
-    auto find = [&](const std::string& id) -> SceneNode* {
-        auto it = info->nodeIDs.find(id);
-        return it == info->nodeIDs.end() ? nullptr : it->second;
-    };
-    SceneNode* layerNode = find(key);
-    SceneNode* bgNode = find(kBackgroundId);
-
-    auto& rootChildren = info->scene.root->children;
-    for (size_t i = rootChildren.size(); i-- > 0;) {
-        SceneNode* child = rootChildren[i].get();
-        if (child == layerNode) {
-            continue;
-        }
-        if (child == bgNode) {
-            if (!WhitenBackground(*bgNode)) {
-                return false;
-            }
-            continue;
-        }
-        rootChildren.erase(rootChildren.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-
-    TessellationOptions options = VectorUtils::ComputeTessellationOptions(*info->scene.root);
-    std::vector<Geometry> geoms = VectorUtils::TessellateScene(info->scene, options, info->nodeOpacity);
+    const VectorScene& scene = layer->scene;
+    const auto& nodeOpacity = layer->nodeOpacity;
+    TessellationOptions options = VectorUtils::ComputeTessellationOptions(*scene.root);
+    std::vector<Geometry> geoms = VectorUtils::TessellateScene(scene, options, nodeOpacity);
     if (!CreateObjectsFromGeometry(geoms, parent)) {
         return false;
     }

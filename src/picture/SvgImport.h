@@ -15,6 +15,7 @@
 class ColoringPiece;
 class Material;
 struct Geometry;
+struct SvgSceneInfo;
 
 class SvgImport : public Component {
 public:
@@ -36,8 +37,9 @@ public:
     std::vector<Color> StartSvg(const std::string& svgText, std::vector<Ref<ColoringPiece>>& pieces);
     void CloseSvg();
     static void RemoveChildren(GameObject* parent);
-    // Builds one layer from the group with id `key`; false when the import must stop.
-    bool CreateSvg(const std::string& key, GameObject* parent);
+    // Builds one layer from the group with id `key` of the parsed document; false when the
+    // import must stop.
+    bool CreateSvg(const std::string& key, GameObject* parent, const SvgSceneInfo& document);
 
     static constexpr int kPieceLayer = 9;
     static constexpr float kPixelsPerUnit = 100.0f;
