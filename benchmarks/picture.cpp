@@ -119,6 +119,9 @@ void BM_FrameOfPicture(benchmark::State& state) {
         benchmark::DoNotOptimize(drew);
     }
     state.counters["pieces"] = static_cast<double>(p.pieces.size());
+    const RenderStats& stats = RenderSystem::Instance().lastStats();
+    state.counters["triangles"] = stats.triangles;
+    state.counters["drawCalls"] = stats.drawCalls;
 }
 
 void BM_TapHitTest(benchmark::State& state) {
