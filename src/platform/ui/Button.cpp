@@ -1,0 +1,7 @@
+#include "platform/ui/Button.h"
+
+void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+    if (IsActive() && IsInteractable()) {
+        onClick.Invoke();
+    }
+}
