@@ -1,9 +1,10 @@
 // Turns the frame's touches (Input::events(); the mouse is finger 0) into pointer events
 // on the user interface: down, up, click, potential drag, begin-drag, drag, end-drag, drop,
 // and wheel scrolls. A press becomes a drag once the finger has moved pixelDragThreshold
-// pixels (10 at 160 dpi, more on denser screens) from where it went down; a drag cancels
-// the click, and the press of a control inside a scroll view is released when the view
-// starts dragging. Each event goes to the first object up the hierarchy that handles it.
+// pixels (10 at 160 dpi, more on denser screens) from where it went down. When the drag
+// goes to another object than the press (a button inside a scroll view), the press is
+// released and there is no click; an object that takes both still gets the click, with
+// eventData.dragging set, as in the engine the game was designed for. Each event goes to the first object up the hierarchy that handles it.
 // The UI raycast returns every graphic under a point, front first. The newest enabled
 // EventSystem is the current one; others stay idle. Leaves out hover (enter/exit) events,
 // keyboard navigation and double-click counting.
