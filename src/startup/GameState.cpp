@@ -1,0 +1,26 @@
+#include "startup/GameState.h"
+
+const char* GameState::Name(currentState state) {
+    switch (state) {
+    case currentState::list:
+        return "list";
+    case currentState::artwork:
+        return "artwork";
+    case currentState::editor:
+        return "editor";
+    case currentState::unlock_template:
+        return "unlock_template";
+    case currentState::unlock_template_reward:
+        return "unlock_template_reward";
+    case currentState::interstitial:
+        return "interstitial";
+    case currentState::reward:
+        return "reward";
+    }
+    return "list";
+}
+
+void GameState::Reset() {
+    currentGameState = currentState::list;
+    currentPicPostion.clear();
+}
