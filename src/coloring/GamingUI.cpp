@@ -1,0 +1,486 @@
+#include "coloring/GamingUI.h"
+
+#include "ads/AdsContract.h"
+#include "ads/AdsReflection.h"
+#include "analytics/TGAEvent.h"
+#include "coloring/CGameMain.h"
+#include "coloring/ColorSelectPageView.h"
+#include "coloring/ColorSelectTagButtonView.h"
+#include "coloring/ColorTagFile.h"
+#include "coloring/ColoringContract.h"
+#include "data/GameRoot.h"
+#include "data/StoredKeys.h"
+#include "menus/UIMain.h"
+#include "picture/ColoringPiece.h"
+#include "picture/SvgImport.h"
+#include "picture/SvgPivot.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MethodRegistry.h"
+#include "platform/files/Resources.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PlayerPrefsX.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "startup/GameState.h"
+
+#include <chrono>
+#include <limits>
+
+namespace {
+
+constexpr float kTapRadius = 0.1f;
+constexpr float kTapDistance = 500.0f;
+constexpr int kPieceLayerMask = 1 << SvgImport::kPieceLayer;
+// Picture root height while a banner is shown (the colouring height plus one unit).
+constexpr float kBannerPicturePos = 1.6f;
+constexpr int kGuideBackgroundStep = 4;
+constexpr int kGuideIndexDone = 998;
+
+// Page 0 before a picture opens: the engine's named colours.
+const std::vector<Color> kPlaceholderPage = {
+    Color::black(),
+    Color{0, 0, 1, 1},
+    Color{0, 1, 1, 1},
+    Color::gray(),
+    Color{0, 1, 0, 1},
+    Color::gray(),
+    Color::red(),
+    Color{1, 0.92156863f, 0.015686275f, 1},
+};
+constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
+
+bool IsStepTutorialGroup() {
+    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    return group == "B" || group == "C";
+}
+
+template <class Sig>
+std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
+    return MethodRegistry::Find<Sig>(className, method);
+}
+
+RectTransform* RectOf(const Component* component) {
+    return component ? dynamic_cast<RectTransform*>(component->transform()) : nullptr;
+}
+
+void SetAnchoredY(RectTransform* rect, float y) {
+    if (rect) {
+        rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+    }
+}
+
+void AddAnchoredY(RectTransform* rect, float dy) {
+    if (rect) {
+        SetAnchoredY(rect, rect->anchoredPosition().y + dy);
+    }
+}
+
+void SetBottomEdge(RectTransform* rect, float bottom) {
+    if (rect) {
+        rect->setOffsetMin({rect->offsetMin().x, bottom});
+    }
+}
+
+void SetHeight(RectTransform* rect, float height) {
+    if (rect) {
+        rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
+    }
+}
+
+} // namespace
+
+void GamingUI::Awake() {
+    Application::setTargetFrameRate(60);
+    Physics::queriesHitBackfaces = true;
+    if (colorTags.empty()) {
+        if (auto text = Resources::LoadText(kColorTagsResource)) {
+            colorTags = *text;
+        } else {
+            Debug::LogWarning(std::string("GamingUI: the palette tag file \"") + kColorTagsResource +
+                              "\" is missing; only the picture's own colours are offered");
+        }
+    }
+    ApplyColorTags(colorTags);
+}
+
+void GamingUI::ApplyColorTags(const std::string& text) {
+    colorTags = text;
+    BuildDefaultPage();
+    bool chinese = UIMain::lang() == Lang::zh;
+    for (ColorTagFile::Entry& entry : ColorTagFile::Parse(text)) {
+        colorTagNames.push_back(chinese ? entry.chineseName : entry.englishName);
+        colorNameColors.push_back(entry.tagColor);
+        colorTagColors.push_back(std::move(entry.pageColors));
+    }
+}
+
+void GamingUI::BuildDefaultPage() {
+    colorTagNames = {UIMain::lang() == Lang::zh ? "默认" : "Default"};
+    colorNameColors = {kDefaultTagColor};
+    colorTagColors = {kPlaceholderPage};
+}
+
+void GamingUI::Start() {
+    bannerWidth = kBannerWidth;
+    RecordBannerLayout();
+    SubscribeBannerImpression(true);
+}
+
+void GamingUI::OnDestroy() { SubscribeBannerImpression(false); }
+
+void GamingUI::SubscribeBannerImpression(bool subscribe) {
+    auto getEvent = MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass,
+                                                                  AdsContract::kGetEvent);
+    Action<>* impression = getEvent ? getEvent("onBannerImpression") : nullptr;
+    if (!impression) {
+        return;
+    }
+    if (subscribe) {
+        impression->Add(this, &GamingUI::OnShowBanner);
+    } else {
+        impression->Remove(this, &GamingUI::OnShowBanner);
+    }
+}
+
+void GamingUI::RecordBannerLayout() {
+    auto b = static_cast<float>(bannerWidth);
+    if (RectTransform* r = RectOf(colorSelectPageView.get())) {
+        raised_.pageViewY = r->anchoredPosition().y + b;
+    }
+    if (RectTransform* r = RectOf(colorSelectTagButtonView.get())) {
+        raised_.tagBarY = r->anchoredPosition().y + b;
+    }
+    if (RectTransform* r = RectOf(blingToggle.get())) {
+        raised_.blingToggleY = r->anchoredPosition().y + b;
+    }
+    if (paintArea) {
+        raised_.paintAreaBottom = paintArea->offsetMin().y + b;
+    }
+    if (bgImage) {
+        raised_.bgImageHeight = bgImage->rect().height;
+    }
+}
+
+void GamingUI::OnApplicationPause(bool paused) {
+    if (paused && playing) {
+        SaveProg();
+    }
+}
+
+void GamingUI::InitCurrentPicInfo(const std::string& _svg, int _id, const std::string& _picType) {
+    svg = _svg;
+    svgId = _id;
+    picType = _picType;
+}
+
+void GamingUI::MovePictureTo(Vector3 pos) {
+    if (CGameMain* camera = CGameMain::Instance()) {
+        camera->MoveTargetNow(pos);
+    }
+    if (SvgPivot* root = SvgPivot::Instance()) {
+        root->transform()->setPosition(pos);
+    }
+}
+
+void GamingUI::StartColor(const std::string& _levelName, const std::string& _svg) {
+    startTime = LocalClock::Now();
+    TGAEvent::TrackSetUserAddProperty("open_template", 1);
+    GameState::currentGameState = currentState::editor;
+
+    MovePictureTo(Vector3::zero());
+    if (SvgPivot* root = SvgPivot::Instance()) {
+        root->transform()->setLocalScale(Vector3::one());
+    }
+    toggleOnPos = PaletteSlot::none();
+    curPaintColor = kNoPaint;
+    if (blingToggle) {
+        blingToggle->setIsOn(true);
+    }
+    playing = true;
+    levelName = _levelName;
+
+    std::vector<Color> palette;
+    if (svgImport) {
+        palette = svgImport->StartSvg(_svg, coloringPieceArr);
+    } else {
+        Debug::LogError("GamingUI: no importer in the scene; the picture cannot be opened");
+    }
+    if (colorSelectPageView) {
+        colorSelectPageView->StartScroll(palette);
+    } else if (!colorTagColors.empty()) {
+        colorTagColors[0] = palette;
+    }
+    if (colorSelectTagButtonView) {
+        colorSelectTagButtonView->StartScroll();
+    }
+    MovePictureTo({0.0f, svgPos, 0.0f});
+
+    if (ShouldShowBanner()) {
+        AdsReflection::ShowBanner();
+    }
+    ColorSelectTagButtonView::onRewardFinishedRef.Invoke();
+    LoadProg();
+    StartTutorialOnOpen();
+    PlayerPrefs::SetInt(StoredKeys::NewVersionGuide, PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) + 1);
+}
+
+bool GamingUI::ShouldShowBanner() const {
+    return PlayerPrefs::GetInt(StoredKeys::GuideIndex, -1) > kGuideIndexDone ||
+           PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) > 0 || PlayerPrefs::HasKey(StoredKeys::GuideSystemState);
+}
+
+void GamingUI::StartTutorialOnOpen() {
+    using namespace ColoringContract;
+    if (PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
+        return;
+    }
+    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    if (group == "A") {
+        if (auto initGuide = LaterPart<CommandFn>(kGuideManager, kInitGudie)) {
+            initGuide();
+        }
+        return;
+    }
+    int guideIndex = PlayerPrefs::GetInt(StoredKeys::GuideIndex, 0);
+    if (IsStepTutorialGroup() && guideIndex <= kGuideIndexDone &&
+        PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) <= 0) {
+        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
+            startStep(guideIndex, false);
+        }
+    }
+}
+
+void GamingUI::clickCheck(Vector3 pos) {
+    if (!playing) {
+        return;
+    }
+    Camera* camera = Camera::main();
+    if (!camera) {
+        return;
+    }
+    std::vector<RaycastHit> hits =
+        Physics::SphereCastAll(camera->ScreenPointToRay(pos), kTapRadius, kTapDistance, kPieceLayerMask);
+    if (hits.empty()) {
+        return;
+    }
+    Vector3 tap = camera->ScreenToWorldPoint(pos);
+    const RaycastHit* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const RaycastHit& hit : hits) {
+        float dx = hit.point.x - tap.x;
+        float dy = hit.point.y - tap.y;
+        float distance = dx * dx + dy * dy;
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = &hit;
+        }
+    }
+    ColoringPiece* piece = nearest && nearest->collider ? nearest->collider->GetComponent<ColoringPiece>() : nullptr;
+    if (!piece) {
+        return;
+    }
+    curPaintColor.withBling = blingToggle && blingToggle->isOn();
+    bool hasPaint = !curPaintColor.color.ApproximatelyEquals(kNoPaint.color);
+    piece->SetColor(hasPaint ? curPaintColor : defaultColor, false);
+    if (piece->defaultColor.color.ApproximatelyEquals(curPaintColor.color)) {
+        piece->SetHighLight(true);
+    }
+}
+
+void GamingUI::OnToggleChange(Color color, PaletteSlot _toggleOnPos, bool isOn) {
+    if (isOn) {
+        toggleOnPos = _toggleOnPos;
+        curPaintColor.color = color;
+        for (const Ref<ColoringPiece>& piece : coloringPieceArr) {
+            if (piece) {
+                piece->SetHighLight(piece->defaultColor.color.ApproximatelyEquals(color));
+            }
+        }
+        return;
+    }
+    if (toggleOnPos == _toggleOnPos) {
+        toggleOnPos = PaletteSlot::none();
+        curPaintColor = kNoPaint;
+        for (const Ref<ColoringPiece>& piece : coloringPieceArr) {
+            if (piece) {
+                piece->SetHighLight(false);
+            }
+        }
+    }
+}
+
+void GamingUI::OnToggleSetDefault() {
+    toggleOnPos = PaletteSlot::none();
+    curPaintColor.color = kNoPaint.color;
+    for (const Ref<ColoringPiece>& piece : coloringPieceArr) {
+        if (piece) {
+            piece->SetHighLight(false);
+        }
+    }
+}
+
+void GamingUI::OnFinishedButton() {
+    using namespace ColoringContract;
+    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && IsStepTutorialGroup() &&
+        !PlayerPrefs::HasKey(StoredKeys::GuideSystemState) && PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) < 2) {
+        PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
+        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
+            startStep(kGuideBackgroundStep, false);
+        }
+        return;
+    }
+    OnHideBanner();
+    SaveProg();
+    UIMain::SuccessSaveDataEvent.Invoke();
+    if (UIMain* menu = UIMain::Instance()) {
+        menu->EnterMenu(levelName);
+    }
+    if (auto encourage = LaterPart<CommandFn>(kEncourageUI, kInitEncouragePanel)) {
+        encourage();
+    }
+    if (auto completion = LaterPart<InitBaseInfoFn>(kEndAndCountineCanvas, kInitBaseInfo)) {
+        completion(levelName, svg, svgId, picType, kPanelTypeShare);
+    }
+}
+
+std::string GamingUI::InterstitialPosition() const { return inter_type == "back_menu" ? "back_menu" : "finish"; }
+
+void GamingUI::BackToMenu(const std::string& _type) {
+    UIMain* menu = UIMain::Instance();
+    if (menu) {
+        menu->LoadingUIState(true);
+    }
+    TGAEvent::TrackSetUserAddProperty("complete_template", 1);
+    inter_type = _type;
+    OnHideBanner();
+
+    AdsReflection::AddInterstitialCloseAction(Delegate<>(this, &GamingUI::OnInterstitialCompleteCallback));
+    if (!AdsReflection::IsAvailableInterstitial()) {
+        BackMenuPanel();
+    } else {
+        Debug::Log("插屏广告开始播放");
+        GameState::currentGameState = currentState::interstitial;
+        TGAEvent::BaseTrackProductNameEvent("interstitial_request", "position", InterstitialPosition());
+        AdsReflection::ShowInter();
+        if (menu) {
+            menu->LoadingUIState(false);
+        }
+    }
+    ReportLeavingPicture();
+}
+
+void GamingUI::ReportLeavingPicture() {
+    using namespace ColoringContract;
+    GameRoot* root = GameRoot::Instance();
+    int ownPictures = root ? static_cast<int>(root->playerSaveData.size()) : 0;
+    TGAEvent::TrackSetUserAddProperty("finish_pic_count", ownPictures);
+    if (auto stopTimeline = LaterPart<CommandFn>(kGuideManager, kStopActiveDirector)) {
+        stopTimeline();
+    }
+    auto stateName = LaterPart<StateNameFn>(kGuideManager, kGudieState1);
+    PlayerPrefs::SetString(StoredKeys::GuideSystemState, stateName ? stateName() : kGudieStateNone);
+    PlayerPrefs::Save();
+}
+
+void GamingUI::OnInterstitialCompleteCallback() {
+    Debug::Log("插屏广告关闭 -- ");
+    TGAEvent::BaseTrackProductNameEvent("interstitial_show", "position", InterstitialPosition());
+    TGAEvent::TrackSetUserAddProperty("interstitial_frequency", 1);
+    AdsReflection::RemoveInterstitialCloseAction(Delegate<>(this, &GamingUI::OnInterstitialCompleteCallback));
+    BackMenuPanel();
+}
+
+void GamingUI::BackMenuPanel() {
+    UIMain* menu = UIMain::Instance();
+    if (menu) {
+        menu->LoadingUIState(false);
+    }
+    SaveProg();
+    if (svgImport) {
+        svgImport->CloseSvg();
+    }
+    playing = false;
+    if (menu) {
+        menu->EnterMenu(levelName);
+    }
+}
+
+void GamingUI::OnShowBanner() {
+    isShowAd = true;
+    SetAnchoredY(RectOf(colorSelectPageView.get()), raised_.pageViewY);
+    SetAnchoredY(RectOf(colorSelectTagButtonView.get()), raised_.tagBarY);
+    SetAnchoredY(RectOf(blingToggle.get()), raised_.blingToggleY);
+    SetBottomEdge(paintArea.get(), raised_.paintAreaBottom);
+    SetHeight(bgImage.get(), raised_.bgImageHeight + static_cast<float>(bannerWidth));
+    MovePictureTo({0.0f, kBannerPicturePos, 0.0f});
+}
+
+void GamingUI::OnHideBanner() {
+    AdsReflection::HideBanner();
+    Debug::Log("banner hide -- -- ");
+    if (!isShowAd) {
+        return;
+    }
+    auto b = static_cast<float>(bannerWidth);
+    AddAnchoredY(RectOf(colorSelectPageView.get()), -b);
+    AddAnchoredY(RectOf(colorSelectTagButtonView.get()), -b);
+    AddAnchoredY(RectOf(blingToggle.get()), -b);
+    if (paintArea) {
+        SetBottomEdge(paintArea.get(), paintArea->offsetMin().y - b);
+    }
+    if (bgImage) {
+        SetHeight(bgImage.get(), bgImage->rect().height - b);
+    }
+    isShowAd = false;
+    MovePictureTo({0.0f, svgPos, 0.0f});
+}
+
+void GamingUI::CallCompleteEvent() {
+    endTime = LocalClock::Now();
+    float seconds = std::chrono::duration<float>(endTime - startTime).count();
+    TGAEvent::TrackAttributeGroupCommonOtherEvent("complete", seconds, false, "free", "",
+                                                  PlayerPrefs::GetInt(StoredKeys::CurrentPicId, 0), 0.0f, 0,
+                                                  "normal", "home");
+}
+
+void GamingUI::SaveProg() {
+    if (!playing) {
+        return;
+    }
+    using namespace ColoringContract;
+    if (auto capture = LaterPart<SaveProgImageFn>(kCaptureCamera, kSaveProgImage)) {
+        capture(levelName);
+    }
+    std::vector<Color> colors;
+    std::vector<bool> blings;
+    colors.reserve(coloringPieceArr.size());
+    blings.reserve(coloringPieceArr.size());
+    for (const Ref<ColoringPiece>& piece : coloringPieceArr) {
+        PieceColor state = piece ? piece->CurColor() : PieceColor{};
+        colors.push_back(state.color);
+        blings.push_back(state.withBling);
+    }
+    PlayerPrefsX::SetColorArray(StoredKeys::ColorArr(levelName), colors);
+    PlayerPrefsX::SetBoolArray(StoredKeys::WithBlingArr(levelName), blings);
+}
+
+void GamingUI::LoadProg() {
+    if (!playing) {
+        return;
+    }
+    std::vector<Color> colors = PlayerPrefsX::GetColorArray(StoredKeys::ColorArr(levelName));
+    std::vector<bool> blings = PlayerPrefsX::GetBoolArray(StoredKeys::WithBlingArr(levelName));
+    for (size_t i = 0; i < coloringPieceArr.size() && i < colors.size(); ++i) {
+        // Flags missing from a shorter bool array read as no bling.
+        bool bling = i < blings.size() && blings[i];
+        if (const Ref<ColoringPiece>& piece = coloringPieceArr[i]) {
+            piece->SetColor(PieceColor{colors[i], bling}, true);
+        }
+    }
+    if (UIMain* menu = UIMain::Instance()) {
+        menu->LoadingUIState(false);
+    }
+}
