@@ -1,0 +1,16 @@
+// The data of one tag button: its tag index, name and button colour.
+#pragma once
+
+#include "platform/core/Color.h"
+
+#include <string>
+
+namespace VEL::Lists {
+
+struct MyListItemModel {
+    int index = 0;
+    std::string title;
+    Color color;
+};
+
+} // namespace VEL::Lists
