@@ -24,6 +24,7 @@
 #include "platform/input/SdlEventPump.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UiDump.h"
 #include "scenes/GameScenes.h"
 
 #include <SDL.h>
@@ -280,6 +281,20 @@ bool Program::DumpPrefs(const std::string& path) {
         out[e.key] = {{"type", e.type}, {"value", value}};
     }
     return FileUtil::WriteAllTextAtomic(path, out.dump(2) + "\n");
+}
+
+bool Program::DumpUi(const std::string& path) {
+    return FileUtil::WriteAllTextAtomic(path, UiDump::ToJson().dump(2) + "\n");
+}
+
+bool Program::FindObjectCentre(const std::string& path, Vector2& centre) {
+    for (const UiDumpEntry& e : UiDump::Collect()) {
+        if (e.path == path) {
+            centre = e.screenRect.center();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Program::LogContains(const std::string& text) { return scriptLog_ && scriptLog_->Contains(text); }

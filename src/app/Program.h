@@ -34,6 +34,8 @@ public:
     void Text(const std::string& utf8) override;
     bool Screenshot(const std::string& path) override;
     bool DumpPrefs(const std::string& path) override;
+    bool DumpUi(const std::string& path) override;
+    bool FindObjectCentre(const std::string& path, Vector2& centre) override;
     bool LogContains(const std::string& text) override;
 
 private:

@@ -20,6 +20,10 @@ public:
     virtual void Text(const std::string& utf8) = 0;
     virtual bool Screenshot(const std::string& path) = 0;
     virtual bool DumpPrefs(const std::string& path) = 0;
+    virtual bool DumpUi(const std::string& path) = 0;
+    // The centre of the active UI object at that scene path, top-left origin; false when
+    // there is none.
+    virtual bool FindObjectCentre(const std::string& path, Vector2& centre) = 0;
     // Whether a log line containing text was written since the script started.
     virtual bool LogContains(const std::string& text) = 0;
 };

@@ -113,6 +113,27 @@ const std::vector<CommandSpec>& Commands() {
              }
              return true;
          }},
+        {"dump-ui", Args::Rest, 0,
+         [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
+             if (!h.DumpUi(c.args[0])) {
+                 error = "line " + std::to_string(c.line) + ": could not write " + c.args[0];
+                 return false;
+             }
+             return true;
+         }},
+        {"tap-object", Args::Rest, 0,
+         [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
+             Vector2 centre;
+             if (!h.FindObjectCentre(c.args[0], centre)) {
+                 error = "line " + std::to_string(c.line) + ": no active object " + c.args[0];
+                 return false;
+             }
+             h.TouchDown(0, centre);
+             h.RunFrames(1);
+             h.TouchUp(0, centre);
+             h.RunFrames(1);
+             return true;
+         }},
         {"expect-log", Args::Rest, 0,
          [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
              if (!h.LogContains(c.args[0])) {

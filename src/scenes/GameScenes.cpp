@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/SdkDebugScene.h"
 #include "settings/AudioController.h"
 
 namespace {
@@ -37,4 +38,5 @@ void BuildPictureScene(const GameScenes::Settings& settings) {
 void GameScenes::Register(const Settings& settings) {
     SceneManager::RegisterScene(kMainScene, [](Scene&) { BuildMainScene(); });
     SceneManager::RegisterScene(kPictureScene, [settings](Scene&) { BuildPictureScene(settings); });
+    SceneManager::RegisterScene(SdkDebugScene::kName, [](Scene&) { SdkDebugScene::Build(); });
 }

@@ -22,6 +22,11 @@ public:
         return true;
     }
     bool DumpPrefs(const std::string&) override { return true; }
+    bool DumpUi(const std::string&) override { return true; }
+    bool FindObjectCentre(const std::string& path, Vector2& centre) override {
+        centre = {50, 60};
+        return path == "Canvas/Button";
+    }
     bool LogContains(const std::string& text) override {
         for (const auto& l : logLines) {
             if (l.find(text) != std::string::npos) {
@@ -89,6 +94,16 @@ TEST(ScriptRunner, PinchSpreadsTwoFingersAboutTheCentre) {
     EXPECT_EQ(host.calls[1], "down 2 600,400");
     EXPECT_EQ(host.calls[host.calls.size() - 2], "up 1 300,400");
     EXPECT_EQ(host.calls.back(), "up 2 700,400");
+}
+
+TEST(ScriptRunner, TapObjectTapsItsCentreOrFails) {
+    std::string error;
+    auto commands = ScriptRunner::Parse("tap-object Canvas/Button\ntap-object Canvas/Missing\n", error);
+    ASSERT_TRUE(commands) << error;
+    RecordingHost host;
+    EXPECT_EQ(ScriptRunner::Run(*commands, host, error), 1);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"down 0 50,60", "up 0 50,60"}));
+    EXPECT_NE(error.find("line 2: no active object Canvas/Missing"), std::string::npos) << error;
 }
 
 TEST(ScriptRunner, ExpectLogFailsWithExitOne) {

@@ -1,0 +1,47 @@
+// Builds the colouring screen the way a scene file would: the picture area (camera,
+// picture root, importer, picture camera, gestures) and the interface canvas over it: a
+// top bar with the back and finish buttons, the area over the picture that passes
+// gestures, the bling switch, the palette panel with its tag bar and pages of colour
+// buttons (two rows a page), room for the banner below, the loading overlay, and the
+// menu's placeholder screen. Layout in the 1080 x 1920 reference units of the canvas.
+#pragma once
+
+#include <string>
+
+class Canvas;
+class GameObject;
+class RectTransform;
+
+class ColoringScreenBuilder {
+public:
+    struct Settings {
+        // A picture file to open on the first frame; empty builds the screen only.
+        std::string picture;
+        // The record to open it under; empty makes a new one.
+        std::string record;
+    };
+
+    // The scene's objects. Call inside a scene builder (SceneManager::RegisterScene).
+    static void Build(const Settings& settings);
+
+    // Layout, in reference units.
+    static constexpr float kTopBarHeight = 170.0f;
+    static constexpr float kPanelHeight = 540.0f;
+    static constexpr float kPagesBottom = 40.0f;
+    static constexpr float kPagesHeight = 330.0f;
+    static constexpr float kTagBarBottom = 392.0f;
+    static constexpr float kTagBarHeight = 112.0f;
+    static constexpr float kTagWidth = 540.0f;
+    static constexpr int kButtonsPerRow = 7;
+    static constexpr int kRowsPerPage = 2;
+    static constexpr float kSwatchSize = 116.0f;
+    static constexpr float kButtonStep = 142.0f;
+    static constexpr float kRowStep = 150.0f;
+    // World units per reference unit on the picture: the 5-unit picture square spans the
+    // screen's width with a margin.
+    static constexpr float kCameraOrthographicSize = 4.9f;
+
+private:
+    static void BuildPictureArea();
+    static void BuildInterface();
+};

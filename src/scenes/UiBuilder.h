@@ -1,0 +1,44 @@
+// Builds user-interface objects for the scene builders, the way a scene editor would:
+// canvases with the 1080 x 1920 scaler, rects, images with the game's SVG art, texts and
+// buttons. Sizes and positions are in the layout's reference pixels.
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
+#include "platform/ui/TextAnchor.h"
+
+#include <string>
+
+class Button;
+class Canvas;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+
+class UiBuilder {
+public:
+    static Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0);
+    static void MakeEventSystem();
+    // A rect of `size` centred at `position` on its parent's centre.
+    static RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 position = {},
+                                   Vector2 size = {100, 100});
+    // A rect that fills its parent.
+    static RectTransform* MakeFill(const std::string& name, Transform* parent);
+    static Image* MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
+                            Color color = Color::white());
+    // An image showing ui/<art>.svg; nine-sliced when `border` (the same on every side, in
+    // the art document's units) is given.
+    static Image* MakeArt(const std::string& name, Transform* parent, const std::string& art, Vector2 position,
+                          Vector2 size, float border = 0.0f);
+    static Text* MakeText(const std::string& name, Transform* parent, const std::string& content, int fontSize,
+                          Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
+    // A pill button in the art `art` with a centred label.
+    static Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
+                              Vector2 size, const std::string& art = "button_primary",
+                              Color labelColor = Color::white());
+
+    static Color Hex(const char* html);
+    static constexpr const char* kInk = "#4a4453";
+    static constexpr const char* kPaper = "#fdf3ea";
+};
