@@ -4,8 +4,17 @@
 # messages arrive in order, the analytics calls are written and the files land.
 set -euo pipefail
 program="$1"
+modules="${3:-ads}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+if [ "$modules" = "no-ads" ]; then
+  # Without the ad module the game asks for ads and gets none: nothing opens.
+  printf 'frames 5\nexpect-log SdkDebug: no ad module in this build\ntap-object Canvas/Button Interstitial\nframes 5\nexpect-log SdkDebug: no interstitial ready\n' > "$work/none.txt"
+  "$program" --headless --scene sdk-debug --data-dir "$work/data" --script "$work/none.txt"
+  echo "sdk ads (no ad module): ok"
+  exit 0
+fi
 
 cat > "$work/ads.txt" <<SCRIPT
 frames 5
