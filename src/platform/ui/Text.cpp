@@ -14,6 +14,8 @@
 
 Text::Text() { setColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f)); }
 
+Text::~Text() = default;
+
 void Text::Invalidate() {
     linesValid_ = false;
     textures_.clear();

@@ -22,6 +22,7 @@ public:
     enum class VerticalWrapMode { Truncate, Overflow };
 
     Text();
+    ~Text() override;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
