@@ -1,9 +1,10 @@
 // The game's handle to a tween: made by Tween::To over any getter/setter (TransformTweens
 // and UiTweens wrap the usual targets), set up by chained calls, and stopped by handle or
-// by target (Tween::Kill(target)). A tween starts playing on the next frame; it holds its
-// target as a Ref, so a destroyed target stops it without a completion callback. An
-// empty handle is not playing and ignores every call. Default easing: OutQuad.
-// Leaves out: pausing, playing backwards, relative and "from" tweens.
+// by target (Tween::Kill(target): the object it was made on, the Transform for
+// TransformTweens, the graphic, rect or group for UiTweens). A tween starts playing on
+// the next frame; it holds its target as a Ref, so a destroyed target stops it without a
+// completion callback. An empty handle is not playing and ignores every call. Default
+// easing: OutQuad. Leaves out: pausing, playing backwards, relative and "from" tweens.
 #pragma once
 
 #include "platform/tween/PropertyTweenNode.h"

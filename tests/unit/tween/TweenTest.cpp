@@ -45,6 +45,11 @@ TEST_F(Tweens, PlaysFromTheNextFrameByDeltaTimeToTheExactEnd) {
     Step(2, 0.25);
     EXPECT_EQ(completions, 1);
 
+    Tween instant = TransformTweens::MoveY(t, 3.0f, 0.0f);
+    Step(1, 0.25);
+    EXPECT_EQ(t->position().y, 3.0f) << "a tween over 0 s lands on the next frame";
+    EXPECT_TRUE(instant.IsComplete());
+
     // Made during a frame's Update: the first step is the next frame's.
     auto* maker = GameObject::Create("maker")->AddComponent<TweensInUpdate>();
     Step(1, 0.25);
