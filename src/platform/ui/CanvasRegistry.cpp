@@ -57,6 +57,18 @@ std::vector<Canvas*> CanvasRegistry::CanvasesInDrawOrder() {
     return out;
 }
 
+void CanvasRegistry::ReattachOverlays() {
+    std::vector<int> orders;
+    for (const auto& [order, id] : overlays_) {
+        RenderSystem::Instance().RemoveOverlay(id);
+        orders.push_back(order);
+    }
+    overlays_.clear();
+    for (int order : orders) {
+        EnsureOverlay(order);
+    }
+}
+
 void CanvasRegistry::DrawOrder(int order, RenderContext& context) {
     for (Canvas* canvas : CanvasesInDrawOrder()) {
         if (canvas->sortingOrder() == order) {

@@ -2,6 +2,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/CanvasWalker.h"
 #include "platform/ui/RectMask2D.h"
 #include "unit/ui/UiFixture.h"
@@ -178,6 +179,14 @@ TEST_F(CanvasTest, GroupAlphaAndSortingShowOnScreen) {
     Step();
     screen = RenderSystem::Instance().ReadScreen();
     EXPECT_EQ(screen->GetPixel32(54, 96).r, 255);
+
+    // A restarted renderer has no overlays until the canvases attach again.
+    RenderSystem::Instance().Shutdown();
+    ASSERT_TRUE(RenderSystem::Instance().InitHeadless(108, 192));
+    CanvasRegistry::ReattachOverlays();
+    Step();
+    screen = RenderSystem::Instance().ReadScreen();
+    EXPECT_EQ(screen->GetPixel32(5, 5).r, 255);
     RenderSystem::Instance().Shutdown();
     EXPECT_TRUE(white->isActiveAndEnabled());
 }

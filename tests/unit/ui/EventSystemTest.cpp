@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -113,6 +115,55 @@ TEST_F(EventSystemTest, DraggingAListReleasesTheButtonPressedInIt) {
     EXPECT_EQ(clicks, 0);
     // The drag went to the view, the press to the button.
     EXPECT_EQ(log, (std::vector<std::string>{"View:begin", "View:drag", "View:end"}));
+}
+
+namespace {
+// A vertical list inside a horizontal one: a mostly sideways drag goes to the outer list.
+class NestedList : public ScrollRect {
+public:
+    void OnBeginDrag(PointerEventData& eventData) override {
+        Vector2 moved = eventData.position - eventData.pressPosition;
+        if (std::fabs(moved.x) > std::fabs(moved.y)) {
+            ScrollRect* outer = gameObject()->ParentObject()->GetComponentInParent<ScrollRect>();
+            eventData.pointerDrag = outer->gameObject();
+            outer->OnBeginDrag(eventData);
+            return;
+        }
+        ScrollRect::OnBeginDrag(eventData);
+    }
+};
+} // namespace
+
+TEST_F(EventSystemTest, AListCanPassADragOnToItsParent) {
+    Image* outerView = MakeImage("Outer", canvas->transform(), {}, {600, 600});
+    auto* outer = outerView->gameObject()->AddComponent<ScrollRect>();
+    outer->setVertical(false);
+    outer->setInertia(false);
+    RectTransform* outerContent = MakeRect("OuterContent", Rt(outerView), {}, {1800, 600});
+    outer->setContent(outerContent);
+    Image* innerView = MakeImage("Inner", outerContent, {}, {600, 600});
+    auto* inner = innerView->gameObject()->AddComponent<NestedList>();
+    inner->setHorizontal(false);
+    RectTransform* innerContent = MakeRect("InnerContent", Rt(innerView), {}, {600, 1800});
+    inner->setContent(innerContent);
+    Step();
+
+    Down({540, 960});
+    MoveTo({500, 962});
+    MoveTo({400, 962});
+    EXPECT_TRUE(outer->isDragging());
+    EXPECT_FALSE(inner->isDragging());
+    EXPECT_FLOAT_EQ(outerContent->anchoredPosition().x, -100);
+    Up({400, 962});
+    EXPECT_FALSE(outer->isDragging());
+
+    Step(120);
+    Down({540, 960});
+    MoveTo({541, 900});
+    MoveTo({541, 1100});
+    EXPECT_TRUE(inner->isDragging());
+    EXPECT_FALSE(outer->isDragging());
+    Up({541, 1100});
 }
 
 TEST_F(EventSystemTest, PointerOverUiFollowsTheFinger) {
