@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/TransformTweens.h"
 
 #include <cmath>
 
@@ -116,5 +117,43 @@ void CGameMain::sureScale() {
     Vector3 s = root->localScale();
     if (s.x != s.y) {
         root->setLocalScale({s.x, s.x, s.x});
+    }
+}
+
+void CGameMain::GamingGuideAnim(int _guideType) {
+    if (!neonRoot || !myCamera) {
+        return;
+    }
+    Transform* root = neonRoot->transform();
+    Transform* camera = myCamera->transform();
+    switch (_guideType) {
+    case kGuideZoom:
+        sequenceScale = Sequence::Create();
+        sequenceScale.Append(TransformTweens::Scale(root, 1.0f, 0.15f))
+            .Append(TransformTweens::Scale(root, 1.5f, 0.675f))
+            .AppendInterval(0.7f)
+            .Append(TransformTweens::Scale(root, 1.0f, 0.675f));
+        break;
+    case kGuideMove:
+        if (sequenceScale.IsPlaying()) {
+            sequenceScale.Kill();
+        }
+        root->setLocalScale(Vector3::one());
+        sequenceMove = Sequence::Create();
+        sequenceMove.Append(TransformTweens::MoveX(camera, 0.0f, 0.4f))
+            .Append(TransformTweens::MoveX(camera, 1.3f, 0.65f))
+            .Append(TransformTweens::MoveX(camera, -1.3f, 1.3f))
+            .Append(TransformTweens::MoveX(camera, 0.0f, 1.0f));
+        break;
+    case kGuideDownBoard:
+        if (sequenceScale.IsPlaying()) {
+            sequenceScale.Kill();
+        }
+        if (sequenceMove.IsPlaying()) {
+            sequenceMove.Kill();
+        }
+        camera->setLocalPosition({0.0f, 0.0f, -80.0f});
+        break;
+    default: break;
     }
 }

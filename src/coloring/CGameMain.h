@@ -7,6 +7,7 @@
 #include "data/VelSingleMono.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
+#include "platform/tween/Sequence.h"
 
 class Camera;
 
@@ -28,6 +29,13 @@ public:
     Vector3 move0;
     Vector3 movepos0;
     Vector3 movepos;
+    Sequence sequenceScale;
+    Sequence sequenceMove;
+
+    // The tutorial's guide types that have an animation.
+    static constexpr int kGuideZoom = 1;
+    static constexpr int kGuideMove = 2;
+    static constexpr int kGuideDownBoard = 3;
 
     void Start() override;
     void LateUpdate() override;
@@ -38,6 +46,8 @@ public:
     // Pans by a step in screen pixels; mvx / mvy tell whether that axis met its limit.
     bool moveTarget(Vector3 move, bool& mvx, bool& mvy);
     static Vector3 SuperSmoothLerp(Vector3 x0, Vector3 y0, Vector3 yt, float t, float k);
+    // Plays the tutorial's demonstration of a gesture on the picture or the camera.
+    void GamingGuideAnim(int _guideType);
 
 private:
     void UpdatePanMove();

@@ -83,6 +83,19 @@ TEST_F(CGameMainTest, NonUniformScaleIsRepairedNextFrame) {
     EXPECT_EQ(root->transform()->localScale(), (Vector3{2, 2, 2}));
 }
 
+TEST_F(CGameMainTest, GuideAnimationsZoomAndSweepThenStopEachOther) {
+    main->GamingGuideAnim(CGameMain::kGuideZoom);
+    Step(60, 1.0 / 60.0); // 1 s: past the zoom-in, inside the pause
+    EXPECT_NEAR(root->transform()->localScale().x, 1.5f, 1e-3f);
+    main->GamingGuideAnim(CGameMain::kGuideMove);
+    EXPECT_EQ(root->transform()->localScale(), Vector3::one()) << "the zoom stops and the scale resets";
+    Step(63, 1.0 / 60.0); // 1.05 s: at the right end of the sweep
+    EXPECT_NEAR(camera->transform()->position().x, 1.3f, 0.05f);
+    main->GamingGuideAnim(CGameMain::kGuideDownBoard);
+    Step(30);
+    EXPECT_EQ(camera->transform()->localPosition(), (Vector3{0, 0, -80}));
+}
+
 TEST(SuperSmoothLerp, ClosesTheExpectedFractionOfTheGap) {
     Vector3 r = CGameMain::SuperSmoothLerp({0, 0, 0}, {0, 0, 0}, {1, 0, 0}, 100.0f, 1.0f / 60.0f);
     float f = 100.0f / 60.0f;
