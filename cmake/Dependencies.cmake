@@ -18,6 +18,8 @@ find_package(nlohmann_json 3 REQUIRED)
 if(FENNICK_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # The loopback server of the web request and catalogue tests.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(FENNICK_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
