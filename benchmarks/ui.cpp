@@ -42,7 +42,8 @@ class MenuCanvas {
                 GameObject* cell = GameObject::CreateWith<RectTransform>("Cell", root->transform());
                 auto* rt = static_cast<RectTransform*>(cell->transform());
                 rt->setAnchors({0, 0}, {0, 0});
-                rt->setAnchoredPosition({(static_cast<float>(c) + 0.5f) * cellW, (static_cast<float>(r) + 0.5f) * cellH});
+                rt->setAnchoredPosition(
+                    {(static_cast<float>(c) + 0.5f) * cellW, (static_cast<float>(r) + 0.5f) * cellH});
                 rt->setSizeDelta({cellW - 8, cellH - 8});
                 auto* image = cell->AddComponent<Image>();
                 image->setSprite(sprite);
@@ -54,7 +55,8 @@ class MenuCanvas {
                 auto* text = label->AddComponent<Text>();
                 text->setFontSize(28);
                 text->setAlignment(TextAnchor::MiddleCenter);
-                text->setText((r + c) % 2 == 0 ? "Item " + std::to_string(r * kColumns + c) : "图片 " + std::to_string(r));
+                text->setText((r + c) % 2 == 0 ? "Item " + std::to_string(r * kColumns + c)
+                                               : "图片 " + std::to_string(r));
             }
         }
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();

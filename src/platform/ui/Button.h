@@ -6,7 +6,7 @@
 #include "platform/ui/Selectable.h"
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Action<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

@@ -11,11 +11,13 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 // Keeps RenderContext's clip in step with the walk's state, switching only on a change.
 class ClipTracker {
-public:
+  public:
     explicit ClipTracker(RenderContext& context) : context_(context) {}
     void Apply(const CanvasWalker::State& state) {
         if (state.clipped == clipped_ && (!clipped_ || state.clip == clip_)) {
@@ -29,7 +31,7 @@ public:
         clip_ = state.clip;
     }
 
-private:
+  private:
     RenderContext& context_;
     bool clipped_ = false;
     Rect clip_;

@@ -14,7 +14,7 @@
 class RenderContext;
 
 class Canvas : public UIBehaviour {
-public:
+  public:
     ~Canvas() override;
 
     int sortingOrder() const { return sortingOrder_; }
@@ -42,7 +42,7 @@ public:
 
     const char* TypeName() const override { return "Canvas"; }
 
-private:
+  private:
     void UpdatePlacement();
 
     int sortingOrder_ = 0;

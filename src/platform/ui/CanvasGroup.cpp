@@ -18,7 +18,9 @@ void CanvasGroup::setInteractable(bool interactable) {
     }
 }
 
-void CanvasGroup::setBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+void CanvasGroup::setBlocksRaycasts(bool blocks) {
+    blocksRaycasts_ = blocks;
+}
 
 void CanvasGroup::setIgnoreParentGroups(bool ignore) {
     if (ignore != ignoreParentGroups_) {
@@ -27,6 +29,10 @@ void CanvasGroup::setIgnoreParentGroups(bool ignore) {
     }
 }
 
-void CanvasGroup::OnEnable() { SceneVersion::Bump(); }
+void CanvasGroup::OnEnable() {
+    SceneVersion::Bump();
+}
 
-void CanvasGroup::OnDisable() { SceneVersion::Bump(); }
+void CanvasGroup::OnDisable() {
+    SceneVersion::Bump();
+}

@@ -6,7 +6,7 @@
 #include "platform/ui/UIBehaviour.h"
 
 class CanvasGroup : public UIBehaviour {
-public:
+  public:
     float alpha() const { return alpha_; }
     // Clamped to 0..1.
     void setAlpha(float alpha);
@@ -23,7 +23,7 @@ public:
 
     const char* TypeName() const override { return "CanvasGroup"; }
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -49,7 +49,8 @@ std::vector<Canvas*> CanvasRegistry::CanvasesInDrawOrder() {
         key.insert(key.begin(), c->sortingOrder());
         keyed.emplace_back(std::move(key), c);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Canvas*> out;
     for (auto& [key, canvas] : keyed) {
         out.push_back(canvas);
@@ -81,8 +82,8 @@ void CanvasRegistry::DrawOrder(int order, RenderContext& context) {
 
 void CanvasRegistry::EnsureOverlay(int order) {
     if (overlays_.count(order) == 0) {
-        overlays_[order] =
-            RenderSystem::Instance().AddOverlay(order, [order](RenderContext& context) { DrawOrder(order, context); });
+        overlays_[order] = RenderSystem::Instance().AddOverlay(
+            order, [order](RenderContext& context) { DrawOrder(order, context); });
     }
 }
 

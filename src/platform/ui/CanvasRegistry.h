@@ -12,7 +12,7 @@ class Canvas;
 class RenderContext;
 
 class CanvasRegistry {
-public:
+  public:
     static void Add(Canvas* canvas);
     static void Remove(Canvas* canvas);
     // A registered canvas changed its sorting order.
@@ -22,7 +22,7 @@ public:
     // Adds the overlays again (after the renderer was restarted).
     static void ReattachOverlays();
 
-private:
+  private:
     static void DrawOrder(int order, RenderContext& context);
     static void EnsureOverlay(int order);
     static void DropUnusedOverlays();

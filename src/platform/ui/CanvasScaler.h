@@ -8,7 +8,7 @@
 #include "platform/ui/UIBehaviour.h"
 
 class CanvasScaler : public UIBehaviour {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode uiScaleMode() const { return mode_; }
@@ -27,7 +27,7 @@ public:
 
     const char* TypeName() const override { return "CanvasScaler"; }
 
-private:
+  private:
     ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.0f;

@@ -10,7 +10,7 @@
 class RectMask2D;
 
 class CanvasWalker {
-public:
+  public:
     struct State {
         float alpha = 1.0f;
         bool blocksRaycasts = true;
@@ -21,8 +21,7 @@ public:
 
     // visit(GameObject&, const State&) -> bool: whether to go on into the object's
     // children. Inactive objects are skipped with their subtrees; `root` must be active.
-    template <class Visit>
-    static void Walk(GameObject& root, Visit&& visit) {
+    template <class Visit> static void Walk(GameObject& root, Visit&& visit) {
         WalkFrom(root, State{}, visit);
     }
 
@@ -34,11 +33,12 @@ public:
     static State Enter(const GameObject& object, const State& above);
 
     // Whether a point in screen pixels lies inside the state's clip.
-    static bool ClipContains(const State& state, Vector2 point) { return !state.clipped || state.clip.Contains(point); }
+    static bool ClipContains(const State& state, Vector2 point) {
+        return !state.clipped || state.clip.Contains(point);
+    }
 
-private:
-    template <class Visit>
-    static void WalkFrom(GameObject& object, const State& above, Visit& visit) {
+  private:
+    template <class Visit> static void WalkFrom(GameObject& object, const State& above, Visit& visit) {
         State state = Enter(object, above);
         if (state.clipped && (state.clip.width <= 0.0f || state.clip.height <= 0.0f)) {
             return;

@@ -7,7 +7,7 @@
 #include "platform/ui/UIBehaviour.h"
 
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
-public:
+  public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit() const { return fit_[0]; }
@@ -20,7 +20,7 @@ public:
 
     const char* TypeName() const override { return "ContentSizeFitter"; }
 
-private:
+  private:
     void FitAlongAxis(int axis);
 
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};

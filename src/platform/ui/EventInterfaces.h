@@ -15,67 +15,67 @@
 struct PointerEventData;
 
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
 class IInitializePotentialDragHandler {
-public:
+  public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
 
 class IBeginDragHandler {
-public:
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
 class IEndDragHandler {
-public:
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
 class IDropHandler {
-public:
+  public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 
 class IScrollHandler {
-public:
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 class ISelectHandler {
-public:
+  public:
     virtual ~ISelectHandler() = default;
     virtual void OnSelect(PointerEventData& eventData) = 0;
 };
 
 class IDeselectHandler {
-public:
+  public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect(PointerEventData& eventData) = 0;
 };

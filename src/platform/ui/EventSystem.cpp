@@ -11,7 +11,9 @@
 
 #include <algorithm>
 
-EventSystem* EventSystem::current() { return systems_.empty() ? nullptr : systems_.back(); }
+EventSystem* EventSystem::current() {
+    return systems_.empty() ? nullptr : systems_.back();
+}
 
 void EventSystem::OnEnable() {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), this), systems_.end());
@@ -47,7 +49,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
                 }
                 ++depth;
                 if (graphic->raycastTarget() && state.blocksRaycasts && graphic->Raycast(screenPoint)) {
-                    hits.push_back({Ref<GameObject>(&object), Ref<Graphic>(graphic), screenPoint, order, depth});
+                    hits.push_back(
+                        {Ref<GameObject>(&object), Ref<Graphic>(graphic), screenPoint, order, depth});
                 }
             }
             return true;
@@ -90,12 +93,10 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     PointerEventData data;
     GameObject* previous = selected_.get();
     selected_ = object;
-    ExecuteEvents::Execute<IDeselectHandler>(previous, data, [](IDeselectHandler& h, PointerEventData& d) {
-        h.OnDeselect(d);
-    });
-    ExecuteEvents::Execute<ISelectHandler>(object, data, [](ISelectHandler& h, PointerEventData& d) {
-        h.OnSelect(d);
-    });
+    ExecuteEvents::Execute<IDeselectHandler>(
+        previous, data, [](IDeselectHandler& h, PointerEventData& d) { h.OnDeselect(d); });
+    ExecuteEvents::Execute<ISelectHandler>(object, data,
+                                           [](ISelectHandler& h, PointerEventData& d) { h.OnSelect(d); });
 }
 
 void EventSystem::DeselectIfSelectionChanged(GameObject* over) {
@@ -119,11 +120,20 @@ void EventSystem::Update() {
 
 void EventSystem::ProcessTouch(const TouchEvent& event) {
     switch (event.phase) {
-    case TouchPhase::Began: Press(event); break;
-    case TouchPhase::Moved: Move(event); break;
-    case TouchPhase::Ended: Release(event, false); break;
-    case TouchPhase::Canceled: Release(event, true); break;
-    case TouchPhase::Stationary: break;
+    case TouchPhase::Began:
+        Press(event);
+        break;
+    case TouchPhase::Moved:
+        Move(event);
+        break;
+    case TouchPhase::Ended:
+        Release(event, false);
+        break;
+    case TouchPhase::Canceled:
+        Release(event, true);
+        break;
+    case TouchPhase::Stationary:
+        break;
     }
 }
 
@@ -153,8 +163,9 @@ void EventSystem::Press(const TouchEvent& event) {
     d.rawPointerPress = over;
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-        d.pointerDrag.get(), d,
-        [](IInitializePotentialDragHandler& h, PointerEventData& data) { h.OnInitializePotentialDrag(data); });
+        d.pointerDrag.get(), d, [](IInitializePotentialDragHandler& h, PointerEventData& data) {
+            h.OnInitializePotentialDrag(data);
+        });
 }
 
 void EventSystem::Move(const TouchEvent& event) {
@@ -174,18 +185,21 @@ void EventSystem::ProcessDrag(PointerEventData& d) {
         return;
     }
     float threshold = dragThreshold();
-    bool pastThreshold = !d.useDragThreshold || (d.position - d.pressPosition).sqrMagnitude() >= threshold * threshold;
+    bool pastThreshold =
+        !d.useDragThreshold || (d.position - d.pressPosition).sqrMagnitude() >= threshold * threshold;
     if (!d.dragging && pastThreshold) {
-        ExecuteEvents::Execute<IBeginDragHandler>(d.pointerDrag.get(), d,
-                                                  [](IBeginDragHandler& h, PointerEventData& data) { h.OnBeginDrag(data); });
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            d.pointerDrag.get(), d,
+            [](IBeginDragHandler& h, PointerEventData& data) { h.OnBeginDrag(data); });
         d.dragging = true;
     }
     if (!d.dragging) {
         return;
     }
     if (d.pointerPress && !(d.pointerPress == d.pointerDrag)) {
-        ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.get(), d,
-                                                  [](IPointerUpHandler& h, PointerEventData& data) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            d.pointerPress.get(), d,
+            [](IPointerUpHandler& h, PointerEventData& data) { h.OnPointerUp(data); });
         d.eligibleForClick = false;
         d.pointerPress = nullptr;
         d.rawPointerPress = nullptr;
@@ -206,22 +220,23 @@ void EventSystem::Release(const TouchEvent& event, bool canceled) {
     d.pointerCurrentRaycast = FirstHit(event.position);
     GameObject* over = d.pointerCurrentRaycast.gameObject.get();
 
-    ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.get(), d,
-                                              [](IPointerUpHandler& h, PointerEventData& data) { h.OnPointerUp(data); });
+    ExecuteEvents::Execute<IPointerUpHandler>(
+        d.pointerPress.get(), d, [](IPointerUpHandler& h, PointerEventData& data) { h.OnPointerUp(data); });
     GameObject* upClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (!canceled && d.eligibleForClick && d.pointerClick && d.pointerClick == upClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(
-            d.pointerClick.get(), d, [](IPointerClickHandler& h, PointerEventData& data) { h.OnPointerClick(data); });
+            d.pointerClick.get(), d,
+            [](IPointerClickHandler& h, PointerEventData& data) { h.OnPointerClick(data); });
     } else if (!canceled && d.dragging) {
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, d,
-                                                      [](IDropHandler& h, PointerEventData& data) { h.OnDrop(data); });
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(
+            over, d, [](IDropHandler& h, PointerEventData& data) { h.OnDrop(data); });
     }
     d.eligibleForClick = false;
     d.pointerPress = nullptr;
     d.rawPointerPress = nullptr;
     if (d.dragging) {
-        ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag.get(), d,
-                                                [](IEndDragHandler& h, PointerEventData& data) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(
+            d.pointerDrag.get(), d, [](IEndDragHandler& h, PointerEventData& data) { h.OnEndDrag(data); });
     }
 }
 
@@ -233,6 +248,7 @@ void EventSystem::ProcessScroll(Vector2 position, float delta) {
     d.position = position;
     d.scrollDelta = {0.0f, delta};
     d.pointerCurrentRaycast = FirstHit(position);
-    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(d.pointerCurrentRaycast.gameObject.get(), d,
-                                                    [](IScrollHandler& h, PointerEventData& data) { h.OnScroll(data); });
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+        d.pointerCurrentRaycast.gameObject.get(), d,
+        [](IScrollHandler& h, PointerEventData& data) { h.OnScroll(data); });
 }

@@ -4,10 +4,10 @@
 // pixels (10 at 160 dpi, more on denser screens) from where it went down. When the drag
 // goes to another object than the press (a button inside a scroll view), the press is
 // released and there is no click; an object that takes both still gets the click, with
-// eventData.dragging set, as in the engine the game was designed for. Each event goes to the first object up the hierarchy that handles it.
-// The UI raycast returns every graphic under a point, front first. The newest enabled
-// EventSystem is the current one; others stay idle. Leaves out hover (enter/exit) events,
-// keyboard navigation and double-click counting.
+// eventData.dragging set, as in the engine the game was designed for. Each event goes to the first object up
+// the hierarchy that handles it. The UI raycast returns every graphic under a point, front first. The newest
+// enabled EventSystem is the current one; others stay idle. Leaves out hover (enter/exit) events, keyboard
+// navigation and double-click counting.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -20,7 +20,7 @@
 #include <vector>
 
 class EventSystem : public UIBehaviour {
-public:
+  public:
     static EventSystem* current();
 
     int pixelDragThreshold() const { return pixelDragThreshold_; }
@@ -52,7 +52,7 @@ public:
 
     const char* TypeName() const override { return "EventSystem"; }
 
-private:
+  private:
     static RaycastResult FirstHit(Vector2 screenPoint);
     void Press(const TouchEvent& event);
     void Move(const TouchEvent& event);

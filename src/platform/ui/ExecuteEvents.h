@@ -10,9 +10,8 @@
 #include <vector>
 
 class ExecuteEvents {
-public:
-    template <class Handler>
-    static bool CanHandle(const GameObject& object) {
+  public:
+    template <class Handler> static bool CanHandle(const GameObject& object) {
         for (const auto& component : object.components()) {
             if (dynamic_cast<Handler*>(component.get()) && component->isActiveAndEnabled()) {
                 return true;
@@ -42,8 +41,7 @@ public:
     }
 
     // The object that takes the event: `object` or its nearest ancestor with a handler.
-    template <class Handler>
-    static GameObject* GetEventHandler(GameObject* object) {
+    template <class Handler> static GameObject* GetEventHandler(GameObject* object) {
         for (GameObject* g = object; g; g = g->ParentObject()) {
             if (g->activeInHierarchy() && CanHandle<Handler>(*g)) {
                 return g;

@@ -38,9 +38,13 @@ Canvas* Graphic::canvas() const {
     return found;
 }
 
-void Graphic::OnEnable() { SceneVersion::Bump(); }
+void Graphic::OnEnable() {
+    SceneVersion::Bump();
+}
 
-void Graphic::OnDisable() { SceneVersion::Bump(); }
+void Graphic::OnDisable() {
+    SceneVersion::Bump();
+}
 
 Color Graphic::DrawColor(float alpha) const {
     Color c = color_ * tint_;
@@ -71,8 +75,8 @@ bool Graphic::ScreenRectOf(const Rect& local, Rect& screen) const {
     return true;
 }
 
-void Graphic::DrawTextureQuad(RenderContext& context, const Texture2D& texture, const Rect& local, const Rect& uv,
-                              Color color) const {
+void Graphic::DrawTextureQuad(RenderContext& context, const Texture2D& texture, const Rect& local,
+                              const Rect& uv, Color color) const {
     Rect screen;
     if (ScreenRectOf(local, screen)) {
         context.DrawTexture(texture, screen, color, uv);

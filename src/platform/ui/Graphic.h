@@ -14,7 +14,7 @@ class Texture2D;
 class VertexHelper;
 
 class Graphic : public UIBehaviour {
-public:
+  public:
     Color color() const { return color_; }
     void setColor(Color color);
     bool raycastTarget() const { return raycastTarget_; }
@@ -34,7 +34,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // colour x tint x alpha.
     Color DrawColor(float alpha) const;
     // Sends local-space triangles to the screen through the object's transform.
@@ -46,7 +46,7 @@ protected:
     // A local rect on the screen, when the transform neither rotates nor mirrors it.
     bool ScreenRectOf(const Rect& local, Rect& screen) const;
 
-private:
+  private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

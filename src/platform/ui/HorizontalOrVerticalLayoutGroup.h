@@ -6,7 +6,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void setSpacing(float spacing);
     bool childForceExpandWidth() const { return forceExpand_[0]; }
@@ -21,15 +21,16 @@ public:
     bool reverseArrangement() const { return reverse_; }
     void setReverseArrangement(bool reverse) { SetFlag(reverse_, reverse); }
 
-protected:
+  protected:
     // The group's own sizes along an axis, from its children.
     void CalcAlongAxis(int axis, bool isVertical);
     // Positions (and, when controlled, sizes) of the children along an axis.
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
-private:
+  private:
     static void SetFlag(bool& flag, bool value);
-    void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+    void GetChildSizes(const RectTransform& child, int axis, float& min, float& preferred,
+                       float& flexible) const;
 
     float spacing_ = 0.0f;
     bool forceExpand_[2] = {true, true};

@@ -13,7 +13,7 @@
 class Sprite;
 
 class Image : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple, Sliced };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
@@ -35,7 +35,7 @@ public:
 
     const char* TypeName() const override { return "Image"; }
 
-private:
+  private:
     void DrawSimple(RenderContext& context, Color color) const;
     void DrawSliced(RenderContext& context, Color color) const;
     void FillPlain(RenderContext& context, const Rect& local, Color color) const;

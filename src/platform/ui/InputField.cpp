@@ -90,7 +90,9 @@ void InputField::ActivateInputField() {
     UpdateLabel();
 }
 
-void InputField::DeactivateInputField() { EndEdit(false); }
+void InputField::DeactivateInputField() {
+    EndEdit(false);
+}
 
 void InputField::EndEdit(bool restore) {
     if (!focused_) {
@@ -103,7 +105,8 @@ void InputField::EndEdit(bool restore) {
     }
     UpdateLabel();
     onEndEdit.Invoke(text_);
-    if (EventSystem* events = EventSystem::current(); events && events->currentSelectedGameObject() == gameObject()) {
+    if (EventSystem* events = EventSystem::current();
+        events && events->currentSelectedGameObject() == gameObject()) {
         events->SetSelectedGameObject(nullptr);
     }
 }
@@ -119,11 +122,17 @@ void InputField::OnPointerDown(PointerEventData& eventData) {
     ActivateInputField();
 }
 
-void InputField::OnPointerClick(PointerEventData& /*eventData*/) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData& /*eventData*/) {
+    ActivateInputField();
+}
 
-void InputField::OnSelect(PointerEventData& /*eventData*/) { ActivateInputField(); }
+void InputField::OnSelect(PointerEventData& /*eventData*/) {
+    ActivateInputField();
+}
 
-void InputField::OnDeselect(PointerEventData& /*eventData*/) { EndEdit(false); }
+void InputField::OnDeselect(PointerEventData& /*eventData*/) {
+    EndEdit(false);
+}
 
 void InputField::OnEnable() {
     Selectable::OnEnable();

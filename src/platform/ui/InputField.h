@@ -15,8 +15,11 @@
 
 class Text;
 
-class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
-public:
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
+  public:
     Action<const std::string&> onValueChanged;
     Action<const std::string&> onEndEdit;
 
@@ -48,7 +51,7 @@ public:
 
     static constexpr const char* kCaret = "|";
 
-private:
+  private:
     void Set(const std::string& text, bool sendCallback);
     std::string Limited(const std::string& text) const;
     void Append(const std::string& typed);

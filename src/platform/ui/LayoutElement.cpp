@@ -16,12 +16,24 @@ void LayoutElement::setIgnoreLayout(bool ignore) {
     }
 }
 
-void LayoutElement::setMinWidth(float value) { Set(minWidth_, value); }
-void LayoutElement::setMinHeight(float value) { Set(minHeight_, value); }
-void LayoutElement::setPreferredWidth(float value) { Set(preferredWidth_, value); }
-void LayoutElement::setPreferredHeight(float value) { Set(preferredHeight_, value); }
-void LayoutElement::setFlexibleWidth(float value) { Set(flexibleWidth_, value); }
-void LayoutElement::setFlexibleHeight(float value) { Set(flexibleHeight_, value); }
+void LayoutElement::setMinWidth(float value) {
+    Set(minWidth_, value);
+}
+void LayoutElement::setMinHeight(float value) {
+    Set(minHeight_, value);
+}
+void LayoutElement::setPreferredWidth(float value) {
+    Set(preferredWidth_, value);
+}
+void LayoutElement::setPreferredHeight(float value) {
+    Set(preferredHeight_, value);
+}
+void LayoutElement::setFlexibleWidth(float value) {
+    Set(flexibleWidth_, value);
+}
+void LayoutElement::setFlexibleHeight(float value) {
+    Set(flexibleHeight_, value);
+}
 
 void LayoutElement::setLayoutPriority(int priority) {
     if (priority != layoutPriority_) {
@@ -30,6 +42,10 @@ void LayoutElement::setLayoutPriority(int priority) {
     }
 }
 
-void LayoutElement::OnEnable() { SceneVersion::Bump(); }
+void LayoutElement::OnEnable() {
+    SceneVersion::Bump();
+}
 
-void LayoutElement::OnDisable() { SceneVersion::Bump(); }
+void LayoutElement::OnDisable() {
+    SceneVersion::Bump();
+}

@@ -7,7 +7,7 @@
 #include "platform/ui/UIBehaviour.h"
 
 class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutIgnorer {
-public:
+  public:
     bool ignoreLayout() const override { return ignoreLayout_; }
     void setIgnoreLayout(bool ignore);
     float minWidth() const override { return minWidth_; }
@@ -30,7 +30,7 @@ public:
 
     const char* TypeName() const override { return "LayoutElement"; }
 
-private:
+  private:
     void Set(float& field, float value);
 
     bool ignoreLayout_ = false;

@@ -17,9 +17,13 @@ void LayoutGroup::setChildAlignment(TextAnchor alignment) {
     }
 }
 
-void LayoutGroup::OnEnable() { SceneVersion::Bump(); }
+void LayoutGroup::OnEnable() {
+    SceneVersion::Bump();
+}
 
-void LayoutGroup::OnDisable() { SceneVersion::Bump(); }
+void LayoutGroup::OnDisable() {
+    SceneVersion::Bump();
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
@@ -52,7 +56,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float requiredSpace = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float requiredSpace =
+        requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
     RectTransform* rt = rectTransform();
     float available = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0.0f;
     float surplus = available - requiredSpace;

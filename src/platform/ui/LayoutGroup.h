@@ -12,7 +12,7 @@
 #include <vector>
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController {
-public:
+  public:
     RectOffset padding() const { return padding_; }
     void setPadding(RectOffset padding);
     TextAnchor childAlignment() const { return childAlignment_; }
@@ -31,7 +31,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
@@ -43,7 +43,7 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
 
-private:
+  private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     std::vector<RectTransform*> rectChildren_;

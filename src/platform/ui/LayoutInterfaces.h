@@ -8,7 +8,7 @@
 #pragma once
 
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     // Called children first before sizes are read (groups gather their children here).
     virtual void CalculateLayoutInputHorizontal() {}
@@ -24,7 +24,7 @@ public:
 };
 
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
@@ -33,7 +33,7 @@ public:
 class ILayoutSelfController : public ILayoutController {};
 
 class ILayoutIgnorer {
-public:
+  public:
     virtual ~ILayoutIgnorer() = default;
     virtual bool ignoreLayout() const = 0;
 };

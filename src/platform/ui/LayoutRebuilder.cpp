@@ -8,7 +8,7 @@
 
 namespace {
 struct Participants {
-    std::vector<ILayoutElement*> elements;    // parents first
+    std::vector<ILayoutElement*> elements;       // parents first
     std::vector<ILayoutController*> controllers; // parents first, self-controllers first
 };
 

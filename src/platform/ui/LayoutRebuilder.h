@@ -8,7 +8,7 @@
 class RectTransform;
 
 class LayoutRebuilder {
-public:
+  public:
     static void Rebuild(RectTransform& root);
     // The same for one subtree, at once (after building a list in code, before reading it).
     static void ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root); }

@@ -8,8 +8,7 @@
 #include <climits>
 
 namespace {
-template <class Read>
-float LayoutProperty(const RectTransform& rect, float fallback, Read read) {
+template <class Read> float LayoutProperty(const RectTransform& rect, float fallback, Read read) {
     float value = fallback;
     int priority = INT_MIN;
     for (const auto& component : rect.gameObject()->components()) {
@@ -39,9 +38,9 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    float preferred = axis == 0
-                          ? LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.preferredWidth(); })
-                          : LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.preferredHeight(); });
+    float preferred =
+        axis == 0 ? LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.preferredWidth(); })
+                  : LayoutProperty(rect, 0.0f, [](const ILayoutElement& e) { return e.preferredHeight(); });
     return std::max(GetMinSize(rect, axis), preferred);
 }
 

@@ -6,7 +6,7 @@
 class RectTransform;
 
 class LayoutUtility {
-public:
+  public:
     // axis 0 = horizontal, 1 = vertical.
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);

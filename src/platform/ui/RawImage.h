@@ -9,7 +9,7 @@
 class Texture2D;
 
 class RawImage : public Graphic {
-public:
+  public:
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<Texture2D> texture);
     Rect uvRect() const { return uvRect_; }
@@ -21,7 +21,7 @@ public:
 
     const char* TypeName() const override { return "RawImage"; }
 
-private:
+  private:
     std::shared_ptr<Texture2D> texture_;
     Rect uvRect_{0.0f, 0.0f, 1.0f, 1.0f};
 };

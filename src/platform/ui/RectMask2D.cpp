@@ -2,6 +2,10 @@
 
 #include "platform/core/SceneVersion.h"
 
-void RectMask2D::OnEnable() { SceneVersion::Bump(); }
+void RectMask2D::OnEnable() {
+    SceneVersion::Bump();
+}
 
-void RectMask2D::OnDisable() { SceneVersion::Bump(); }
+void RectMask2D::OnDisable() {
+    SceneVersion::Bump();
+}

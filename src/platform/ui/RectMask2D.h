@@ -6,7 +6,7 @@
 #include "platform/ui/UIBehaviour.h"
 
 class RectMask2D : public UIBehaviour {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     const char* TypeName() const override { return "RectMask2D"; }

@@ -6,8 +6,12 @@
 #include <algorithm>
 
 namespace {
-float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& AxisOf(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float AxisOf(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 } // namespace
 
 void RectTransform::setAnchorMin(Vector2 value) {
@@ -53,7 +57,9 @@ void RectTransform::setSizeDelta(Vector2 value) {
     }
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
@@ -139,7 +145,9 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Vector2 RectTransform::parentSize() const { return ParentRect().size(); }
+Vector2 RectTransform::parentSize() const {
+    return ParentRect().size();
+}
 
 Vector2 RectTransform::AnchorReference() const {
     Rect parentRect = ParentRect();

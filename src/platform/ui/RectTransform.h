@@ -12,7 +12,7 @@
 #include <array>
 
 class RectTransform : public Transform {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -57,13 +57,13 @@ public:
 
     const char* TypeName() const { return "RectTransform"; }
 
-protected:
+  protected:
     // A move of the local position from outside (tweens, setPosition) moves the anchored
     // position with it. After a re-parent that kept the local position the layout values
     // are kept; when the world position was kept, the anchored position follows it.
     void OnTransformChanged() override;
 
-private:
+  private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
     // Recomputes the rect and the local position; children follow when the rect changed.

@@ -8,7 +8,7 @@
 class RectTransform;
 
 class RectTransformUtility {
-public:
+  public:
     // The screen point in the rect's own space; false when the rect is scaled to nothing.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                    Vector2& localPoint);

@@ -12,10 +12,18 @@
 #include <limits>
 
 namespace {
-float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Min(const Rect& r, int axis) { return axis == 0 ? r.xMin() : r.yMin(); }
-float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+float& AxisOf(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float AxisOf(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Min(const Rect& r, int axis) {
+    return axis == 0 ? r.xMin() : r.yMin();
+}
+float Size(const Rect& r, int axis) {
+    return axis == 0 ? r.width : r.height;
+}
 
 // Content smaller than the view counts as the view's size, placed by the content's pivot.
 Rect AdjustedToView(const Rect& view, Vector2 pivot, Rect content) {
@@ -47,7 +55,8 @@ float ScrollRect::RubberDelta(float overStretching, float viewSize) {
     return (1.0f - (1.0f / ((std::fabs(overStretching) * 0.55f / viewSize) + 1.0f))) * viewSize * sign;
 }
 
-float ScrollRect::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+float ScrollRect::SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                             float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -171,7 +180,9 @@ float ScrollRect::verticalNormalizedPosition() const {
     return (viewBounds_.yMin() - contentBounds_.yMin()) / hidden;
 }
 
-Vector2 ScrollRect::normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+Vector2 ScrollRect::normalizedPosition() const {
+    return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+}
 
 void ScrollRect::setNormalizedPosition(Vector2 position) {
     SetNormalizedPosition(position.x, 0);
@@ -197,7 +208,9 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) { velocity_ = Vector2::zero(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*eventData*/) {
+    velocity_ = Vector2::zero();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* view = viewRect();
@@ -206,7 +219,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     }
     UpdateBounds();
     pointerStartLocalCursor_ = Vector2::zero();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, pointerStartLocalCursor_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
+                                                             pointerStartLocalCursor_);
     contentStartPosition_ = content_->anchoredPosition();
     dragging_ = true;
 }
@@ -235,7 +249,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*eventData*/) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (!IsActive() || !content_) {

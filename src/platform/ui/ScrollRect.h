@@ -22,7 +22,7 @@ class ScrollRect : public UIBehaviour,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Action<Vector2> onValueChanged;
@@ -85,7 +85,7 @@ public:
     // The engine's critically damped spring towards a target.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
-protected:
+  protected:
     virtual void SetContentAnchoredPosition(Vector2 position);
     virtual void SetNormalizedPosition(float value, int axis);
     void UpdateBounds() const;
@@ -94,7 +94,7 @@ protected:
     // Brings the canvas's layout up to date before bounds are read.
     void EnsureLayoutHasRebuilt() const;
 
-private:
+  private:
     Rect ContentBoundsInView() const;
     void UpdatePrevData();
 

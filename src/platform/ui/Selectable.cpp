@@ -45,7 +45,9 @@ void Selectable::Awake() {
     }
 }
 
-void Selectable::OnEnable() { ApplyTransition(true); }
+void Selectable::OnEnable() {
+    ApplyTransition(true);
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = false;
@@ -54,7 +56,9 @@ void Selectable::OnDisable() {
     }
 }
 
-void Selectable::Update() { ApplyTransition(false); }
+void Selectable::Update() {
+    ApplyTransition(false);
+}
 
 Color Selectable::StateColor(SelectionState state) const {
     Color c = state == SelectionState::Pressed    ? colors_.pressedColor

@@ -20,7 +20,7 @@ struct ColorBlock {
 };
 
 class Selectable : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     enum class Transition { None, ColorTint };
     enum class SelectionState { Normal, Pressed, Disabled };
 
@@ -47,7 +47,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     Color StateColor(SelectionState state) const;
     // Moves the target's tint towards the state's colour (at once when instant).
     void ApplyTransition(bool instant);

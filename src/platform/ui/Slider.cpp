@@ -49,16 +49,21 @@ void Slider::Set(float value, bool sendCallback) {
 }
 
 float Slider::normalizedValue() const {
-    return Mathf::Approximately(minValue_, maxValue_) ? 0.0f : Mathf::InverseLerp(minValue_, maxValue_, value_);
+    return Mathf::Approximately(minValue_, maxValue_) ? 0.0f
+                                                      : Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::setNormalizedValue(float value) { setValue(Mathf::Lerp(minValue_, maxValue_, value)); }
+void Slider::setNormalizedValue(float value) {
+    setValue(Mathf::Lerp(minValue_, maxValue_, value));
+}
 
 int Slider::axis() const {
     return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
 }
 
-bool Slider::reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+bool Slider::reversed() const {
+    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+}
 
 void Slider::setFillRect(RectTransform* rect) {
     fillRect_ = rect;
@@ -106,7 +111,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
         area = rectTransform();
     }
     Vector2 local;
-    if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, local)) {
+    if (!area ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, local)) {
         return;
     }
     Rect r = area->rect();
@@ -132,7 +138,9 @@ void Slider::OnDrag(PointerEventData& eventData) {
     }
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();

@@ -10,7 +10,7 @@
 class RectTransform;
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Action<float> onValueChanged;
@@ -42,7 +42,7 @@ public:
 
     const char* TypeName() const override { return "Slider"; }
 
-private:
+  private:
     void Set(float value, bool sendCallback);
     float ClampValue(float value) const;
     int axis() const;

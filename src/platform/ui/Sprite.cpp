@@ -24,8 +24,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
     sprite->pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
     float bw = x1 - x0;
     float bh = y1 - y0;
-    sprite->border_ = {std::clamp(border.x, 0.0f, bw), std::clamp(border.y, 0.0f, bh), std::clamp(border.z, 0.0f, bw),
-                       std::clamp(border.w, 0.0f, bh)};
+    sprite->border_ = {std::clamp(border.x, 0.0f, bw), std::clamp(border.y, 0.0f, bh),
+                       std::clamp(border.z, 0.0f, bw), std::clamp(border.w, 0.0f, bh)};
     sprite->name_ = sprite->texture_->name();
     return sprite;
 }

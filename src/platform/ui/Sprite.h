@@ -12,7 +12,7 @@
 class Texture2D;
 
 class Sprite {
-public:
+  public:
     // The whole texture when rect is empty. Null for a null texture. A rect outside the
     // texture is cut to it; borders are cut to the rect.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect = {},
@@ -29,7 +29,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
-private:
+  private:
     Sprite() = default;
 
     std::shared_ptr<Texture2D> texture_;

@@ -12,7 +12,8 @@
 
 namespace {
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::optional<std::string> LoadSvgText(const std::string& nameOrPath) {
@@ -33,7 +34,8 @@ int Side(float requested, float other, float documentSide, float documentOther) 
 }
 } // namespace
 
-std::shared_ptr<Sprite> SpriteLoader::FromSvg(const std::string& nameOrPath, Vector2 pixelSize, Vector4 border) {
+std::shared_ptr<Sprite> SpriteLoader::FromSvg(const std::string& nameOrPath, Vector2 pixelSize,
+                                              Vector4 border) {
     std::optional<std::string> svg = LoadSvgText(nameOrPath);
     if (!svg) {
         Debug::LogError("SpriteLoader: no SVG art named " + nameOrPath);
@@ -57,7 +59,8 @@ std::shared_ptr<Sprite> SpriteLoader::FromSvg(const std::string& nameOrPath, Vec
     return sprite;
 }
 
-std::shared_ptr<Sprite> SpriteLoader::FromSvgScaled(const std::string& nameOrPath, float scale, Vector4 border) {
+std::shared_ptr<Sprite> SpriteLoader::FromSvgScaled(const std::string& nameOrPath, float scale,
+                                                    Vector4 border) {
     std::optional<std::string> svg = LoadSvgText(nameOrPath);
     std::optional<Vector2> document = svg ? SvgRasterizer::DocumentSize(*svg) : std::nullopt;
     if (!document) {

@@ -16,21 +16,22 @@
 class Sprite;
 
 class SpriteLoader {
-public:
+  public:
     // pixelSize (0, 0) draws at the document's size; with one side 0 that side keeps the
     // aspect ratio. border: nine-slice borders in document units (left, bottom, right,
     // top). Null, with an error line, when there is no such art or it does not draw.
     static std::shared_ptr<Sprite> FromSvg(const std::string& nameOrPath, Vector2 pixelSize = {},
                                            Vector4 border = {});
     // The art at its document size times `scale` (a canvas's scale factor, say).
-    static std::shared_ptr<Sprite> FromSvgScaled(const std::string& nameOrPath, float scale, Vector4 border = {});
+    static std::shared_ptr<Sprite> FromSvgScaled(const std::string& nameOrPath, float scale,
+                                                 Vector4 border = {});
 
     static void Clear() { cache_.clear(); }
     static size_t cachedCount() { return cache_.size(); }
 
-private:
+  private:
     using Key = std::tuple<std::string, int, int, float, float, float, float>;
-    static std::shared_ptr<Sprite> Make(const std::string& nameOrPath, const std::string& svg, Vector2 documentSize,
-                                        int width, int height, Vector4 border);
+    static std::shared_ptr<Sprite> Make(const std::string& nameOrPath, const std::string& svg,
+                                        Vector2 documentSize, int width, int height, Vector4 border);
     static inline std::map<Key, std::shared_ptr<Sprite>> cache_;
 };

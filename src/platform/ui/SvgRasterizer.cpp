@@ -63,7 +63,8 @@ std::optional<Vector2> ViewBoxSize(const pugi::xml_node& root) {
 
 int FitSupersample(int width, int height, int supersample) {
     int s = std::max(supersample, 1);
-    while (s > 1 && (width * s > SvgRasterizer::kMaxSurfaceSide || height * s > SvgRasterizer::kMaxSurfaceSide)) {
+    while (s > 1 &&
+           (width * s > SvgRasterizer::kMaxSurfaceSide || height * s > SvgRasterizer::kMaxSurfaceSide)) {
         --s;
     }
     return s;
@@ -85,7 +86,8 @@ std::vector<Color32> SurfacePixels(SDL_Surface* surface) {
     std::vector<Color32> pixels(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
     SDL_LockSurface(surface);
     for (int row = 0; row < surface->h; ++row) {
-        const auto* src = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
+        const auto* src =
+            static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
         Color32* dst = pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(surface->w);
         for (int x = 0; x < surface->w; ++x) {
             dst[x] = Color32(src[4 * x], src[4 * x + 1], src[4 * x + 2], src[4 * x + 3]);
@@ -123,8 +125,8 @@ std::optional<Vector2> SvgRasterizer::DocumentSize(std::string_view svgText) {
 std::shared_ptr<Texture2D> SvgRasterizer::Rasterize(std::string_view svgText, int width, int height,
                                                     int supersample) {
     if (width <= 0 || height <= 0) {
-        Debug::LogError("SvgRasterizer: cannot draw into " + std::to_string(width) + " x " + std::to_string(height) +
-                        " pixels");
+        Debug::LogError("SvgRasterizer: cannot draw into " + std::to_string(width) + " x " +
+                        std::to_string(height) + " pixels");
         return nullptr;
     }
     std::optional<Vector2> size = DocumentSize(svgText);
@@ -149,8 +151,8 @@ std::shared_ptr<Texture2D> SvgRasterizer::Rasterize(std::string_view svgText, in
 
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
         SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_RGBA32));
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(surface ? SDL_CreateSoftwareRenderer(surface.get())
-                                                                    : nullptr);
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+        surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
     if (!renderer) {
         Debug::LogError(std::string("SvgRasterizer: no software renderer: ") + SDL_GetError());
         return nullptr;
@@ -168,8 +170,8 @@ std::shared_ptr<Texture2D> SvgRasterizer::Rasterize(std::string_view svgText, in
             vertices.push_back({{p.x * sx, p.y * sy}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
         }
         indices.assign(g.indices.begin(), g.indices.end());
-        SDL_RenderGeometry(renderer.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
     }
     SDL_RenderFlush(renderer.get());
 

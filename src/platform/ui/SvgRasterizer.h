@@ -13,14 +13,15 @@
 class Texture2D;
 
 class SvgRasterizer {
-public:
+  public:
     // The document's size in its own pixels: width and height, else the viewBox. nullopt
     // (with an error line) for text that is no SVG document or has no usable size.
     static std::optional<Vector2> DocumentSize(std::string_view svgText);
     // The document stretched over width x height pixels, drawn at `supersample` times that
     // size (less when that would pass the texture limit). Null with an error line when the
     // document does not parse or the size is not positive.
-    static std::shared_ptr<Texture2D> Rasterize(std::string_view svgText, int width, int height, int supersample = 4);
+    static std::shared_ptr<Texture2D> Rasterize(std::string_view svgText, int width, int height,
+                                                int supersample = 4);
 
     static constexpr int kMaxSurfaceSide = 4096;
 };

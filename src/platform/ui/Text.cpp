@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-Text::Text() { setColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f)); }
+Text::Text() {
+    setColor(Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f));
+}
 
 Text::~Text() = default;
 
@@ -93,14 +95,17 @@ float Text::WrapWidth() const {
 const std::vector<std::string>& Text::LinesFor(float width) const {
     if (!linesValid_ || width != linesWidth_) {
         std::shared_ptr<Font> font = FontAt(fontSize_);
-        lines_ = font && !text_.empty() ? TextLayout::WrapLines(*font, text_, width) : std::vector<std::string>{};
+        lines_ =
+            font && !text_.empty() ? TextLayout::WrapLines(*font, text_, width) : std::vector<std::string>{};
         linesWidth_ = width;
         linesValid_ = true;
     }
     return lines_;
 }
 
-std::vector<std::string> Text::lines() const { return LinesFor(WrapWidth()); }
+std::vector<std::string> Text::lines() const {
+    return LinesFor(WrapWidth());
+}
 
 float Text::preferredWidth() const {
     std::shared_ptr<Font> font = FontAt(fontSize_);

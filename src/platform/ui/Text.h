@@ -17,7 +17,7 @@
 class Font;
 
 class Text : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -52,7 +52,7 @@ public:
 
     const char* TypeName() const override { return "Text"; }
 
-private:
+  private:
     struct LineTextures {
         int pixelSize = 0;
         std::vector<std::string> lines;

@@ -11,7 +11,8 @@ std::vector<std::string> Paragraphs(const std::string& utf8) {
     size_t start = 0;
     while (true) {
         size_t end = utf8.find('\n', start);
-        std::string paragraph = utf8.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph =
+            utf8.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!paragraph.empty() && paragraph.back() == '\r') {
             paragraph.pop_back();
         }
@@ -26,11 +27,15 @@ std::vector<std::string> Paragraphs(const std::string& utf8) {
 char32_t DecodeAt(const std::string& s, size_t i, size_t length) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
     switch (length) {
-    case 2: return ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
-    case 3: return ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    case 2:
+        return ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+    case 3:
+        return ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
     case 4:
-        return ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-    default: return byte(0);
+        return ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) |
+               (byte(3) & 0x3Fu);
+    default:
+        return byte(0);
     }
 }
 
@@ -83,8 +88,8 @@ bool Fits(const Font& font, const std::string& line, float maxWidth) {
 }
 
 // Appends a piece too wide for any line, character by character.
-void BreakLongSegment(const Font& font, const std::string& segment, float maxWidth, std::vector<std::string>& lines,
-                      std::string& line) {
+void BreakLongSegment(const Font& font, const std::string& segment, float maxWidth,
+                      std::vector<std::string>& lines, std::string& line) {
     for (size_t i = 0; i < segment.size();) {
         size_t len = TextLayout::CharacterLength(segment, i);
         std::string candidate = line + segment.substr(i, len);
@@ -98,7 +103,8 @@ void BreakLongSegment(const Font& font, const std::string& segment, float maxWid
     }
 }
 
-void WrapParagraph(const Font& font, const std::string& paragraph, float maxWidth, std::vector<std::string>& lines) {
+void WrapParagraph(const Font& font, const std::string& paragraph, float maxWidth,
+                   std::vector<std::string>& lines) {
     std::string line;
     for (const std::string& segment : Segments(paragraph)) {
         std::string candidate = line + segment;
@@ -150,8 +156,9 @@ size_t TextLayout::CharacterCount(const std::string& utf8) {
 }
 
 bool TextLayout::IsCjk(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
 float TextLayout::LineWidth(const Font& font, const std::string& line) {

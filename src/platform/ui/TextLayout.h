@@ -11,7 +11,7 @@
 class Font;
 
 class TextLayout {
-public:
+  public:
     // maxWidth <= 0: no wrapping (one line per paragraph).
     static std::vector<std::string> WrapLines(const Font& font, const std::string& utf8, float maxWidth);
     static float LineWidth(const Font& font, const std::string& line);

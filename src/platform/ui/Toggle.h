@@ -11,7 +11,7 @@
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     Action<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -30,7 +30,7 @@ public:
 
     const char* TypeName() const override { return "Toggle"; }
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool on, bool sendCallback);
     void ShowGraphic();

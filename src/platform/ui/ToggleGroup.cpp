@@ -34,7 +34,8 @@ bool ToggleGroup::AnyTogglesOn() const {
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
-    std::copy_if(toggles_.begin(), toggles_.end(), std::back_inserter(on), [](const Toggle* t) { return t->isOn(); });
+    std::copy_if(toggles_.begin(), toggles_.end(), std::back_inserter(on),
+                 [](const Toggle* t) { return t->isOn(); });
     return on;
 }
 
@@ -63,6 +64,10 @@ void ToggleGroup::EnsureValidState() {
     }
 }
 
-void ToggleGroup::Start() { EnsureValidState(); }
+void ToggleGroup::Start() {
+    EnsureValidState();
+}
 
-void ToggleGroup::OnEnable() { EnsureValidState(); }
+void ToggleGroup::OnEnable() {
+    EnsureValidState();
+}

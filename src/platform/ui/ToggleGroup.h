@@ -10,7 +10,7 @@
 class Toggle;
 
 class ToggleGroup : public UIBehaviour {
-public:
+  public:
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void setAllowSwitchOff(bool allow) { allowSwitchOff_ = allow; }
 
@@ -32,7 +32,7 @@ public:
 
     const char* TypeName() const override { return "ToggleGroup"; }
 
-private:
+  private:
     bool allowSwitchOff_ = false;
     std::vector<Toggle*> toggles_;
 };

@@ -2,4 +2,6 @@
 
 #include "platform/ui/RectTransform.h"
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}

@@ -7,7 +7,7 @@
 class RectTransform;
 
 class UIBehaviour : public Component {
-public:
+  public:
     // The class name as the scene and the dump show it ("Button", "ScrollRect").
     virtual const char* TypeName() const = 0;
     // Null when the object was made with a plain Transform.

@@ -20,7 +20,7 @@ namespace {
 std::string Demangled(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                      &std::free);
+                                                     &std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
@@ -45,14 +45,18 @@ UiDumpEntry Describe(GameObject& object, const RectTransform& rt, const CanvasWa
         if (const auto* field = dynamic_cast<const InputField*>(component.get())) {
             entry.text = field->text();
         }
-        if (const auto* control = dynamic_cast<const Selectable*>(component.get()); control && !entry.interactable) {
-            entry.interactable = control->isActiveAndEnabled() && control->interactable() && state.interactable;
+        if (const auto* control = dynamic_cast<const Selectable*>(component.get());
+            control && !entry.interactable) {
+            entry.interactable =
+                control->isActiveAndEnabled() && control->interactable() && state.interactable;
         }
     }
     return entry;
 }
 
-float Rounded(float v) { return std::round(v * 10.0f) / 10.0f; }
+float Rounded(float v) {
+    return std::round(v * 10.0f) / 10.0f;
+}
 } // namespace
 
 std::string UiDump::ComponentName(const Component& component) {

@@ -25,7 +25,7 @@ struct UiDumpEntry {
 };
 
 class UiDump {
-public:
+  public:
     static std::vector<UiDumpEntry> Collect();
     // [{"path", "rect": [x, y, w, h], "components": [...], "text"?, "interactable"?, "alpha"}]
     static nlohmann::ordered_json ToJson();

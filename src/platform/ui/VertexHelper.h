@@ -10,7 +10,7 @@
 #include <vector>
 
 class VertexHelper {
-public:
+  public:
     void Clear();
     // uv: the part of the texture (0..1, origin bottom-left) stretched over the quad.
     void AddQuad(const Rect& local, const Rect& uv, Color color);
@@ -18,7 +18,7 @@ public:
     const std::vector<ScreenVertex>& vertices() const { return vertices_; }
     const std::vector<int32_t>& indices() const { return indices_; }
 
-private:
+  private:
     std::vector<ScreenVertex> vertices_;
     std::vector<int32_t> indices_;
 };

@@ -4,7 +4,7 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;

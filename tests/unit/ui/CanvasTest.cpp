@@ -16,8 +16,12 @@ TEST_F(CanvasTest, ScalerMatchesTheWidthOfTheReferenceResolution) {
         int width, height;
         float match, scale;
     };
-    const Case cases[] = {{1080, 1920, 0, 1.0f}, {540, 960, 0, 0.5f}, {1440, 2560, 0, 1440.0f / 1080.0f},
-                          {1080, 2400, 0, 1.0f}, {1536, 2048, 0, 1536.0f / 1080.0f}, {1080, 960, 1, 0.5f}};
+    const Case cases[] = {{1080, 1920, 0, 1.0f},
+                          {540, 960, 0, 0.5f},
+                          {1440, 2560, 0, 1440.0f / 1080.0f},
+                          {1080, 2400, 0, 1.0f},
+                          {1536, 2048, 0, 1536.0f / 1080.0f},
+                          {1080, 960, 1, 0.5f}};
     Canvas* canvas = MakeCanvas();
     for (const Case& c : cases) {
         Screen::SetSize(c.width, c.height);

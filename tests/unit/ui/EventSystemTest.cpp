@@ -19,7 +19,7 @@ class EventRecorder : public UIBehaviour,
                       public IBeginDragHandler,
                       public IDragHandler,
                       public IEndDragHandler {
-public:
+  public:
     explicit EventRecorder(std::vector<std::string>* log) : log_(log) {}
     void OnPointerDown(PointerEventData&) override { Add("down"); }
     void OnPointerUp(PointerEventData&) override { Add("up"); }
@@ -29,14 +29,14 @@ public:
     void OnEndDrag(PointerEventData&) override { Add("end"); }
     const char* TypeName() const override { return "EventRecorder"; }
 
-private:
+  private:
     void Add(const std::string& what) { log_->push_back(gameObject()->name() + ":" + what); }
     std::vector<std::string>* log_;
 };
 } // namespace
 
 class EventSystemTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
@@ -120,7 +120,7 @@ TEST_F(EventSystemTest, DraggingAListReleasesTheButtonPressedInIt) {
 namespace {
 // A vertical list inside a horizontal one: a mostly sideways drag goes to the outer list.
 class NestedList : public ScrollRect {
-public:
+  public:
     void OnBeginDrag(PointerEventData& eventData) override {
         Vector2 moved = eventData.position - eventData.pressPosition;
         if (std::fabs(moved.x) > std::fabs(moved.y)) {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 class LayoutGroupTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();

@@ -17,8 +17,20 @@ struct LayoutCase {
 
 // The parent is 400 x 200.
 const LayoutCase kCases[] = {
-    {"centred point anchors", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {150, 75, 100, 50}},
-    {"moved from the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -20}, {100, 50}, {180, 55, 100, 50}},
+    {"centred point anchors",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {100, 50},
+     {150, 75, 100, 50}},
+    {"moved from the centre",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {30, -20},
+     {100, 50},
+     {180, 55, 100, 50}},
     {"pivot at the lower left", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 50}, {200, 100, 100, 50}},
     {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {80, 40}, {10, 150, 80, 40}},
     {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {80, 40}, {310, 10, 80, 40}},
@@ -59,14 +71,13 @@ TEST_P(RectTransformLayoutTest, AnchorsPivotAndOffsetsGiveTheEngineRect) {
     EXPECT_FLOAT_EQ(rt->offsetMax().y, c.inParent.yMax() - anchorHigh.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectTransformLayoutTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RectTransformLayoutTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+});
 } // namespace
 
 using RectTransformTest = UiFixture;

@@ -2,6 +2,7 @@
 #include "platform/files/Paths.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/InputField.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "platform/ui/Button.h"
 #include "support/TestSupport.h"
 #include "unit/ui/UiFixture.h"
 
@@ -38,11 +38,13 @@ int Differences(const Texture2D& a, const Texture2D& b, int tolerance) {
     return count;
 }
 
-Color Hex(const char* html) { return Color::TryParseHtmlString(html).value_or(Color::red()); }
+Color Hex(const char* html) {
+    return Color::TryParseHtmlString(html).value_or(Color::red());
+}
 } // namespace
 
 class RenderedUiTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         Paths::SetAssetsPath(std::string(FENNICK_SOURCE_DIR) + "/assets");
@@ -89,8 +91,8 @@ protected:
         panel->setSprite(Art("panel", s, {64, 64, 64, 64}));
         panel->setType(Image::Type::Sliced);
         Text* body = Label("Body", Rt(panel),
-                           "Tap a colour, then tap the picture. 选择一种颜色，然后点击图片上的区域来填色。", 44,
-                           Hex("#4a4453"), TextAnchor::UpperLeft);
+                           "Tap a colour, then tap the picture. 选择一种颜色，然后点击图片上的区域来填色。",
+                           44, Hex("#4a4453"), TextAnchor::UpperLeft);
         Rt(body)->setOffsetMin({60, 420});
         Rt(body)->setOffsetMax({-60, -60});
 
@@ -101,8 +103,8 @@ protected:
         on->setSprite(Art("switch_on", s));
         auto* toggle = toggleGo->AddComponent<Toggle>();
         toggle->setGraphic(on);
-        Label("ToggleLabel", MakeRect("LabelArea", Rt(panel), {60, -40}, {420, 80}), "Bling", 44, Hex("#4a4453"),
-              TextAnchor::MiddleLeft);
+        Label("ToggleLabel", MakeRect("LabelArea", Rt(panel), {60, -40}, {420, 80}), "Bling", 44,
+              Hex("#4a4453"), TextAnchor::MiddleLeft);
 
         RectTransform* sliderRt = MakeRect("Slider", Rt(panel), {0, -180}, {700, 40});
         Image* track = MakeImage("Track", sliderRt, {}, {0, 16}, Hex("#e8dfe4"));
@@ -122,7 +124,8 @@ protected:
         Image* fieldBg = MakeImage("InputField", Rt(panel), {0, -300}, {700, 100}, Hex("#f3ece6"));
         Text* typed = Label("Text", Rt(fieldBg), "", 40, Hex("#4a4453"), TextAnchor::MiddleLeft);
         Rt(typed)->setOffsetMin({30, 0});
-        Text* hint = Label("Placeholder", Rt(fieldBg), "Your name…", 40, Hex("#b3aab8"), TextAnchor::MiddleLeft);
+        Text* hint =
+            Label("Placeholder", Rt(fieldBg), "Your name…", 40, Hex("#b3aab8"), TextAnchor::MiddleLeft);
         Rt(hint)->setOffsetMin({30, 0});
         auto* field = fieldBg->gameObject()->AddComponent<InputField>();
         field->setTextComponent(typed);

@@ -1,5 +1,5 @@
-#include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/RectMask2D.h"
 #include "unit/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 // A 600 x 600 view in the middle of the screen over a content 1800 units tall that starts
 // with its top at the view's top (canvas scale 1: units are pixels).
 class ScrollRectTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         Canvas* canvas = MakeCanvas();
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ScrollRectTest, NormalizedPositionFollowsTheEngineConvention) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f); // top
-    scroll->setVerticalNormalizedPosition(0.0f);                // end
+    scroll->setVerticalNormalizedPosition(0.0f);                 // end
     EXPECT_FLOAT_EQ(y(), 1200.0f);
     scroll->setVerticalNormalizedPosition(0.5f);
     EXPECT_FLOAT_EQ(y(), 600.0f);

@@ -1,14 +1,14 @@
+#include "platform/ui/SpriteLoader.h"
 #include "platform/files/Paths.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/SpriteLoader.h"
 #include "platform/ui/SvgRasterizer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 class SpriteLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SpriteLoader::Clear();
         Paths::SetAssetsPath(std::string(FENNICK_SOURCE_DIR) + "/assets");

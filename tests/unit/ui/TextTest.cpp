@@ -1,13 +1,13 @@
+#include "platform/ui/Text.h"
 #include "platform/text/Font.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "unit/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
 class TextTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
@@ -76,8 +76,10 @@ TEST_F(TextTest, InputFieldTakesTypedTextUpToItsLimit) {
     field->setCharacterLimit(5);
     std::vector<std::string> changes;
     std::vector<std::string> ends;
-    field->onValueChanged.Add(Delegate<const std::string&>(this, [&](const std::string& t) { changes.push_back(t); }));
-    field->onEndEdit.Add(Delegate<const std::string&>(this, [&](const std::string& t) { ends.push_back(t); }));
+    field->onValueChanged.Add(
+        Delegate<const std::string&>(this, [&](const std::string& t) { changes.push_back(t); }));
+    field->onEndEdit.Add(
+        Delegate<const std::string&>(this, [&](const std::string& t) { ends.push_back(t); }));
     Step();
     EXPECT_TRUE(hint->enabled());
 

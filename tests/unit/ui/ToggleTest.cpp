@@ -5,23 +5,23 @@
 #include <gtest/gtest.h>
 
 class ToggleTest : public UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         canvas = MakeCanvas();
         MakeEventSystem();
-        group = GameObject::CreateWith<RectTransform>("Group", canvas->transform())->AddComponent<ToggleGroup>();
+        group =
+            GameObject::CreateWith<RectTransform>("Group", canvas->transform())->AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            Image* image = MakeImage("Toggle" + std::to_string(i), group->transform(), {-300.0f + 300.0f * i, 0},
-                                     {200, 200});
+            Image* image = MakeImage("Toggle" + std::to_string(i), group->transform(),
+                                     {-300.0f + 300.0f * i, 0}, {200, 200});
             Image* check = MakeImage("Checkmark", Rt(image), {}, {100, 100});
             auto* t = image->gameObject()->AddComponent<Toggle>();
             t->SetIsOnWithoutNotify(false);
             t->setGraphic(check);
             t->setGroup(group);
-            t->onValueChanged.Add(Delegate<bool>(this, [this, i](bool on) {
-                changes.push_back(std::to_string(i) + (on ? "+" : "-"));
-            }));
+            t->onValueChanged.Add(Delegate<bool>(
+                this, [this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); }));
             toggles.push_back(t);
         }
         Step();

@@ -1,7 +1,7 @@
+#include "platform/ui/UiDump.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDump.h"
 #include "unit/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,8 @@ TEST_F(UiDumpTest, ListsActiveObjectsWithScreenRectsTextAndState) {
     EXPECT_FLOAT_EQ(entries[1].alpha, 0.5f);
     EXPECT_EQ(entries[2].text, std::optional<std::string>("开始"));
     EXPECT_FALSE(entries[2].interactable.has_value());
-    EXPECT_NE(std::find(entries[0].components.begin(), entries[0].components.end(), "(anonymous namespace)::MenuScript"),
+    EXPECT_NE(std::find(entries[0].components.begin(), entries[0].components.end(),
+                        "(anonymous namespace)::MenuScript"),
               entries[0].components.end());
 
     nlohmann::ordered_json json = UiDump::ToJson();

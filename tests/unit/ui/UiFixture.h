@@ -17,14 +17,15 @@
 #include <string>
 
 class UiFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Input::Reset();
         Screen::SetSize(1080, 1920);
         Screen::SetDpi(160.0f);
         Screen::SetSafeAreaTop(0);
-        Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+        Engine::Instance().AddFrameHook(FramePhase::Input,
+                                        [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     }
     void TearDown() override {
         EngineFixture::TearDown();
