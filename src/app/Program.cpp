@@ -55,6 +55,11 @@ bool Program::Init() {
     }
     sdlStarted_ = true;
 
+    if (!options_.scriptFile.empty()) {
+        // A script's checks see every line from the start, scene loading included.
+        scriptLog_ = std::make_shared<CaptureLogSink>();
+        Debug::AddSink(scriptLog_);
+    }
     Paths::SetAssetsPath(options_.assetsDir);
     Paths::SetPersistentDataPath(options_.dataDir);
     Debug::AddSink(std::make_shared<FileLogSink>(Paths::persistentDataPath() + "/" + kLogFile));
@@ -221,8 +226,6 @@ int Program::RunHeadless() {
             std::fprintf(stderr, "fennick: %s: %s\n", options_.scriptFile.c_str(), error.c_str());
             return 2;
         }
-        scriptLog_ = std::make_shared<CaptureLogSink>();
-        Debug::AddSink(scriptLog_);
         code = ScriptRunner::Run(*commands, *this, error);
         Debug::RemoveSink(scriptLog_);
         if (code != 0) {
