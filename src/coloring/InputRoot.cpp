@@ -132,8 +132,12 @@ void InputRoot::TapGestureCallback(GestureRecognizer& gesture) {
     }
     if (gesture.state() == GestureRecognizerState::Possible) {
         setSwiped(false);
-        PassGate(gesture, true);
     } else if (gesture.state() == GestureRecognizerState::Ended) {
+        // The gate looks at the tap's focus, where the finger went down; the recogniser
+        // knows it for sure only once the tap has ended.
+        if (!CanPan(gesture, true)) {
+            return;
+        }
         focusV3 = {gesture.focusX(), gesture.focusY(), 0.0f};
         GamingUI::Instance()->clickCheck(focusV3);
     }

@@ -37,9 +37,13 @@ public:
     static constexpr float kSwatchSize = 116.0f;
     static constexpr float kButtonStep = 142.0f;
     static constexpr float kRowStep = 150.0f;
-    // World units per reference unit on the picture: the 5-unit picture square spans the
+    // Half the camera's view height in world units: the 5-unit picture square spans the
     // screen's width with a margin.
     static constexpr float kCameraOrthographicSize = 4.9f;
+    // The camera rig's height: the picture's centre (0.6 units up while colouring) then
+    // lies in the middle of the area between the top bar and the palette.
+    static constexpr float kCameraRigY = -0.34f;
+    static constexpr float kCameraLocalZ = -80.0f;
 
 private:
     static void BuildPictureArea();

@@ -1,0 +1,381 @@
+#include "scenes/ColoringScreenBuilder.h"
+
+#include "coloring/BlingToggle.h"
+#include "coloring/CGameMain.h"
+#include "coloring/ColorSelectOne.h"
+#include "coloring/ColorSelectPageToggleGroup.h"
+#include "coloring/ColorSelectPageView.h"
+#include "coloring/ColorSelectTagButtonView.h"
+#include "coloring/ColorTag.h"
+#include "coloring/GamingUI.h"
+#include "coloring/InputRoot.h"
+#include "coloring/MyListItemViewsHolder.h"
+#include "coloring/PictureFileOpener.h"
+#include "coloring/UIpassGesture.h"
+#include "menus/UIMain.h"
+#include "picture/SvgImport.h"
+#include "picture/SvgPivot.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteLoader.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "scenes/PictureRootBuilder.h"
+#include "settings/AudioController.h"
+
+#include <string>
+
+namespace {
+
+using Builder = ColoringScreenBuilder;
+
+// The game's palette of interface colours.
+const Color kInk = Color::FromBytes(0x4a, 0x44, 0x53);
+const Color kCream = Color::FromBytes(0xfd, 0xf6, 0xee);
+const Color kPaper = Color::FromBytes(0xff, 0xfa, 0xf5);
+const Color kRing = Color::FromBytes(0xe4, 0xdc, 0xe4);
+const Color kShade{0.29f, 0.27f, 0.33f, 0.16f};
+const Color kDim{0.16f, 0.14f, 0.2f, 0.5f};
+
+// Art and sizes at the screen's scale, so art is drawn once at its final pixel size.
+struct Ui {
+    float scale = 1.0f;
+    bool chinese = false;
+
+    std::shared_ptr<Sprite> Art(const std::string& name, Vector4 border = {}) const {
+        return SpriteLoader::FromSvgScaled("ui/" + name, scale, border);
+    }
+    const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
+};
+
+RectTransform* Rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+// A rect anchored at one point of its parent (anchor = pivot), `position` from it.
+RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
+    rt->setAnchors(anchor, anchor);
+    rt->setPivot(anchor);
+    rt->setAnchoredPosition(position);
+    rt->setSizeDelta(size);
+    return rt;
+}
+
+// A rect filling its parent, inset by `inset` on every side.
+RectTransform* Fill(const std::string& name, Transform* parent, float inset = 0.0f) {
+    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
+    rt->setAnchors({0, 0}, {1, 1});
+    rt->setOffsetMin({inset, inset});
+    rt->setOffsetMax({-inset, -inset});
+    return rt;
+}
+
+// A band across the parent's width, `height` tall, its bottom `bottom` above the parent's.
+RectTransform* Band(const std::string& name, Transform* parent, float bottom, float height) {
+    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
+    rt->setAnchors({0, 0}, {1, 0});
+    rt->setPivot({0.5f, 0});
+    rt->setAnchoredPosition({0, bottom});
+    rt->setSizeDelta({0, height});
+    return rt;
+}
+
+Image* Paint(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color color = Color::white(), bool raycast = false) {
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->setSprite(std::move(sprite));
+    image->setColor(color);
+    image->setRaycastTarget(raycast);
+    if (image->sprite() && image->sprite()->border() != Vector4{}) {
+        image->setType(Image::Type::Sliced);
+    }
+    return image;
+}
+
+Text* Label(RectTransform* rt, const std::string& content, int size, Color color,
+            TextAnchor alignment = TextAnchor::MiddleCenter) {
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->setText(content);
+    text->setFontSize(size);
+    text->setColor(color);
+    text->setAlignment(alignment);
+    text->setRaycastTarget(false);
+    text->setHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+    return text;
+}
+
+// A round button with a soft shadow: the icon itself, or (plate) the icon on a white disc.
+Button* RoundButton(const Ui& ui, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                    const std::string& icon, float size, bool plate) {
+    RectTransform* rt = Place(name, parent, anchor, position, {size, size});
+    Paint(Place("Shadow", rt, {0.5f, 0.5f}, {0, -6}, {size, size}), ui.Art("color_swatch"), kShade);
+    Image* face = Paint(Fill("Face", rt), ui.Art(plate ? "color_swatch" : icon), Color::white(), true);
+    if (plate) {
+        Paint(Fill("Icon", rt, size * 0.2f), ui.Art(icon), Color::white());
+    }
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    button->setTargetGraphic(face);
+    return button;
+}
+
+// One colour button: a ring, the swatch, the selected check and the bling mark. Built
+// inactive and switched on once its references are in place.
+void ColorButton(const Ui& ui, Transform* row, int column, int slot, ToggleGroup* group) {
+    float x = (static_cast<float>(column) - (Builder::kButtonsPerRow - 1) / 2.0f) * Builder::kButtonStep;
+    RectTransform* rt = Place("Color" + std::to_string(slot), row, {0.5f, 0.5f}, {x, 0},
+                              {Builder::kSwatchSize, Builder::kSwatchSize});
+    GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    Paint(Place("Shadow", rt, {0.5f, 0.5f}, {0, -5}, {Builder::kSwatchSize, Builder::kSwatchSize}),
+          ui.Art("color_swatch"), kShade);
+    Paint(Fill("Ring", rt), ui.Art("color_swatch"), kRing);
+    Image* swatch = Paint(Fill("Swatch", rt, 7.0f), ui.Art("color_swatch"), Color::white(), true);
+    Image* check = Paint(Place("Checkmark", rt, {0.5f, 0.5f}, {0, 0}, {58, 58}), ui.Art("checkmark"));
+    Image* bling = Paint(Place("Bling", rt, {1, 1}, {10, 10}, {50, 50}), ui.Art("bling_mark"));
+
+    auto* toggle = go->AddComponent<Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->setTargetGraphic(swatch);
+    toggle->setGraphic(check);
+    toggle->setGroup(group);
+    auto* one = go->AddComponent<ColorSelectOne>();
+    one->toggle = toggle;
+    one->imgColor = swatch;
+    one->checkmark = check;
+    one->imgBling = bling;
+    go->SetActive(true);
+}
+
+// A palette page: two rows of colour buttons. The page's group finds its buttons when it
+// is created, so it is added after them.
+GameObject* PageItem(const Ui& ui, RectTransform& content) {
+    RectTransform* page = Fill("Page", &content);
+    GameObject* go = page->gameObject();
+    go->SetActive(false);
+    auto* group = go->AddComponent<ToggleGroup>();
+    group->setAllowSwitchOff(true);
+    for (int r = 0; r < Builder::kRowsPerPage; ++r) {
+        float y = (0.5f - static_cast<float>(r)) * Builder::kRowStep;
+        RectTransform* row = Place("Row" + std::to_string(r), page, {0.5f, 0.5f}, {0, y},
+                                   {Builder::kButtonsPerRow * Builder::kButtonStep, Builder::kRowStep});
+        for (int column = 0; column < Builder::kButtonsPerRow; ++column) {
+            ColorButton(ui, row, column, r * Builder::kButtonsPerRow + column, group);
+        }
+    }
+    go->AddComponent<ColorSelectPageToggleGroup>();
+    go->SetActive(true);
+    return go;
+}
+
+// A tag button: a tinted pill with the page's name and, for a locked page, a lock.
+GameObject* TagItem(const Ui& ui, RectTransform& content) {
+    RectTransform* item = Fill("TagItem", &content);
+    GameObject* go = item->gameObject();
+    RectTransform* pill = Fill(VEL::Lists::MyListItemViewsHolder::kBackgroundPath, item);
+    pill->setOffsetMin({22, 16});
+    pill->setOffsetMax({-22, -16});
+    Image* background = Paint(pill, ui.Art("button_plain", {56, 56, 56, 56}), Color::white(), true);
+    Label(Fill("TitleText", pill), "", 44, kInk);
+    RectTransform* lock = Place("Lock", item, {1, 0.5f}, {-40, 2}, {64, 64});
+    Paint(lock, ui.Art("badge_lock"));
+    lock->gameObject()->SetActive(false);
+    auto* tag = go->AddComponent<ColorTag>();
+    tag->lock_image = lock->gameObject();
+    auto* button = go->AddComponent<Button>();
+    button->setTargetGraphic(background);
+    button->onClick.Add(tag, &ColorTag::ClickTag);
+    return go;
+}
+
+template <class TList>
+TList* PaletteList(const std::string& name, Transform* parent, float bottom, float height) {
+    RectTransform* rt = Band(name, parent, bottom, height);
+    RectTransform* content = Fill("Content", rt);
+    auto* list = rt->gameObject()->template AddComponent<TList>();
+    list->setContent(content);
+    list->setHorizontal(true);
+    list->setVertical(false);
+    return list;
+}
+
+void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring) {
+    RectTransform* bar = Rt(GameObject::CreateWith<RectTransform>("TopBar", root));
+    bar->setAnchors({0, 1}, {1, 1});
+    bar->setPivot({0.5f, 1});
+    bar->setSizeDelta({0, Builder::kTopBarHeight + inset});
+    Paint(bar, nullptr, Color{kPaper.r, kPaper.g, kPaper.b, 0.94f}, true);
+    Paint(Band("Edge", bar, -4, 4), nullptr, kRing);
+    float middle = -(inset + Builder::kTopBarHeight / 2.0f);
+
+    Button* back = RoundButton(ui, "BackButton", bar, {0, 1}, {44, middle + 58}, "icon_back", 116, true);
+    back->onClick.Add(Delegate<>(coloring, [coloring] { coloring->BackToMenu("back_menu"); }));
+
+    RectTransform* finish = Place("FinishButton", bar, {1, 1}, {-40, middle + 56}, {300, 112});
+    Image* face = Paint(finish, ui.Art("button_primary", {56, 56, 56, 56}), Color::white(), true);
+    Paint(Place("Icon", finish, {0, 0.5f}, {30, 4}, {72, 72}), ui.Art("checkmark"));
+    Label(Place("Label", finish, {1, 0.5f}, {-34, 4}, {170, 100}), ui.Say("Done", "完成"), 50, Color::white(),
+          TextAnchor::MiddleRight);
+    auto* button = finish->gameObject()->AddComponent<Button>();
+    button->setTargetGraphic(face);
+    button->onClick.Add(coloring, &GamingUI::OnFinishedButton);
+}
+
+// The bling switch: the toggle on top, its art one and two levels below it, so the
+// gesture gate can tell a tap on it from a tap on the picture.
+Toggle* BuildBlingSwitch(const Ui& ui, Transform* root) {
+    RectTransform* rt = Place("BlingToggle", root, {1, 0}, {-32, Builder::kPanelHeight + 22}, {300, 88});
+    GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    Paint(Fill("Plate", rt), ui.Art("button_plain", {48, 48, 48, 48}), Color{1, 1, 1, 0.92f}, true);
+    RectTransform* background = Place("Background", rt, {1, 0.5f}, {-12, 0}, {140, 70});
+    Image* off = Paint(background, ui.Art("bling_off"), Color::white(), true);
+    Image* on = Paint(Fill("Checkmark", background), ui.Art("bling_on"));
+    Label(Place("Label", rt, {0, 0.5f}, {28, 2}, {140, 76}), ui.Say("Bling", "闪光"), 40, kInk,
+          TextAnchor::MiddleLeft);
+    auto* toggle = go->AddComponent<Toggle>();
+    toggle->setTargetGraphic(off);
+    toggle->setGraphic(on);
+    go->AddComponent<BlingToggle>();
+    go->SetActive(true);
+    return toggle;
+}
+
+void BuildPalette(const Ui& ui, Transform* root, GamingUI* coloring) {
+    RectTransform* panel = Band("PalettePanel", root, -40, Builder::kPanelHeight + 40);
+    Paint(panel, ui.Art("panel", {64, 64, 64, 64}), Color::white(), true);
+
+    auto* tags = PaletteList<VEL::Lists::ColorSelectTagButtonView>("TagBar", root, Builder::kTagBarBottom,
+                                                                   Builder::kTagBarHeight);
+    tags->itemWidth = Builder::kTagWidth;
+    tags->snapperEnabled = false;
+    tags->itemTemplate = [ui](RectTransform& content) { return TagItem(ui, content); };
+
+    auto* pages = PaletteList<VEL::Lists::ColorSelectPageView>("Pages", root, Builder::kPagesBottom,
+                                                               Builder::kPagesHeight);
+    pages->itemTemplate = [ui](RectTransform& content) { return PageItem(ui, content); };
+
+    pages->colorSelectTagButtonView = tags;
+    tags->colorSelectPageView = pages;
+    coloring->colorSelectPageView = pages;
+    coloring->colorSelectTagButtonView = tags;
+    coloring->bgImage = panel;
+}
+
+CanvasGroup* BuildColoringUi(const Ui& ui, Transform* canvas, float inset, GamingUI* coloring) {
+    RectTransform* root = Fill("GamingUI", canvas);
+    auto* group = root->gameObject()->AddComponent<CanvasGroup>();
+
+    RectTransform* paintArea = Fill("PaintArea", root);
+    paintArea->setOffsetMin({0, Builder::kPanelHeight});
+    paintArea->setOffsetMax({0, -(Builder::kTopBarHeight + inset)});
+    Paint(paintArea, nullptr, Color::clear(), true);
+    paintArea->gameObject()->AddComponent<UIpassGesture>();
+    coloring->paintArea = paintArea;
+
+    BuildPalette(ui, root, coloring);
+    coloring->blingToggle = BuildBlingSwitch(ui, root);
+    BuildTopBar(ui, root, inset, coloring);
+    return group;
+}
+
+CanvasGroup* BuildMenuPlaceholder(const Ui& ui, Transform* canvas, float inset, UIMain* menu) {
+    RectTransform* root = Fill("MenuUI", canvas);
+    auto* group = root->gameObject()->AddComponent<CanvasGroup>();
+    Paint(root, nullptr, kCream, true);
+
+    RectTransform* banner = Rt(GameObject::CreateWith<RectTransform>("TitleBanner", root));
+    banner->setAnchors({0, 1}, {1, 1});
+    banner->setPivot({0.5f, 1});
+    banner->setAnchoredPosition({0, -inset});
+    banner->setSizeDelta({0, 300});
+    Paint(banner, ui.Art("banner_title"));
+    Label(Place("Title", banner, {0.5f, 0.5f}, {0, 5}, {760, 120}), "Fennick", 76, kInk);
+
+    RectTransform* panel = Place("Panel", root, {0.5f, 0.5f}, {0, -40}, {860, 720});
+    Paint(panel, ui.Art("panel", {64, 64, 64, 64}));
+    Paint(Place("Art", panel, {0.5f, 1}, {0, -70}, {220, 220}), ui.Art("star_full"));
+    Label(Place("Heading", panel, {0.5f, 1}, {0, -330}, {760, 80}), ui.Say("Saved!", "已保存！"), 64, kInk);
+    Label(Place("Body", panel, {0.5f, 1}, {0, -420}, {760, 70}),
+          ui.Say("Your picture waits for you.", "你的作品已为你保留。"), 42, kInk);
+
+    RectTransform* go = Place("ContinueButton", panel, {0.5f, 0}, {0, 70}, {560, 128});
+    Image* face = Paint(go, ui.Art("button_primary", {56, 56, 56, 56}), Color::white(), true);
+    Label(Fill("Label", go), ui.Say("Continue colouring", "继续涂色"), 50, Color::white());
+    auto* button = go->gameObject()->AddComponent<Button>();
+    button->setTargetGraphic(face);
+    button->onClick.Add(menu, &UIMain::OnClickContinueColoring);
+    return group;
+}
+
+GameObject* BuildLoadingOverlay(const Ui& ui) {
+    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("LoadingCanvas");
+    canvasGo->AddComponent<CanvasScaler>();
+    canvasGo->AddComponent<Canvas>()->setSortingOrder(20);
+    RectTransform* dim = Fill("Loading", Rt(canvasGo));
+    Paint(dim, nullptr, kDim, true);
+    RectTransform* box = Place("Box", dim, {0.5f, 0.5f}, {0, 0}, {520, 320});
+    Paint(box, ui.Art("popup_panel", {44, 44, 44, 44}));
+    Paint(Place("Spinner", box, {0.5f, 1}, {0, -50}, {120, 120}), ui.Art("spinner"));
+    Label(Place("Label", box, {0.5f, 0}, {0, 56}, {460, 80}), ui.Say("Loading…", "加载中…"), 46, kInk);
+    dim->gameObject()->SetActive(false);
+    return dim->gameObject();
+}
+
+} // namespace
+
+void ColoringScreenBuilder::BuildPictureArea() {
+    if (!AudioController::Instance()) {
+        AudioController::Create();
+    }
+    PictureRootBuilder::Built built = PictureRootBuilder::Build();
+    built.camera->setOrthographicSize(kCameraOrthographicSize);
+    built.camera->setBackgroundColor(kCream);
+    // The camera hangs below a rig that centres the picture in the area between the top
+    // bar and the palette; the tutorial's camera moves are local to it.
+    GameObject* rig = GameObject::Create("CameraRig");
+    rig->transform()->setPosition({0.0f, kCameraRigY, 0.0f});
+    built.camera->transform()->SetParent(rig->transform(), false);
+    built.camera->transform()->setLocalPosition({0.0f, 0.0f, kCameraLocalZ});
+    GamingUI::Instance()->svgImport = built.svgImport;
+
+    auto* camera = GameObject::Create("CGameMain")->AddComponent<CGameMain>();
+    camera->neonRoot = built.pivot;
+    camera->myCamera = built.camera;
+    GameObject::Create("InputRoot")->AddComponent<InputRoot>();
+}
+
+void ColoringScreenBuilder::BuildInterface() {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+
+    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("ColoringCanvas");
+    canvasGo->AddComponent<CanvasScaler>();
+    auto* canvas = canvasGo->AddComponent<Canvas>();
+    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;
+
+    GameObject* menuGo = GameObject::Create("UIMain");
+    menuGo->SetActive(false);
+    auto* menu = menuGo->AddComponent<UIMain>();
+    menu->gamingUI = BuildColoringUi(ui, canvasGo->transform(), inset, GamingUI::Instance());
+    menu->menuUI = BuildMenuPlaceholder(ui, canvasGo->transform(), inset, menu);
+    menu->loading_go = BuildLoadingOverlay(ui);
+    menuGo->SetActive(true);
+}
+
+void ColoringScreenBuilder::Build(const Settings& settings) {
+    BuildPictureArea();
+    BuildInterface();
+    if (!settings.picture.empty()) {
+        auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
+        opener->path = settings.picture;
+        opener->record = settings.record;
+    }
+}
