@@ -27,12 +27,15 @@
 #include "startup/GameState.h"
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr float kTapRadius = 0.1f;
 constexpr float kTapDistance = 500.0f;
+// World units below which two hit points count as equally near to the finger.
+constexpr float kSameDistance = 1e-4f;
 constexpr int kPieceLayerMask = 1 << SvgImport::kPieceLayer;
 // Picture root height while a banner is shown (the colouring height plus one unit).
 constexpr float kBannerPicturePos = 1.6f;
@@ -272,8 +275,10 @@ void GamingUI::clickCheck(Vector3 pos) {
     for (const RaycastHit& hit : hits) {
         float dx = hit.point.x - tap.x;
         float dy = hit.point.y - tap.y;
-        float distance = dx * dx + dy * dy;
-        if (distance < nearestDistance) {
+        float distance = std::sqrt(dx * dx + dy * dy);
+        // Pieces stacked under the finger touch at the same point up to rounding; those
+        // count as equally near, and the earlier hit wins.
+        if (distance < nearestDistance - kSameDistance) {
             nearestDistance = distance;
             nearest = &hit;
         }

@@ -1,0 +1,18 @@
+// The colouring screen's state as JSON, for the program's "dump-state" script command and
+// for tests: the open record, whether a picture is open, every piece in import order (its
+// colour, bling flag, material and where its centre is on the screen), the palette pages,
+// the selected colour button and the picture camera.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+class ColoringStateDump {
+public:
+    // {"levelName", "playing",
+    //  "pieces": [{"index", "color": [r, g, b, a], "bling", "material", "screen": [x, y]}],
+    //  "palette": [[[r, g, b, a], ...], ...], "selected": [page, slot],
+    //  "camera": {"target": [x, y, z], "rootScale"}}
+    // Screen points are pixels from the top-left corner, as script taps take them. Without
+    // a colouring screen: an empty object.
+    static nlohmann::ordered_json Dump();
+};
