@@ -10,9 +10,8 @@
 #include <utility>
 #include <vector>
 
-template <class T>
-class ItemList {
-public:
+template <class T> class ItemList {
+  public:
     explicit ItemList(RecyclingView* view, bool keepVelocityOnCountChange = false)
         : view_(view), keepVelocity_(keepVelocityOnCountChange) {}
 
@@ -52,7 +51,7 @@ public:
         }
     }
 
-private:
+  private:
     Ref<RecyclingView> view_;
     std::vector<T> items_;
     bool keepVelocity_ = false;

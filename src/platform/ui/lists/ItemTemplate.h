@@ -13,7 +13,7 @@ class GameObject;
 class Transform;
 
 class ItemTemplate {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
 
     ItemTemplate() = default;
@@ -27,7 +27,7 @@ public:
     // A new item under parent; null, with an error line, for a template without a builder.
     GameObject* Instantiate(Transform* parent) const;
 
-private:
+  private:
     std::string name_;
     Vector2 size_;
     Builder build_;

@@ -3,8 +3,8 @@
 #include "platform/core/Debug.h"
 #include "platform/ui/lists/ItemTemplate.h"
 
-bool ItemViewsHolder::Init(const ItemTemplate& itemTemplate, Transform* parent, int itemIndex, bool activateRoot,
-                           bool callCollectViews) {
+bool ItemViewsHolder::Init(const ItemTemplate& itemTemplate, Transform* parent, int itemIndex,
+                           bool activateRoot, bool callCollectViews) {
     GameObject* object = itemTemplate.Instantiate(parent);
     auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
     if (!rect) {
@@ -26,8 +26,8 @@ GameObject* ItemViewsHolder::ObjectAtPath(const std::string& path) const {
     }
     Transform* found = path.empty() ? rootRect : rootRect->Find(path);
     if (!found) {
-        Debug::LogWarning("ItemViewsHolder: no \"" + path + "\" under item \"" + rootRect->gameObject()->name() +
-                          "\"");
+        Debug::LogWarning("ItemViewsHolder: no \"" + path + "\" under item \"" +
+                          rootRect->gameObject()->name() + "\"");
         return nullptr;
     }
     return found->gameObject();

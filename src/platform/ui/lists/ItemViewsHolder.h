@@ -13,7 +13,7 @@
 class ItemTemplate;
 
 class ItemViewsHolder {
-public:
+  public:
     virtual ~ItemViewsHolder() = default;
 
     // Makes the root from the template under parent for item itemIndex, then (unless told
@@ -25,8 +25,7 @@ public:
 
     // The component on the object at path under the root ("" is the root itself); a
     // warning when no object is at that path, null without one when it lacks the component.
-    template <class T>
-    T* GetComponentAtPath(const std::string& path) const {
+    template <class T> T* GetComponentAtPath(const std::string& path) const {
         GameObject* object = ObjectAtPath(path);
         return object ? object->GetComponent<T>() : nullptr;
     }
@@ -35,7 +34,7 @@ public:
     // The item shown now; -1 while the holder waits in the recycle bin.
     int itemIndex() const { return itemIndex_; }
 
-private:
+  private:
     friend class RecyclingView;
     GameObject* ObjectAtPath(const std::string& path) const;
 

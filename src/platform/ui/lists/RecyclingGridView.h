@@ -13,12 +13,12 @@
 #include <memory>
 #include <type_traits>
 
-template <class TParams, class TCellHolder>
-class RecyclingGridView : public RecyclingView {
+template <class TParams, class TCellHolder> class RecyclingGridView : public RecyclingView {
     static_assert(std::is_base_of_v<GridParams, TParams>, "grid parameters derive from GridParams");
-    static_assert(std::is_base_of_v<ItemViewsHolder, TCellHolder>, "cell holders derive from ItemViewsHolder");
+    static_assert(std::is_base_of_v<ItemViewsHolder, TCellHolder>,
+                  "cell holders derive from ItemViewsHolder");
 
-public:
+  public:
     TParams parameters;
 
     TCellHolder* GetCellViewsHolderIfVisible(int cellIndex) const {
@@ -34,7 +34,7 @@ public:
         return size.x > 0.0f && size.y > 0.0f ? size : parameters.cellTemplate.size();
     }
 
-protected:
+  protected:
     virtual std::unique_ptr<TCellHolder> CreateViewsHolder(int cellIndex) {
         auto holder = std::make_unique<TCellHolder>();
         if (!holder->Init(parameters.cellTemplate, content(), cellIndex)) {
@@ -49,7 +49,8 @@ protected:
     bool ForcesVertical() const override { return true; }
     int ItemsPerLine() const override { return ColumnsCount(); }
     float DefaultLineSize() const override { return CellSize().y; }
-    void PlaceOnLine(RectTransform& item, int indexInLine, float lineStart, float /*lineSize*/) const override {
+    void PlaceOnLine(RectTransform& item, int indexInLine, float lineStart,
+                     float /*lineSize*/) const override {
         Vector2 cell = CellSize();
         float step = cell.x + parameters.columnSpacing;
         item.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
@@ -58,14 +59,15 @@ protected:
         item.setAnchoredPosition({RowStartX() + static_cast<float>(indexInLine) * step, -lineStart});
     }
 
-private:
+  private:
     float RowStartX() const {
         const RectOffset& pad = parameters.padding;
         if (!parameters.centerCellsInRow) {
             return pad.left;
         }
         int columns = ColumnsCount();
-        float row = static_cast<float>(columns) * CellSize().x + static_cast<float>(columns - 1) * parameters.columnSpacing;
+        float row = static_cast<float>(columns) * CellSize().x +
+                    static_cast<float>(columns - 1) * parameters.columnSpacing;
         RectTransform* view = viewRect();
         float room = (view ? view->rect().width : 0.0f) - pad.horizontal();
         return pad.left + std::max(0.0f, (room - row) * 0.5f);
@@ -73,7 +75,9 @@ private:
 
     std::unique_ptr<ItemViewsHolder> MakeHolder(int cellIndex) final { return CreateViewsHolder(cellIndex); }
     bool CanReuseHolder(ItemViewsHolder& /*holder*/, int /*cellIndex*/) final { return true; }
-    void BindHolder(ItemViewsHolder& holder) final { UpdateCellViewsHolder(static_cast<TCellHolder&>(holder)); }
+    void BindHolder(ItemViewsHolder& holder) final {
+        UpdateCellViewsHolder(static_cast<TCellHolder&>(holder));
+    }
     void ReleaseHolder(ItemViewsHolder& holder) final {
         OnBeforeRecycleOrDisableCellViewsHolder(static_cast<TCellHolder&>(holder));
     }

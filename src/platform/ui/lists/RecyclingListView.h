@@ -13,31 +13,33 @@
 #include <memory>
 #include <type_traits>
 
-template <class TParams, class THolder>
-class RecyclingListView : public RecyclingView {
+template <class TParams, class THolder> class RecyclingListView : public RecyclingView {
     static_assert(std::is_base_of_v<BaseParams, TParams>, "list parameters derive from BaseParams");
     static_assert(std::is_base_of_v<ItemViewsHolder, THolder>, "holders derive from ItemViewsHolder");
 
-public:
+  public:
     TParams parameters;
 
     THolder* GetItemViewsHolderIfVisible(int itemIndex) const {
         return static_cast<THolder*>(GetBaseHolderIfVisible(itemIndex));
     }
     // The visibleIndex-th shown holder, in item order.
-    THolder* GetItemViewsHolder(int visibleIndex) const { return static_cast<THolder*>(GetBaseHolderAt(visibleIndex)); }
+    THolder* GetItemViewsHolder(int visibleIndex) const {
+        return static_cast<THolder*>(GetBaseHolderAt(visibleIndex));
+    }
 
-protected:
+  protected:
     virtual std::unique_ptr<THolder> CreateViewsHolder(int itemIndex) {
-        if constexpr (requires(TParams& p) { p.itemTemplate.Instantiate(nullptr); }) {
+        if constexpr (requires(TParams & p) { p.itemTemplate.Instantiate(nullptr); }) {
             auto holder = std::make_unique<THolder>();
             if (!holder->Init(parameters.itemTemplate, content(), itemIndex)) {
                 return nullptr;
             }
             return holder;
         } else {
-            Debug::LogError("RecyclingListView \"" + gameObject()->name() +
-                            "\": no item template in the parameters, and CreateViewsHolder is not overridden");
+            Debug::LogError(
+                "RecyclingListView \"" + gameObject()->name() +
+                "\": no item template in the parameters, and CreateViewsHolder is not overridden");
             return nullptr;
         }
     }
@@ -52,7 +54,7 @@ protected:
 
     BaseParams& BaseParameters() override { return parameters; }
 
-private:
+  private:
     std::unique_ptr<ItemViewsHolder> MakeHolder(int itemIndex) final { return CreateViewsHolder(itemIndex); }
     bool CanReuseHolder(ItemViewsHolder& holder, int itemIndex) final {
         return IsRecyclable(static_cast<THolder&>(holder), itemIndex);

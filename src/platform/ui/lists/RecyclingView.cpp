@@ -15,11 +15,12 @@ namespace {
 constexpr int kMaxRefreshPasses = 8;
 constexpr int kMaxNotifyRounds = 4;
 
-float Along(Vector2 v, bool horizontal) { return horizontal ? v.x : v.y; }
+float Along(Vector2 v, bool horizontal) {
+    return horizontal ? v.x : v.y;
+}
 
 // The first index in [0, count) for which pred is false (pred is true, then false).
-template <class Pred>
-int PartitionPoint(int count, Pred pred) {
+template <class Pred> int PartitionPoint(int count, Pred pred) {
     int lo = 0;
     int hi = count;
     while (lo < hi) {
@@ -105,9 +106,13 @@ float RecyclingView::ViewportSize() const {
     return view ? Along(view->rect().size(), ScrollsHorizontally()) : 0.0f;
 }
 
-float RecyclingView::ContentVirtualSize() const { return contentSize_; }
+float RecyclingView::ContentVirtualSize() const {
+    return contentSize_;
+}
 
-float RecyclingView::MaxScrollOffset() const { return std::max(0.0f, contentSize_ - ViewportSize()); }
+float RecyclingView::MaxScrollOffset() const {
+    return std::max(0.0f, contentSize_ - ViewportSize());
+}
 
 float RecyclingView::ScrollOffset() const {
     RectTransform* c = content();
@@ -133,7 +138,8 @@ float RecyclingView::DefaultLineSize() const {
 }
 
 float RecyclingView::LineSize(int line) const {
-    float reported = line >= 0 && line < static_cast<int>(reportedSizes_.size()) ? reportedSizes_[line] : -1.0f;
+    float reported =
+        line >= 0 && line < static_cast<int>(reportedSizes_.size()) ? reportedSizes_[line] : -1.0f;
     return reported >= 0.0f ? reported : DefaultLineSize();
 }
 
@@ -165,7 +171,9 @@ float RecyclingView::GetScrollOffsetToShowItem(int itemIndex, float normalizedOf
            normalizedOffsetFromViewportStart * ViewportSize();
 }
 
-float RecyclingView::AxisVelocity() const { return Along(velocity(), ScrollsHorizontally()); }
+float RecyclingView::AxisVelocity() const {
+    return Along(velocity(), ScrollsHorizontally());
+}
 
 void RecyclingView::RebuildLayout() {
     int lines = LinesCount();
@@ -189,10 +197,12 @@ void RecyclingView::RebuildLayout() {
 bool RecyclingView::ViewportChanged() const {
     RectTransform* view = viewRect();
     Vector2 size = view ? view->rect().size() : Vector2::zero();
-    return std::fabs(size.x - laidOutViewportSize_.x) > 0.01f || std::fabs(size.y - laidOutViewportSize_.y) > 0.01f;
+    return std::fabs(size.x - laidOutViewportSize_.x) > 0.01f ||
+           std::fabs(size.y - laidOutViewportSize_.y) > 0.01f;
 }
 
-void RecyclingView::PlaceOnLine(RectTransform& item, int /*indexInLine*/, float lineStart, float lineSize) const {
+void RecyclingView::PlaceOnLine(RectTransform& item, int /*indexInLine*/, float lineStart,
+                                float lineSize) const {
     const RectOffset& pad = BaseParameters().padding;
     if (ScrollsHorizontally()) {
         item.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
@@ -299,7 +309,8 @@ void RecyclingView::ScrollTo(int itemIndex, float normalizedOffsetFromViewportSt
     }
     EnsureLaidOut();
     int index = ClampedItemIndex(itemIndex);
-    float target = GetScrollOffsetToShowItem(index, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivot);
+    float target =
+        GetScrollOffsetToShowItem(index, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivot);
     StopMovement();
     SetScrollOffset(std::clamp(target, 0.0f, MaxScrollOffset()));
 }
@@ -318,12 +329,13 @@ void RecyclingView::SmoothScrollTo(int itemIndex, float duration, float normaliz
     }
     EnsureLaidOut();
     int index = ClampedItemIndex(itemIndex);
-    SmoothScrollToOffset(GetScrollOffsetToShowItem(index, normalizedOffsetFromViewportStart,
-                                                   normalizedPositionOfItemPivot),
-                         duration, std::move(onDone));
+    SmoothScrollToOffset(
+        GetScrollOffsetToShowItem(index, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivot),
+        duration, std::move(onDone));
 }
 
-void RecyclingView::SmoothScrollToOffset(float scrollOffset, float duration, std::function<void(bool)> onDone) {
+void RecyclingView::SmoothScrollToOffset(float scrollOffset, float duration,
+                                         std::function<void(bool)> onDone) {
     CancelSmoothScroll();
     if (!initialized_) {
         Init();
@@ -343,7 +355,7 @@ void RecyclingView::SmoothScrollToOffset(float scrollOffset, float duration, std
         }
         return;
     }
-    smooth_ = {true, ScrollOffset(), target, 0.0f, duration, std::move(onDone)};
+    smooth_ = {true, ++glides_, ScrollOffset(), target, 0.0f, duration, std::move(onDone)};
 }
 
 void RecyclingView::CancelSmoothScroll() {
@@ -356,9 +368,11 @@ void RecyclingView::StepSmoothScroll(float dt) {
     smooth_.elapsed += dt;
     float t = std::min(1.0f, smooth_.elapsed / smooth_.duration);
     float eased = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+    unsigned glide = smooth_.id;
     StopMovement();
     SetScrollOffset(smooth_.from + (smooth_.to - smooth_.from) * eased);
-    if (t >= 1.0f && smooth_.active) {
+    // A listener of the move may have cancelled this glide or started another.
+    if (t >= 1.0f && smooth_.active && smooth_.id == glide) {
         FinishSmoothScroll(true);
     }
 }
@@ -507,7 +521,8 @@ void RecyclingView::VisibleRange(int& first, int& end) const {
     }
     float start = ScrollOffset();
     float stop = start + viewport;
-    int firstLine = PartitionPoint(lines, [&](int line) { return lineStarts_[line] + LineSize(line) <= start; });
+    int firstLine =
+        PartitionPoint(lines, [&](int line) { return lineStarts_[line] + LineSize(line) <= start; });
     int endLine = PartitionPoint(lines, [&](int line) { return lineStarts_[line] < stop; });
     int perLine = std::max(1, ItemsPerLine());
     first = std::min(itemsCount_, firstLine * perLine);
@@ -649,7 +664,8 @@ ItemViewsHolder* RecyclingView::GetBaseHolderIfVisible(int itemIndex) const {
 
 bool RecyclingView::IsAcrossScrollDirection(const PointerEventData& eventData) const {
     Vector2 moved = eventData.position - eventData.pressPosition;
-    return ScrollsHorizontally() ? std::fabs(moved.y) > std::fabs(moved.x) : std::fabs(moved.x) > std::fabs(moved.y);
+    return ScrollsHorizontally() ? std::fabs(moved.y) > std::fabs(moved.x)
+                                 : std::fabs(moved.x) > std::fabs(moved.y);
 }
 
 GameObject* RecyclingView::ParentDragHandler() const {
@@ -662,10 +678,11 @@ void RecyclingView::ForwardBeginDrag(GameObject* parent, PointerEventData& event
     // The event system sends the rest of the gesture to the new drag target.
     eventData.pointerDrag = parent;
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-        parent, eventData,
-        [](IInitializePotentialDragHandler& h, PointerEventData& data) { h.OnInitializePotentialDrag(data); });
-    ExecuteEvents::Execute<IBeginDragHandler>(parent, eventData,
-                                              [](IBeginDragHandler& h, PointerEventData& data) { h.OnBeginDrag(data); });
+        parent, eventData, [](IInitializePotentialDragHandler& h, PointerEventData& data) {
+            h.OnInitializePotentialDrag(data);
+        });
+    ExecuteEvents::Execute<IBeginDragHandler>(
+        parent, eventData, [](IBeginDragHandler& h, PointerEventData& data) { h.OnBeginDrag(data); });
 }
 
 void RecyclingView::OnInitializePotentialDrag(PointerEventData& eventData) {
@@ -733,8 +750,8 @@ void RecyclingView::OnDrag(PointerEventData& eventData) {
 void RecyclingView::OnEndDrag(PointerEventData& eventData) {
     if (GameObject* target = forwardTarget_.get()) {
         forwardTarget_ = nullptr;
-        ExecuteEvents::Execute<IEndDragHandler>(target, eventData,
-                                                [](IEndDragHandler& h, PointerEventData& data) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(
+            target, eventData, [](IEndDragHandler& h, PointerEventData& data) { h.OnEndDrag(data); });
         return;
     }
     bool wasDragging = isDragging();

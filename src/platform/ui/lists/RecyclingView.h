@@ -21,7 +21,7 @@
 #include <vector>
 
 class RecyclingView : public ScrollRect {
-public:
+  public:
     // Raised (by the base OnScrollPositionChanged) with the normalized position whenever the
     // content moved or the view was resized.
     Action<double> onScrollPositionChanged;
@@ -99,7 +99,7 @@ public:
 
     const char* TypeName() const override { return "RecyclingView"; }
 
-protected:
+  protected:
     virtual BaseParams& BaseParameters() = 0;
     const BaseParams& BaseParameters() const { return const_cast<RecyclingView*>(this)->BaseParameters(); }
 
@@ -125,9 +125,10 @@ protected:
     void SetContentAnchoredPosition(Vector2 position) override;
     void SetNormalizedPosition(float value, int axis) override;
 
-private:
+  private:
     struct SmoothScroll {
         bool active = false;
+        unsigned id = 0;
         float from = 0.0f;
         float to = 0.0f;
         float elapsed = 0.0f;
@@ -193,6 +194,7 @@ private:
     bool notifyAgain_ = false;
 
     SmoothScroll smooth_;
+    unsigned glides_ = 0;
     // The unrubbered content position the drag deltas add up to.
     Vector2 dragPosition_;
     // The parent that takes the current gesture, when it was handed on.
