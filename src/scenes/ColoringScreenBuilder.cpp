@@ -237,7 +237,7 @@ Toggle* BuildBlingSwitch(const Ui& ui, Transform* root) {
     Paint(Fill("Plate", rt), ui.Art("button_plain", {48, 48, 48, 48}), Color{1, 1, 1, 0.92f}, true);
     RectTransform* background = Place("Background", rt, {1, 0.5f}, {-12, 0}, {140, 70});
     Image* off = Paint(background, ui.Art("bling_off"), Color::white(), true);
-    Image* on = Paint(Fill("Checkmark", background), ui.Art("bling_on"));
+    Image* on = Paint(Fill("Checkmark", background), ui.Art("bling_on"), Color::white(), true);
     Label(Place("Label", rt, {0, 0.5f}, {28, 2}, {140, 76}), ui.Say("Bling", "闪光"), 40, kInk,
           TextAnchor::MiddleLeft);
     auto* toggle = go->AddComponent<Toggle>();

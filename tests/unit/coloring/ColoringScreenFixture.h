@@ -69,6 +69,14 @@ protected:
         ui = GamingUI::Instance();
     }
 
+    // Enters a picture the way the menu does: the colouring screen shows, then colouring starts.
+    void OpenPicture(const std::string& record, const std::string& svg) {
+        UIMain* menu = UIMain::Instance();
+        menu->ShowUI(menu->gamingUI.get());
+        ui->StartColor(record, svg);
+        Step(2);
+    }
+
     static std::string Picture(const std::string& name) {
         return std::string(FENNICK_SOURCE_DIR) + "/assets/Resources/svginfos/" + name + ".svg";
     }

@@ -35,8 +35,7 @@ protected:
         BuildScreen();
     }
     void Open(const std::string& record = "pic-1") {
-        ui->StartColor(record, kPicture);
-        Step(2);
+        OpenPicture(record, kPicture);
         ASSERT_EQ(ui->coloringPieceArr.size(), 4u);
     }
     ColoringPiece& Piece(size_t i) { return *ui->coloringPieceArr.at(i); }
