@@ -4,10 +4,13 @@
 #pragma once
 
 #include "data/VelSingleMono.h"
+#include "platform/core/Ref.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+class LoadRoot;
 
 class GameRoot : public VelSingleMono<GameRoot> {
   public:
@@ -28,6 +31,8 @@ class GameRoot : public VelSingleMono<GameRoot> {
     // The saved records, oldest first. Replaced by a fresh read after every save and
     // refresh, so a copy kept elsewhere goes stale.
     std::vector<std::string> playerSaveData;
+    // The thumbnail loader root added to this object when the scene starts.
+    Ref<LoadRoot> loadRoot;
 
     // Reads "playerData". Nothing stored: an empty list, and "FirstEnterPic" = "True". A
     // value that is not a JSON array of strings: an empty list and a warning.
