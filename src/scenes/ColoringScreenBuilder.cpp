@@ -198,6 +198,8 @@ GameObject* TagItem(const Ui& ui, RectTransform& content) {
 template <class TList>
 TList* PaletteList(const std::string& name, Transform* parent, float bottom, float height) {
     RectTransform* rt = Band(name, parent, bottom, height);
+    // Clear but hit by the UI raycast, so a drag between the items still moves the list.
+    Paint(rt, nullptr, Color::clear(), true);
     RectTransform* content = Fill("Content", rt);
     auto* list = rt->gameObject()->template AddComponent<TList>();
     list->setContent(content);
