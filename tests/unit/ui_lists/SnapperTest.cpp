@@ -91,6 +91,23 @@ TEST_F(SnapperTest, AnEndItemThatCannotBeCentredCancelsAndTheListenerPicksTheNea
     EXPECT_EQ(events, std::vector<int>({-1, 2, -1}));
     EXPECT_EQ(pages, std::vector<int>({0, 2, 5}));
     EXPECT_NEAR(list->ScrollOffset(), list->MaxScrollOffset(), 0.5f);
+
+    // Let go exactly at an end, the two end tags are equally near the middle: the outer
+    // one is taken, so the bar still reaches its end page.
+    list->ScrollTo(5);
+    for (float x : {800.0f, 300.0f}) {
+        float y = ScreenRectOf(*list).center().y;
+        Touch(TouchPhase::Began, {x, y});
+        Touch(TouchPhase::Moved, {x + (x > 500.0f ? 100.0f : -100.0f), y});
+        Touch(TouchPhase::Moved, {x, y});
+        Step(40);
+        Touch(TouchPhase::Ended, {x, y});
+        Step(60);
+        if (x > 500.0f) {
+            list->ScrollTo(0);
+        }
+    }
+    EXPECT_EQ(pages, std::vector<int>({0, 2, 5, 5, 0}));
 }
 
 TEST_F(SnapperTest, ScrollToGlidesAndReportsTheIndexOrMinusOneForNone) {
