@@ -48,7 +48,8 @@ std::optional<JsonConfigOne> JsonConfigOne::FromJson(const nlohmann::json& value
         return std::nullopt;
     }
     JsonConfigOne entry;
-    bool ok = ReadInt(value, "id", false, entry.id, error) && ReadString(value, "name", false, entry.name, error) &&
+    bool ok = ReadInt(value, "id", false, entry.id, error) &&
+              ReadString(value, "name", false, entry.name, error) &&
               ReadInt(value, "type", true, entry.type, error) &&
               ReadString(value, "svgname", true, entry.svgname, error);
     if (!ok) {

@@ -27,11 +27,12 @@ void LoadRoot::InitLoadRoot() {
 }
 
 void LoadRoot::RegisterMethods() {
-    MethodRegistry::Register<RefreshScollListFn>(kClassName, kRefreshScollList, [](const std::string& levelName) {
-        if (LoadRoot* root = inst()) {
-            root->RefreshScollList(levelName);
-        }
-    });
+    MethodRegistry::Register<RefreshScollListFn>(kClassName, kRefreshScollList,
+                                                 [](const std::string& levelName) {
+                                                     if (LoadRoot* root = inst()) {
+                                                         root->RefreshScollList(levelName);
+                                                     }
+                                                 });
 }
 
 void LoadRoot::svgfilesLoad(const XMLRoot::EntryDict& /*_XMLDict*/) {

@@ -10,12 +10,14 @@
 void LocalLanguage::Start() {
     Text* text = GetComponent<Text>();
     if (!text) {
-        Debug::LogWarning("LocalLanguage: no text control on \"" + gameObject()->name() + "\" for the key " + key);
+        Debug::LogWarning("LocalLanguage: no text control on \"" + gameObject()->name() + "\" for the key " +
+                          key);
         return;
     }
     LocalizationRoot* table = LocalizationRoot::inst();
     if (!table) {
-        Debug::LogWarning("LocalLanguage: the interface texts are not loaded; \"" + key + "\" keeps its text");
+        Debug::LogWarning("LocalLanguage: the interface texts are not loaded; \"" + key +
+                          "\" keeps its text");
         return;
     }
     text->setText(table->GetLocalizedValue(key));
@@ -31,7 +33,8 @@ void LocalLanguage::UseLanguage(const std::string& langOption) {
         return;
     }
     if (!langOption.empty()) {
-        Debug::LogWarning("LocalLanguage: unknown language \"" + langOption + "\"; following the system language");
+        Debug::LogWarning("LocalLanguage: unknown language \"" + langOption +
+                          "\"; following the system language");
     }
     UIMain::SetSystemLanguage(SystemLanguage::Name());
 }

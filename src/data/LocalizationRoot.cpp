@@ -14,7 +14,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     size_t start = 0;
     while (true) {
         size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.emplace_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) {
             return parts;
         }
@@ -61,12 +62,13 @@ void LocalizationRoot::AddLcalFile(const std::string& langString) {
         }
         std::vector<std::string> cells = Split(line, '|');
         if (cells.size() <= column) {
-            Debug::LogWarning("LocalizationRoot: line " + std::to_string(number + 1) + " of \"location\" has no column " +
-                              std::to_string(column) + "; skipped");
+            Debug::LogWarning("LocalizationRoot: line " + std::to_string(number + 1) +
+                              " of \"location\" has no column " + std::to_string(column) + "; skipped");
             continue;
         }
         if (!localizedText.emplace(cells[0], WithLineBreaks(cells[column])).second) {
-            Debug::LogWarning("LocalizationRoot: the key \"" + cells[0] + "\" is in \"location\" twice; the first is kept");
+            Debug::LogWarning("LocalizationRoot: the key \"" + cells[0] +
+                              "\" is in \"location\" twice; the first is kept");
         }
     }
 }

@@ -27,7 +27,8 @@ void ResLoad::OnDisable() {
     getTextureCommandList.clear();
 }
 
-void ResLoad::ReceiveGetTextureCommand(const std::string& templateName, RawImage* thumbnailRawImage, bool _isMy) {
+void ResLoad::ReceiveGetTextureCommand(const std::string& templateName, RawImage* thumbnailRawImage,
+                                       bool _isMy) {
     GetTextureCommand command(templateName, thumbnailRawImage, false, _isMy);
     if (getTextureCommandList.empty()) {
         getTextureCommandList.push_back(std::move(command));

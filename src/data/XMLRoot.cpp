@@ -30,7 +30,8 @@ const nlohmann::json& ObjectOr(const nlohmann::json& document, const char* key) 
     static const nlohmann::json empty = nlohmann::json::object();
     auto found = document.find(key);
     if (found == document.end() || !found->is_object()) {
-        Debug::LogWarning(std::string("XMLRoot: the catalogue has no \"") + key + "\" object; reading it as empty");
+        Debug::LogWarning(std::string("XMLRoot: the catalogue has no \"") + key +
+                          "\" object; reading it as empty");
         return empty;
     }
     return *found;
@@ -82,7 +83,8 @@ void XMLRoot::SetServerHost(const std::string& host) {
     }
     if (!value.empty() && !value.starts_with("http://") && !value.starts_with("https://")) {
         Debug::LogWarning("XMLRoot: the resource server address must start with http:// or https://, "
-                          "ignoring: " + host);
+                          "ignoring: " +
+                          host);
         value.clear();
     }
     serverHostSetting() = value;
@@ -127,7 +129,8 @@ Routine XMLRoot::RequestNetConfig() {
         Debug::Log("local net config:  " + *cached);
         if (!ReadGroupNetJson(*cached)) {
             // A damaged cache would otherwise be read, and fail, at every launch.
-            Debug::LogError("XMLRoot: the cached catalogue is damaged; removing it and using the built-in copy");
+            Debug::LogError(
+                "XMLRoot: the cached catalogue is damaged; removing it and using the built-in copy");
             std::error_code ignored;
             std::filesystem::remove(cachePath, ignored);
             LoadResoureFile();
@@ -222,7 +225,8 @@ void XMLRoot::ApplyGroupPolicy(const nlohmann::json& test) {
         auto name = item.is_object() ? item.find("name") : item.end();
         auto percent = item.is_object() ? item.find("percent") : item.end();
         if (name == item.end() || !name->is_string() || percent == item.end()) {
-            Debug::LogWarning("XMLRoot: a \"Policy\" item without a name or percent is skipped: " + item.dump());
+            Debug::LogWarning("XMLRoot: a \"Policy\" item without a name or percent is skipped: " +
+                              item.dump());
             continue;
         }
         std::optional<int32_t> value = ParsePercent(*percent);
@@ -313,7 +317,8 @@ std::optional<Datas> XMLRoot::ReadJson(const std::string& jsontxt, EntryDict& re
     for (const JsonConfigOne& config : datas->data) {
         if (!levelXML::IsSafeTemplateName(config.svgname)) {
             Debug::LogWarning("XMLRoot: left out a catalogue entry whose template name is not a plain name "
-                              "(letters, digits, \"_\"): \"" + config.svgname + "\"");
+                              "(letters, digits, \"_\"): \"" +
+                              config.svgname + "\"");
             continue;
         }
         auto entry = std::make_shared<levelXML>();

@@ -26,7 +26,8 @@ class XMLRoot : public VelSingleMono<XMLRoot> {
   public:
     using EntryDict = std::map<int, std::shared_ptr<levelXML>>;
 
-    static constexpr const char* kRemotePath = "/resource/file/fennick-coloring/fennick-template-android-cn-v2.json";
+    static constexpr const char* kRemotePath =
+        "/resource/file/fennick-coloring/fennick-template-android-cn-v2.json";
     static constexpr const char* kCacheFileName = "svgConfig_net_v2.txt";
     static constexpr const char* kBuiltInFileName = "svgConfig.txt";
 

@@ -10,11 +10,10 @@
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kLanguages = {{
-    {"ar", "Arabic"},     {"de", "German"},    {"en", "English"},    {"es", "Spanish"},
-    {"fr", "French"},     {"hi", "Hindi"},     {"id", "Indonesian"}, {"it", "Italian"},
-    {"ja", "Japanese"},   {"ko", "Korean"},    {"ms", "Malay"},      {"nl", "Dutch"},
-    {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},   {"sv", "Swedish"},
-    {"th", "Thai"},       {"tr", "Turkish"},   {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+    {"ar", "Arabic"},  {"de", "German"},     {"en", "English"}, {"es", "Spanish"},    {"fr", "French"},
+    {"hi", "Hindi"},   {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+    {"ms", "Malay"},   {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"},
+    {"sv", "Swedish"}, {"th", "Thai"},       {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
 }};
 
 std::string Lowered(std::string_view text) {

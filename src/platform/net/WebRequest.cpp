@@ -83,7 +83,8 @@ WaitForWebRequest WebRequest::SendWebRequest() {
     if (!sent_) {
         sent_ = true;
         if (url_.empty()) {
-            Fail(WebRequestResult::ConnectionError, "Cannot connect to destination host: the address is empty");
+            Fail(WebRequestResult::ConnectionError,
+                 "Cannot connect to destination host: the address is empty");
         } else if (!StartTransfer()) {
             Fail(WebRequestResult::ConnectionError, "Cannot start the request");
         }
@@ -160,8 +161,8 @@ void WebRequest::FinishTransfer(int curlCode) {
         curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
     }
     if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
-        Fail(WebRequestResult::DataProcessingError, "The answer is larger than " +
-                                                        std::to_string(kMaxBodyBytes / (1024 * 1024)) + " MiB");
+        Fail(WebRequestResult::DataProcessingError,
+             "The answer is larger than " + std::to_string(kMaxBodyBytes / (1024 * 1024)) + " MiB");
         return;
     }
     if (code != CURLE_OK) {
@@ -169,7 +170,8 @@ void WebRequest::FinishTransfer(int curlCode) {
         return;
     }
     if (responseCode_ >= 400) {
-        std::string status = statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_;
+        std::string status =
+            statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_;
         Fail(WebRequestResult::ProtocolError, status);
         return;
     }

@@ -38,7 +38,8 @@ bool WebRequestPoller::Add(WebRequest& request, void* easy) {
     }
     CURLMcode code = curl_multi_add_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
     if (code != CURLM_OK) {
-        Debug::LogError(std::string("WebRequest: libcurl refused the transfer: ") + curl_multi_strerror(code));
+        Debug::LogError(std::string("WebRequest: libcurl refused the transfer: ") +
+                        curl_multi_strerror(code));
         return false;
     }
     running_[easy] = &request;

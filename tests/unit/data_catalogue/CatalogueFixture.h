@@ -106,7 +106,8 @@ class CatalogueFixture : public DataFixture {
     // The clock reads day `day` of the player (day 1 = the day of the first launch).
     void SetLoginDay(int day) {
         LocalClock::TimePoint first = now - std::chrono::days(day - 1);
-        PlayerPrefs::SetString(StoredKeys::FirstEnterAppTimer, LocalClock::Format(first, "yyyy-MM-dd-HH:mm:ss"));
+        PlayerPrefs::SetString(StoredKeys::FirstEnterAppTimer,
+                               LocalClock::Format(first, "yyyy-MM-dd-HH:mm:ss"));
     }
 
     // Starts the main scene's GameRoot and runs frames until the menu is built or `settled`
@@ -114,9 +115,9 @@ class CatalogueFixture : public DataFixture {
     GameRoot* Launch(const std::function<bool()>& settled = {}) {
         GameRoot* root = CreateGameRoot();
         int before = menuBuilds;
-        bool done = StepUntil([this] { Step(); },
-                              [&] { return menuBuilds > before || (settled && settled()); },
-                              std::chrono::seconds(20));
+        bool done =
+            StepUntil([this] { Step(); }, [&] { return menuBuilds > before || (settled && settled()); },
+                      std::chrono::seconds(20));
         EXPECT_TRUE(done) << "the launch did not settle";
         return root;
     }

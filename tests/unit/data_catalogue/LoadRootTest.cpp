@@ -26,12 +26,15 @@ class LoadRootTest : public CatalogueFixture {
         AddPngThumbnails({"rose", "tulip"});
         WriteBuiltIn(Document({"rose", "tulip"}, {}));
         MethodRegistry::Register<LoadRoot::SetRawImageFn>(
-            "SvgItem", "SetRawImage", [this](Component& cell, const std::string& fileName, const std::string& localName) {
+            "SvgItem", "SetRawImage",
+            [this](Component& cell, const std::string& fileName, const std::string& localName) {
                 requests.push_back({&cell, fileName, localName});
             });
-        MethodRegistry::Register<LoadRoot::InitGridDataFn>("MainListScrollView", "InitGridData",
-                                                           [this](bool isRefresh) { gridRefreshes.push_back(isRefresh); });
-        MethodRegistry::Register<LoadRoot::InitMyDataFn>("MyListScrollView", "InitMyData", [this] { ++myRebuilds; });
+        MethodRegistry::Register<LoadRoot::InitGridDataFn>(
+            "MainListScrollView", "InitGridData",
+            [this](bool isRefresh) { gridRefreshes.push_back(isRefresh); });
+        MethodRegistry::Register<LoadRoot::InitMyDataFn>("MyListScrollView", "InitMyData",
+                                                         [this] { ++myRebuilds; });
     }
 
     void TearDown() override {
@@ -86,7 +89,8 @@ TEST_F(LoadRootTest, CellsAskForTheirThumbnailsAndTheFirstCatalogueCellEndsTheLo
     EXPECT_FALSE(loadRoot->isLoadEnd);
     loadRoot->ItemOneLoad(*XMLRoot::inst()->levelXMLDict.at(1), *homeCell);
     EXPECT_TRUE(loadRoot->isLoadEnd);
-    EXPECT_EQ(requests, (std::vector<CellRequest>{{myCell, "rose-202104271005301234", ""}, {homeCell, "tulip", ""}}));
+    EXPECT_EQ(requests,
+              (std::vector<CellRequest>{{myCell, "rose-202104271005301234", ""}, {homeCell, "tulip", ""}}));
 }
 
 TEST_F(LoadRootTest, ComingBackToTheMenuRefreshesBothGridsAndHidesTheLoadingOverlay) {

@@ -20,9 +20,9 @@ class LocalizationTest : public CatalogueFixture {
 
 TEST_F(LocalizationTest, TheInterfaceLanguagePicksTheColumn) {
     WriteTable("Key|Cn|En\nID_Home|首页|Home\nID_Two|两行\\n文字|Two\\nlines\n");
-    for (auto [language, home, two] : {std::tuple{"ChineseSimplified", "首页", "两行\n文字"},
-                                       std::tuple{"English", "Home", "Two\nlines"},
-                                       std::tuple{"French", "Home", "Two\nlines"}}) {
+    for (auto [language, home, two] :
+         {std::tuple{"ChineseSimplified", "首页", "两行\n文字"}, std::tuple{"English", "Home", "Two\nlines"},
+          std::tuple{"French", "Home", "Two\nlines"}}) {
         SCOPED_TRACE(language);
         UIMain::SetSystemLanguage(language);
         LocalizationRoot* table = CreateTable();

@@ -23,9 +23,7 @@ class ResLoadTest : public CatalogueFixture {
         return image;
     }
 
-    void SaveRecord(const std::string& record) {
-        root->savePlayerData(record);
-    }
+    void SaveRecord(const std::string& record) { root->savePlayerData(record); }
 
     bool ServeAll() {
         return StepUntil([this] { Step(); }, [this] { return loader->getTextureCommandList.empty(); });

@@ -105,8 +105,10 @@ TEST_F(XMLRootTest, TheStoredDrawPicksTheGroupByThePercentages) {
     AddPngThumbnails({"a", "b", "c", "d"});
     XMLRoot* xml = AddLoader();
     // Percentages as numbers or as digits in text; later items override earlier ones.
-    nlohmann::json policy = {{{"name", "GroupA"}, {"percent", 5}},   {{"name", "GroupA"}, {"percent", 30}},
-                             {{"name", "GroupB"}, {"percent", "30"}}, {{"name", "GroupC"}, {"percent", 20}},
+    nlohmann::json policy = {{{"name", "GroupA"}, {"percent", 5}},
+                             {{"name", "GroupA"}, {"percent", 30}},
+                             {{"name", "GroupB"}, {"percent", "30"}},
+                             {{"name", "GroupC"}, {"percent", 20}},
                              {{"name", "GroupD"}, {"percent", 20}}};
     std::string document = GroupDocument(policy);
     const std::vector<DrawCase> cases = {{1, "a", "GroupA"},  {30, "a", "GroupA"}, {31, "b", "GroupB"},
@@ -138,7 +140,8 @@ TEST_F(XMLRootTest, WithoutAPolicyEveryDrawFromOneUpGetsGroupD) {
 TEST_F(XMLRootTest, AStoredZeroIsDrawnAgainAndABadPercentReadsZero) {
     AddPngThumbnails({"a", "b", "c", "d"});
     XMLRoot* xml = AddLoader();
-    nlohmann::json policy = {{{"name", "GroupA"}, {"percent", "lots"}}, {{"name", "GroupB"}, {"percent", 100}}};
+    nlohmann::json policy = {{{"name", "GroupA"}, {"percent", "lots"}},
+                             {{"name", "GroupB"}, {"percent", 100}}};
     ASSERT_TRUE(xml->ReadGroupNetJson(GroupDocument(policy)));
     int draw = PlayerPrefs::GetInt(StoredKeys::RandTotal, -1);
     EXPECT_GE(draw, 0);
@@ -178,7 +181,8 @@ TEST_F(XMLRootTest, EntryTypesAndNamesAreReadFromTheDocument) {
     nlohmann::json list = nlohmann::json::array({Entry("rose", 2), {{"type", 1}, {"svgname", "tulip"}}});
     nlohmann::json test = {{"GroupD", list}};
     PlayerPrefs::SetInt(StoredKeys::RandTotal, 50);
-    ASSERT_TRUE(xml->ReadGroupNetJson(nlohmann::json{{"Test", test}, {"Recommend", nlohmann::json::object()}}.dump()));
+    ASSERT_TRUE(xml->ReadGroupNetJson(
+        nlohmann::json{{"Test", test}, {"Recommend", nlohmann::json::object()}}.dump()));
     ASSERT_EQ(xml->levelXMLDict.size(), 2u);
     EXPECT_EQ(xml->levelXMLDict.at(0)->type, 2);
     EXPECT_EQ(xml->levelXMLDict.at(0)->picType, 2);
@@ -270,7 +274,8 @@ struct FailingServer {
     std::function<void(LoopbackServer&)> routes;
 };
 
-class CatalogueRequestFailureTest : public CatalogueLoadTest, public ::testing::WithParamInterface<FailingServer> {};
+class CatalogueRequestFailureTest : public CatalogueLoadTest,
+                                    public ::testing::WithParamInterface<FailingServer> {};
 
 TEST_P(CatalogueRequestFailureTest, FallsBackToTheBuiltInCopyAndNeverAsksAgain) {
     Serve(GetParam().routes);
@@ -289,10 +294,13 @@ TEST_P(CatalogueRequestFailureTest, FallsBackToTheBuiltInCopyAndNeverAsksAgain) 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CatalogueRequestFailureTest,
     ::testing::Values(
-        FailingServer{"NotFound", [](LoopbackServer& s) { s.Answer(XMLRoot::kRemotePath, 404, "gone", "text/plain"); }},
+        FailingServer{"NotFound",
+                      [](LoopbackServer& s) { s.Answer(XMLRoot::kRemotePath, 404, "gone", "text/plain"); }},
         FailingServer{"StallLongerThanFourSeconds", [](LoopbackServer& s) { s.Stall(XMLRoot::kRemotePath); }},
         FailingServer{"NotACatalogue",
-                      [](LoopbackServer& s) { s.Answer(XMLRoot::kRemotePath, 200, "<html>Wi-Fi login</html>", "text/html"); }}),
+                      [](LoopbackServer& s) {
+                          s.Answer(XMLRoot::kRemotePath, 200, "<html>Wi-Fi login</html>", "text/html");
+                      }}),
     [](const ::testing::TestParamInfo<FailingServer>& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueLoadTest, AnInterfaceOtherThanChineseUsesTheBuiltInCopy) {

@@ -29,8 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguageTest,
                                            LocaleCase{"zh-Hant", "", "ChineseTraditional"},
                                            LocaleCase{"zh_Hans", "", "ChineseSimplified"},
                                            LocaleCase{"en", "US", "English"},
-                                           LocaleCase{"fr", "CA", "French"},
-                                           LocaleCase{"tlh", "", "Unknown"},
+                                           LocaleCase{"fr", "CA", "French"}, LocaleCase{"tlh", "", "Unknown"},
                                            LocaleCase{"", "", "Unknown"}));
 
 // On Linux the preferred locales come from the environment.

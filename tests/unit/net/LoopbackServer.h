@@ -19,18 +19,20 @@ class LoopbackServer {
     LoopbackServer() : server_(std::make_unique<httplib::Server>()) {}
     // Serves https with the given certificate and key files.
     LoopbackServer(const std::string& certificateFile, const std::string& keyFile)
-        : server_(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str())), scheme_("https") {}
+        : server_(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str())),
+          scheme_("https") {}
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     void Answer(const std::string& path, int status, const std::string& body,
                 const std::string& contentType = "application/json") {
-        server_->Get(path, [this, status, body, contentType](const httplib::Request&, httplib::Response& response) {
-            ++hits;
-            response.status = status;
-            response.set_content(body, contentType.c_str());
-        });
+        server_->Get(path,
+                     [this, status, body, contentType](const httplib::Request&, httplib::Response& response) {
+                         ++hits;
+                         response.status = status;
+                         response.set_content(body, contentType.c_str());
+                     });
     }
 
     void Redirect(const std::string& path, const std::string& location) {
@@ -80,7 +82,9 @@ class LoopbackServer {
     }
 
     int port() const { return port_; }
-    std::string Url(const std::string& path) const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     std::atomic<int> hits{0};
 

@@ -158,7 +158,8 @@ TEST_F(WebRequestTest, TextureRequestsDecodePicturesAndRefuseOtherBytes) {
     Texture2D picture(3, 2);
     picture.SetPixel(0, 0, Color{1.0f, 0.0f, 0.0f, 1.0f});
     ASSERT_TRUE(picture.SavePNG(dir.path() / "rose-202104271005301234_save.png"));
-    auto loaded = WebRequest::GetTexture(WebRequest::FileUrl(dir.path() / "rose-202104271005301234_save.png"));
+    auto loaded =
+        WebRequest::GetTexture(WebRequest::FileUrl(dir.path() / "rose-202104271005301234_save.png"));
     ASSERT_TRUE(Finish(loaded));
     ASSERT_EQ(loaded->result(), WebRequestResult::Success);
     ASSERT_NE(loaded->texture(), nullptr);
