@@ -2,27 +2,26 @@
 
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/GamingUI.h"
-#include "coloring/PageViewsHolder.h"
-#include "platform/core/Mathf.h"
-
-#include <cmath>
+#include "platform/ui/lists/Snapper.h"
 
 namespace VEL::Lists {
 
-void ColorSelectPageView::Awake() {
-    instance_ = this;
-    onValueChanged.Add(this, &ColorSelectPageView::OnScrollPositionChanged);
-    snappingEndedOrCancelled.Add(this, &ColorSelectPageView::OnPageSnapped);
+void ColorSelectPageView::Awake() { instance_ = this; }
+
+void ColorSelectPageView::Start() {
+    RecyclingListView::Start();
+    if (pageSnapper) {
+        pageSnapper->onSnappingEndedOrCancelled.Add(this, &ColorSelectPageView::OnPageSnapped);
+    }
+    // New item data: every page is drawn from it.
+    Data.Clear();
+    FetchMoreItemsFromDataSourceAndUpdate(TagCount());
 }
 
 void ColorSelectPageView::OnDestroy() {
-    onValueChanged.Remove(this, &ColorSelectPageView::OnScrollPositionChanged);
-    snappingEndedOrCancelled.Remove(this, &ColorSelectPageView::OnPageSnapped);
-}
-
-void ColorSelectPageView::Start() {
-    Data.clear();
-    FetchMoreItemsFromDataSourceAndUpdate(TagCount());
+    if (pageSnapper) {
+        pageSnapper->onSnappingEndedOrCancelled.Remove(this, &ColorSelectPageView::OnPageSnapped);
+    }
 }
 
 int ColorSelectPageView::TagCount() const {
@@ -34,41 +33,42 @@ void ColorSelectPageView::StartScroll(const std::vector<Color>& customColors) {
     if (GamingUI* ui = GamingUI::Instance(); ui && !ui->colorTagColors.empty()) {
         ui->colorTagColors[0] = customColors;
     }
-    Data.clear();
+    Data.Clear();
     FetchMoreItemsFromDataSourceAndUpdate(TagCount());
     ScrollToPage(0);
 }
 
 void ColorSelectPageView::FetchMoreItemsFromDataSourceAndUpdate(int count) {
     GamingUI* ui = GamingUI::Instance();
+    std::vector<PageModel> models;
     for (int i = 0; i < count; ++i) {
         PageModel model;
         model.pageIndex = i;
         if (ui && i < static_cast<int>(ui->colorTagColors.size())) {
             model.selectPageColors = ui->colorTagColors[static_cast<size_t>(i)];
         }
-        Data.push_back(std::move(model));
+        models.push_back(std::move(model));
     }
-    NotifyDataChanged(static_cast<int>(Data.size()));
+    Data.InsertItemsAtEnd(std::move(models));
 }
 
-void ColorSelectPageView::UpdateItemView(int index, GameObject& view) {
-    if (index < 0 || index >= static_cast<int>(Data.size())) {
+void ColorSelectPageView::UpdateViewsHolder(PageViewsHolder& holder) {
+    int index = holder.itemIndex();
+    if (index < 0 || index >= Data.Count()) {
         return;
     }
-    PageModel& model = Data[static_cast<size_t>(index)];
+    PageModel& model = Data[index];
     GamingUI* ui = GamingUI::Instance();
     PaletteSlot selected = ui ? ui->toggleOnPos : PaletteSlot::none();
     model.toggleOnIndex = model.pageIndex == selected.x ? selected.y : -1;
-    PageViewsHolder holder = PageViewsHolder::CollectViews(view);
     if (holder.selectPageToggleGroup) {
         holder.selectPageToggleGroup->Refresh(model.pageIndex, &model.selectPageColors, model.toggleOnIndex);
     }
 }
 
 void ColorSelectPageView::DisableTagSnapper() {
-    if (colorSelectTagButtonView) {
-        colorSelectTagButtonView->snapperEnabled = false;
+    if (ColorSelectTagButtonView* tags = colorSelectTagButtonView.get(); tags && tags->snapper) {
+        tags->snapper->setEnabled(false);
     }
 }
 
@@ -78,7 +78,7 @@ void ColorSelectPageView::ScrollToPage(int index) {
     }
     curIndex = index;
     DisableTagSnapper();
-    ScrollToItem(index);
+    ScrollTo(index);
 }
 
 int ColorSelectPageView::WrapPage(int current, int addon, int count) {
@@ -99,17 +99,7 @@ void ColorSelectPageView::MoveAdd(int addon) {
 
 void ColorSelectPageView::OnBeginDrag(PointerEventData& eventData) {
     DisableTagSnapper();
-    float step = ItemWidth() + spacing;
-    dragStartPage_ = step > 0.0f ? static_cast<int>(std::lround(CurrentOffset() / step)) : 0;
-    PaletteListView::OnBeginDrag(eventData);
-}
-
-int ColorSelectPageView::ChooseSnapIndex(float offset, float projected) const {
-    int nearest = PaletteListView::ChooseSnapIndex(offset, projected);
-    if (nearest < 0) {
-        return nearest;
-    }
-    return Mathf::Clamp(nearest, dragStartPage_ - 1, dragStartPage_ + 1);
+    RecyclingListView::OnBeginDrag(eventData);
 }
 
 void ColorSelectPageView::OnPageSnapped(int index) {
@@ -130,10 +120,11 @@ double ColorSelectPageView::TagBarPosition(double p, int tagCount) {
     return c;
 }
 
-void ColorSelectPageView::OnScrollPositionChanged(Vector2 normalized) {
-    if (colorSelectTagButtonView) {
-        colorSelectTagButtonView->SetNormalizedX(TagBarPosition(normalized.x, TagCount()));
+void ColorSelectPageView::OnScrollPositionChanged(double normalizedPosition) {
+    if (ColorSelectTagButtonView* tags = colorSelectTagButtonView.get()) {
+        tags->SetNormalizedPosition(TagBarPosition(normalizedPosition, TagCount()));
     }
+    RecyclingListView::OnScrollPositionChanged(normalizedPosition);
 }
 
 } // namespace VEL::Lists

@@ -1,27 +1,33 @@
-// The palette pages: one page of colour buttons per palette tag, paged horizontally.
-// Page 0 shows the open picture's own colours. The tag bar above follows the pages, a
-// tag width per page, easing into its ends. Built on PaletteListView, whose snapper is
-// the paging: a release settles on the nearest page (at most one page from where the
-// drag began).
+// The palette pages: one page of colour buttons per palette tag, paged horizontally on
+// the platform's recycling list. Page 0 shows the open picture's own colours. The tag bar
+// above follows the pages, a tag width per page, easing into its ends. A snapper on the
+// pages settles a release on a whole page.
 #pragma once
 
 #include "coloring/PageModel.h"
-#include "coloring/PaletteListView.h"
+#include "coloring/PageViewsHolder.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/lists/ItemList.h"
+#include "platform/ui/lists/ListParams.h"
+#include "platform/ui/lists/RecyclingListView.h"
 
 #include <vector>
+
+class Snapper;
 
 namespace VEL::Lists {
 
 class ColorSelectTagButtonView;
 
-class ColorSelectPageView : public PaletteListView {
+class ColorSelectPageView : public RecyclingListView<ListParams, PageViewsHolder> {
 public:
     static ColorSelectPageView* Instance() { return instance_.get(); }
 
     Ref<ColorSelectTagButtonView> colorSelectTagButtonView;
+    // Settles the pages on a whole page after a release.
+    Ref<Snapper> pageSnapper;
     int curIndex = -1;
-    std::vector<PageModel> Data;
+    ItemList<PageModel> Data{this};
 
     void Awake() override;
     void Start() override;
@@ -35,23 +41,21 @@ public:
     void MoveAdd(int addon);
 
     void OnBeginDrag(PointerEventData& eventData) override;
-    void OnScrollPositionChanged(Vector2 normalized);
     void OnPageSnapped(int index);
 
     // The tag bar's normalized position for the pages at `p` with `tagCount` tags.
     static double TagBarPosition(double p, int tagCount);
-    // curIndex + addon wrapped once into 0..count-1.
+    // current + addon wrapped once into 0..count-1.
     static int WrapPage(int current, int addon, int count);
 
 protected:
-    void UpdateItemView(int index, GameObject& view) override;
-    int ChooseSnapIndex(float offset, float projected) const override;
+    void UpdateViewsHolder(PageViewsHolder& holder) override;
+    void OnScrollPositionChanged(double normalizedPosition) override;
 
 private:
     int TagCount() const;
     void DisableTagSnapper();
 
-    int dragStartPage_ = 0;
     static inline Ref<ColorSelectPageView> instance_;
 };
 

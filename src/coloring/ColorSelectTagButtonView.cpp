@@ -2,28 +2,25 @@
 
 #include "coloring/ColorSelectPageView.h"
 #include "coloring/GamingUI.h"
-#include "coloring/MyListItemViewsHolder.h"
-
-#include <cmath>
-#include <limits>
+#include "platform/ui/lists/Snapper.h"
 
 namespace VEL::Lists {
 
-void ColorSelectTagButtonView::Awake() {
-    onValueChanged.Add(this, &ColorSelectTagButtonView::OnScrollPositionChanged);
-    snappingEndedOrCancelled.Add(this, &ColorSelectTagButtonView::OnSnappingEndedOrCancelled);
-}
-
 void ColorSelectTagButtonView::Start() {
-    Data.clear();
+    RecyclingListView::Start();
+    if (snapper) {
+        snapper->onSnappingEndedOrCancelled.Add(this, &ColorSelectTagButtonView::OnSnappingEndedOrCancelled);
+    }
+    Data.Clear();
     FetchMoreItemsFromDataSourceAndUpdate(TagCount());
     onRewardFinishedRef.Add(this, &ColorSelectTagButtonView::UpdateView);
 }
 
 void ColorSelectTagButtonView::OnDestroy() {
     onRewardFinishedRef.Remove(this, &ColorSelectTagButtonView::UpdateView);
-    onValueChanged.Remove(this, &ColorSelectTagButtonView::OnScrollPositionChanged);
-    snappingEndedOrCancelled.Remove(this, &ColorSelectTagButtonView::OnSnappingEndedOrCancelled);
+    if (snapper) {
+        snapper->onSnappingEndedOrCancelled.Remove(this, &ColorSelectTagButtonView::OnSnappingEndedOrCancelled);
+    }
 }
 
 int ColorSelectTagButtonView::TagCount() const {
@@ -31,15 +28,16 @@ int ColorSelectTagButtonView::TagCount() const {
     return ui ? static_cast<int>(ui->colorTagNames.size()) : 0;
 }
 
-void ColorSelectTagButtonView::StartScroll() { ScrollToItem(0); }
+void ColorSelectTagButtonView::StartScroll() { ScrollTo(0); }
 
 void ColorSelectTagButtonView::UpdateView() {
-    Data.clear();
+    Data.Clear();
     FetchMoreItemsFromDataSourceAndUpdate(TagCount());
 }
 
 void ColorSelectTagButtonView::FetchMoreItemsFromDataSourceAndUpdate(int count) {
     GamingUI* ui = GamingUI::Instance();
+    std::vector<MyListItemModel> models;
     for (int i = 0; i < count; ++i) {
         MyListItemModel model;
         model.index = i;
@@ -49,18 +47,18 @@ void ColorSelectTagButtonView::FetchMoreItemsFromDataSourceAndUpdate(int count) 
                 model.color = ui->colorNameColors[static_cast<size_t>(i)];
             }
         }
-        Data.push_back(std::move(model));
+        models.push_back(std::move(model));
     }
-    NotifyDataChanged(static_cast<int>(Data.size()));
+    Data.InsertItemsAtEnd(std::move(models));
 }
 
-void ColorSelectTagButtonView::UpdateItemView(int index, GameObject& view) {
-    if (index < 0 || index >= static_cast<int>(Data.size())) {
+void ColorSelectTagButtonView::UpdateViewsHolder(MyListItemViewsHolder& holder) {
+    int index = holder.itemIndex();
+    if (index < 0 || index >= Data.Count()) {
         return;
     }
-    const MyListItemModel& model = Data[static_cast<size_t>(index)];
-    MyListItemViewsHolder holder = MyListItemViewsHolder::CollectViews(view);
-    _newOrRecycled = &view;
+    const MyListItemModel& model = Data[index];
+    _newOrRecycled = holder.root() ? holder.root()->gameObject() : nullptr;
     if (holder.backgroundImage) {
         holder.backgroundImage->setColor(model.color);
     }
@@ -79,39 +77,24 @@ void ColorSelectTagButtonView::UpdateItemView(int index, GameObject& view) {
 }
 
 void ColorSelectTagButtonView::OnBeginDrag(PointerEventData& eventData) {
-    PaletteListView::OnBeginDrag(eventData);
-    snapperEnabled = true;
+    RecyclingListView::OnBeginDrag(eventData);
+    if (snapper) {
+        snapper->setEnabled(true);
+    }
 }
 
-void ColorSelectTagButtonView::OnScrollPositionChanged(Vector2 normalized) { normPos = normalized.x; }
+void ColorSelectTagButtonView::OnScrollPositionChanged(double normalizedPosition) {
+    normPos = normalizedPosition;
+    RecyclingListView::OnScrollPositionChanged(normalizedPosition);
+}
 
 void ColorSelectTagButtonView::OnSnappingEndedOrCancelled(int index) {
-    int last = TagCount() - 1;
     if (index < 0) {
-        index = normPos < 0.5 ? 0 : last;
+        index = normPos < 0.5 ? 0 : TagCount() - 1;
     }
     if (colorSelectPageView) {
         colorSelectPageView->ScrollToPage(index);
     }
-}
-
-float ColorSelectTagButtonView::SnapOffsetOf(int index) const {
-    int count = TagCount();
-    double p = count > 1 ? static_cast<double>(index) / (count - 1) : 0.0;
-    return static_cast<float>(ColorSelectPageView::TagBarPosition(p, count)) * ScrollRange();
-}
-
-int ColorSelectTagButtonView::ChooseSnapIndex(float /*offset*/, float projected) const {
-    int best = -1;
-    float bestDistance = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < itemCount(); ++i) {
-        float distance = std::fabs(SnapOffsetOf(i) - projected);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = i;
-        }
-    }
-    return best;
 }
 
 } // namespace VEL::Lists

@@ -7,10 +7,12 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/lists/ItemViewsHolder.h"
 
 namespace VEL::Lists {
 
-struct MyListItemViewsHolder {
+class MyListItemViewsHolder : public ItemViewsHolder {
+public:
     static constexpr const char* kBackgroundPath = "BackgroundImage";
     static constexpr const char* kTitlePath = "BackgroundImage/TitleText";
 
@@ -18,16 +20,11 @@ struct MyListItemViewsHolder {
     Ref<Image> backgroundImage;
     Ref<ColorTag> colorTag;
 
-    static MyListItemViewsHolder CollectViews(GameObject& root) {
-        MyListItemViewsHolder holder;
-        if (Transform* title = root.transform()->Find(kTitlePath)) {
-            holder.titleText = title->GetComponent<Text>();
-        }
-        if (Transform* background = root.transform()->Find(kBackgroundPath)) {
-            holder.backgroundImage = background->GetComponent<Image>();
-        }
-        holder.colorTag = root.GetComponent<ColorTag>();
-        return holder;
+    void CollectViews() override {
+        ItemViewsHolder::CollectViews();
+        titleText = GetComponentAtPath<Text>(kTitlePath);
+        backgroundImage = GetComponentAtPath<Image>(kBackgroundPath);
+        colorTag = GetComponentAtPath<ColorTag>("");
     }
 };
 

@@ -4,13 +4,18 @@
 
 #include "coloring/ColorSelectPageToggleGroup.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/lists/ItemViewsHolder.h"
 
 namespace VEL::Lists {
 
-struct PageViewsHolder {
+class PageViewsHolder : public ItemViewsHolder {
+public:
     Ref<ColorSelectPageToggleGroup> selectPageToggleGroup;
 
-    static PageViewsHolder CollectViews(GameObject& root) { return {root.GetComponent<ColorSelectPageToggleGroup>()}; }
+    void CollectViews() override {
+        ItemViewsHolder::CollectViews();
+        selectPageToggleGroup = GetComponentAtPath<ColorSelectPageToggleGroup>("");
+    }
 };
 
 } // namespace VEL::Lists

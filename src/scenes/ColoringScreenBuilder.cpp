@@ -30,6 +30,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/lists/ItemTemplate.h"
+#include "platform/ui/lists/Snapper.h"
 #include "scenes/PictureRootBuilder.h"
 #include "settings/AudioController.h"
 
@@ -154,57 +156,55 @@ void ColorButton(const Ui& ui, Transform* row, int column, int slot, ToggleGroup
     go->SetActive(true);
 }
 
-// A palette page: two rows of colour buttons. The page's group finds its buttons when it
-// is created, so it is added after them.
-GameObject* PageItem(const Ui& ui, RectTransform& content) {
-    RectTransform* page = Fill("Page", &content);
-    GameObject* go = page->gameObject();
-    go->SetActive(false);
-    auto* group = go->AddComponent<ToggleGroup>();
+// A palette page: two rows of colour buttons. The list activates the page once it is
+// built, so the page's group finds its buttons when it is created.
+void PageItem(const Ui& ui, GameObject& page) {
+    auto* group = page.AddComponent<ToggleGroup>();
     group->setAllowSwitchOff(true);
     for (int r = 0; r < Builder::kRowsPerPage; ++r) {
         float y = (0.5f - static_cast<float>(r)) * Builder::kRowStep;
-        RectTransform* row = Place("Row" + std::to_string(r), page, {0.5f, 0.5f}, {0, y},
+        RectTransform* row = Place("Row" + std::to_string(r), page.transform(), {0.5f, 0.5f}, {0, y},
                                    {Builder::kButtonsPerRow * Builder::kButtonStep, Builder::kRowStep});
         for (int column = 0; column < Builder::kButtonsPerRow; ++column) {
             ColorButton(ui, row, column, r * Builder::kButtonsPerRow + column, group);
         }
     }
-    go->AddComponent<ColorSelectPageToggleGroup>();
-    go->SetActive(true);
-    return go;
+    page.AddComponent<ColorSelectPageToggleGroup>();
 }
 
 // A tag button: a tinted pill with the page's name and, for a locked page, a lock.
-GameObject* TagItem(const Ui& ui, RectTransform& content) {
-    RectTransform* item = Fill("TagItem", &content);
-    GameObject* go = item->gameObject();
-    RectTransform* pill = Fill(VEL::Lists::MyListItemViewsHolder::kBackgroundPath, item);
+void TagItem(const Ui& ui, GameObject& item) {
+    RectTransform* pill = Fill(VEL::Lists::MyListItemViewsHolder::kBackgroundPath, item.transform());
     pill->setOffsetMin({22, 16});
     pill->setOffsetMax({-22, -16});
     Image* background = Paint(pill, ui.Art("button_plain", {56, 56, 56, 56}), Color::white(), true);
     Label(Fill("TitleText", pill), "", 44, kInk);
-    RectTransform* lock = Place("Lock", item, {1, 0.5f}, {-40, 2}, {64, 64});
+    RectTransform* lock = Place("Lock", item.transform(), {1, 0.5f}, {-40, 2}, {64, 64});
     Paint(lock, ui.Art("badge_lock"));
     lock->gameObject()->SetActive(false);
-    auto* tag = go->AddComponent<ColorTag>();
+    auto* tag = item.AddComponent<ColorTag>();
     tag->lock_image = lock->gameObject();
-    auto* button = go->AddComponent<Button>();
+    auto* button = item.AddComponent<Button>();
     button->setTargetGraphic(background);
     button->onClick.Add(tag, &ColorTag::ClickTag);
-    return go;
 }
 
+// A horizontal recycling list across the parent, `height` tall at `bottom`, with a
+// snapper that settles a release on an item.
 template <class TList>
-TList* PaletteList(const std::string& name, Transform* parent, float bottom, float height) {
+TList* PaletteList(const std::string& name, Transform* parent, float bottom, float height, ItemTemplate item,
+                   float itemSize) {
     RectTransform* rt = Band(name, parent, bottom, height);
+    RectTransform* viewport = Fill("Viewport", rt);
     // Clear but hit by the UI raycast, so a drag between the items still moves the list.
-    Paint(rt, nullptr, Color::clear(), true);
-    RectTransform* content = Fill("Content", rt);
+    Paint(viewport, nullptr, Color::clear(), true);
+    RectTransform* content = Fill("Content", viewport);
     auto* list = rt->gameObject()->template AddComponent<TList>();
+    list->setViewport(viewport);
     list->setContent(content);
-    list->setHorizontal(true);
-    list->setVertical(false);
+    list->parameters.orientation = BaseParams::Orientation::Horizontal;
+    list->parameters.defaultItemSize = itemSize;
+    list->parameters.itemTemplate = std::move(item);
     return list;
 }
 
@@ -254,15 +254,18 @@ void BuildPalette(const Ui& ui, Transform* root, GamingUI* coloring) {
     RectTransform* panel = Band("PalettePanel", root, -40, Builder::kPanelHeight + 40);
     Paint(panel, ui.Art("panel", {64, 64, 64, 64}), Color::white(), true);
 
+    ItemTemplate tagItem("TagItem", {Builder::kTagWidth, Builder::kTagBarHeight},
+                         [ui](GameObject& item) { TagItem(ui, item); });
     auto* tags = PaletteList<VEL::Lists::ColorSelectTagButtonView>("TagBar", root, Builder::kTagBarBottom,
-                                                                   Builder::kTagBarHeight);
-    tags->itemWidth = Builder::kTagWidth;
-    tags->snapperEnabled = false;
-    tags->itemTemplate = [ui](RectTransform& content) { return TagItem(ui, content); };
+                                                                   Builder::kTagBarHeight, tagItem, Builder::kTagWidth);
+    tags->snapper = tags->gameObject()->AddComponent<Snapper>();
+    tags->snapper->setEnabled(false);
 
+    // Pages are as wide as the viewport (item size 0).
+    ItemTemplate pageItem("Page", {1080, Builder::kPagesHeight}, [ui](GameObject& page) { PageItem(ui, page); });
     auto* pages = PaletteList<VEL::Lists::ColorSelectPageView>("Pages", root, Builder::kPagesBottom,
-                                                               Builder::kPagesHeight);
-    pages->itemTemplate = [ui](RectTransform& content) { return PageItem(ui, content); };
+                                                               Builder::kPagesHeight, pageItem, 0.0f);
+    pages->pageSnapper = pages->gameObject()->AddComponent<Snapper>();
 
     pages->colorSelectTagButtonView = tags;
     tags->colorSelectPageView = pages;

@@ -3,6 +3,7 @@
 #include "coloring/ColorTag.h"
 #include "coloring/ColoringContract.h"
 #include "coloring/PaletteLock.h"
+#include "platform/ui/lists/Snapper.h"
 #include "data/StoredKeys.h"
 #include "platform/storage/PlayerPrefsX.h"
 #include "platform/ui/Image.h"
@@ -107,8 +108,8 @@ TEST_F(PaletteTest, ATappedColourBecomesThePaintColourAndStaysSelectedAcrossScro
 
 TEST_F(PaletteTest, TheTagBarFollowsThePagesAndATagTurnsToItsPage) {
     ShowPage(3);
-    EXPECT_NEAR(tags->NormalizedX(), ColorSelectPageView::TagBarPosition(3.0 / (TagCount() - 1), TagCount()), 1e-3);
-    EXPECT_FALSE(tags->snapperEnabled);
+    EXPECT_NEAR(tags->GetNormalizedPosition(), ColorSelectPageView::TagBarPosition(3.0 / (TagCount() - 1), TagCount()), 1e-3);
+    EXPECT_FALSE(tags->snapper->enabled());
 
     ui->OnToggleChange(Color{1, 0, 0, 1}, {0, 0}, true);
     ColorTag* tag = Tag(4);
@@ -147,13 +148,13 @@ TEST_F(PaletteTest, ASnapThatFoundNoTagGoesToTheNearerEnd) {
 TEST_F(PaletteTest, DraggingTheTagBarSnapsAndTurnsThePages) {
     Vector2 bar = static_cast<RectTransform*>(tags->transform())->worldRect().center();
     Drag(bar, bar + Vector2{-1100, 0}, 12);
-    EXPECT_TRUE(tags->snapperEnabled);
-    Step(90);
-    ASSERT_FALSE(tags->snapping());
+    EXPECT_TRUE(tags->snapper->enabled());
+    Step(240); // the glide slows down, then the snap settles
+    ASSERT_FALSE(tags->snapper->IsSnapping());
     EXPECT_GT(pages->curIndex, 0);
     double expected =
         ColorSelectPageView::TagBarPosition(static_cast<double>(pages->curIndex) / (TagCount() - 1), TagCount());
-    EXPECT_NEAR(tags->NormalizedX(), expected, 1e-3) << "the bar rests where the pages put it for that tag";
+    EXPECT_NEAR(tags->GetNormalizedPosition(), expected, 1e-3) << "the bar rests where the pages put it for that tag";
 }
 
 struct LockCase {
