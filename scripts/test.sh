@@ -14,12 +14,12 @@ echo "== OpenMoji corpus"
 tools/openmoji/fetch.sh
 
 echo "== full game"
-scripts/build.sh release
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+scripts/build.sh ci
+ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
 echo "== without the ads and analytics modules"
-scripts/build.sh minimal
-ctest --test-dir build/minimal --output-on-failure -j "$jobs"
+scripts/build.sh ci-minimal
+ctest --test-dir build/ci-minimal --output-on-failure -j "$jobs"
 
 echo "== SVG fuzzer corpus replay"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENNICK_FUZZ=ON \
