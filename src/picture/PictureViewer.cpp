@@ -19,9 +19,7 @@ void PictureViewer::Start() {
     auto palette = svgImport->StartSvg(*text, pieces);
     Debug::Log("PictureViewer: " + path + ": " + std::to_string(pieces.size()) + " pieces, " +
                std::to_string(palette.size()) + " palette colours");
-    if (painted) {
-        PaintTargets();
-    }
+    PaintTargets();
     FrameCamera();
 }
 
@@ -41,8 +39,7 @@ void PictureViewer::FrameCamera() {
     pictureWidth = rect.width;
     pictureHeight = rect.height;
     float halfHeight = std::max(pictureHeight * 0.5f, pictureWidth * 0.5f / camera->aspect());
-    // Painted: the picture's rectangle exactly on the screen; otherwise a small margin.
-    camera->setOrthographicSize(painted ? halfHeight : halfHeight * 1.1f);
+    camera->setOrthographicSize(halfHeight);
     Vector3 root = SvgPivot::Instance()->transform()->position();
     camera->transform()->setPosition({root.x, root.y, camera->transform()->position().z});
 }

@@ -1,6 +1,6 @@
-// Shows one picture file on the picture root, for people and tools looking at pictures:
-// imported as the colouring screen would, optionally painted in its target colours with
-// the camera framing the picture's rectangle exactly (the look of a finished picture).
+// Shows one picture file on the picture root the way a finished picture looks: imported as
+// the colouring screen would, every piece painted in its target colour, and the camera
+// framing the picture's rectangle exactly. Thumbnails and renderer comparisons use it.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -13,7 +13,6 @@
 class PictureViewer : public Component {
 public:
     std::string path;
-    bool painted = false;
     Ref<SvgImport> svgImport;
     Ref<Camera> camera;
 

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "scenes/ColoringScreenBuilder.h"
 #include "scenes/PictureRootBuilder.h"
 #include "scenes/SdkDebugScene.h"
 #include "settings/AudioController.h"
@@ -22,14 +23,19 @@ void BuildMainScene() {
     }
 }
 
+// --picture: the colouring screen on that file; with --painted the picture alone in its
+// target colours, framed exactly (the look of thumbnails, for comparisons).
 void BuildPictureScene(const GameScenes::Settings& settings) {
     if (!AudioController::Instance()) {
         AudioController::Create();
     }
+    if (!settings.painted) {
+        ColoringScreenBuilder::Build({settings.picture, settings.record});
+        return;
+    }
     PictureRootBuilder::Built built = PictureRootBuilder::Build();
     auto* viewer = GameObject::Create("PictureViewer")->AddComponent<PictureViewer>();
     viewer->path = settings.picture;
-    viewer->painted = settings.painted;
     viewer->svgImport = built.svgImport;
     viewer->camera = built.camera;
 }

@@ -76,7 +76,6 @@ std::shared_ptr<Texture2D> RenderThumbnail(const fs::path& svg, int size, Virtua
     PictureRootBuilder::Built built = PictureRootBuilder::Build();
     auto* viewer = GameObject::Create("PictureViewer")->AddComponent<PictureViewer>();
     viewer->path = svg.string();
-    viewer->painted = true;
     viewer->svgImport = built.svgImport;
     viewer->camera = built.camera;
     clock.Advance(1.0 / 60.0);

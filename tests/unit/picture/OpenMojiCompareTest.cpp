@@ -82,7 +82,6 @@ protected:
         PictureRootBuilder::Built built = PictureRootBuilder::Build();
         auto* viewer = GameObject::Create("PictureViewer")->AddComponent<PictureViewer>();
         viewer->path = svg.string();
-        viewer->painted = true;
         viewer->svgImport = built.svgImport;
         viewer->camera = built.camera;
         Step();
