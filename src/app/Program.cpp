@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/ScriptRunner.h"
+#include "coloring/ColoringStateDump.h"
 #include "analytics/BuildSettings.h"
 #include "platform/android/desktop/DesktopSdk.h"
 #include "platform/audio/AudioDevice.h"
@@ -288,6 +289,10 @@ bool Program::DumpPrefs(const std::string& path) {
 
 bool Program::DumpUi(const std::string& path) {
     return FileUtil::WriteAllTextAtomic(path, UiDump::ToJson().dump(2) + "\n");
+}
+
+bool Program::DumpState(const std::string& path) {
+    return FileUtil::WriteAllTextAtomic(path, ColoringStateDump::Dump().dump(2) + "\n");
 }
 
 bool Program::FindObjectCentre(const std::string& path, Vector2& centre) {

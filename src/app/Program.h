@@ -35,6 +35,7 @@ public:
     bool Screenshot(const std::string& path) override;
     bool DumpPrefs(const std::string& path) override;
     bool DumpUi(const std::string& path) override;
+    bool DumpState(const std::string& path) override;
     bool FindObjectCentre(const std::string& path, Vector2& centre) override;
     bool LogContains(const std::string& text) override;
 

@@ -21,6 +21,8 @@ public:
     virtual bool Screenshot(const std::string& path) = 0;
     virtual bool DumpPrefs(const std::string& path) = 0;
     virtual bool DumpUi(const std::string& path) = 0;
+    // The game's state: the colouring screen (and, once it exists, the menu).
+    virtual bool DumpState(const std::string& path) = 0;
     // The centre of the active UI object at that scene path, top-left origin; false when
     // there is none.
     virtual bool FindObjectCentre(const std::string& path, Vector2& centre) = 0;

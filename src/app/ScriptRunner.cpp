@@ -121,6 +121,14 @@ const std::vector<CommandSpec>& Commands() {
              }
              return true;
          }},
+        {"dump-state", Args::Rest, 0,
+         [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
+             if (!h.DumpState(c.args[0])) {
+                 error = "line " + std::to_string(c.line) + ": could not write " + c.args[0];
+                 return false;
+             }
+             return true;
+         }},
         {"tap-object", Args::Rest, 0,
          [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
              Vector2 centre;

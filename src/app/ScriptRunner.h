@@ -1,7 +1,8 @@
 // Runs a script of input and checks, one command a line ('#' starts a comment):
 //   frames N | wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 SECONDS | pinch CX CY SCALE SECONDS
 //   key NAME | text STRING
-//   screenshot FILE.png | dump-prefs FILE.json | dump-ui FILE.json | tap-object PATH
+//   screenshot FILE.png | dump-prefs FILE.json | dump-ui FILE.json | dump-state FILE.json
+//   tap-object PATH
 //   expect-log TEXT
 // The whole script is checked before it runs: an unknown command or a malformed line
 // stops with exit code 2 and a message naming the line. A failed check exits with 1.

@@ -23,6 +23,7 @@ public:
     }
     bool DumpPrefs(const std::string&) override { return true; }
     bool DumpUi(const std::string&) override { return true; }
+    bool DumpState(const std::string&) override { return true; }
     bool FindObjectCentre(const std::string& path, Vector2& centre) override {
         centre = {50, 60};
         return path == "Canvas/Button";
