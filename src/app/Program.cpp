@@ -2,6 +2,9 @@
 
 #include "app/ScriptRunner.h"
 #include "coloring/ColoringStateDump.h"
+#include "data/ContentLoaders.h"
+#include "data/LocalLanguage.h"
+#include "data/XMLRoot.h"
 #include "analytics/BuildSettings.h"
 #include "platform/android/desktop/DesktopSdk.h"
 #include "platform/audio/AudioDevice.h"
@@ -99,6 +102,9 @@ bool Program::Init() {
         return false;
     }
 
+    LocalLanguage::UseLanguage(options_.lang);
+    XMLRoot::SetServerHost(options_.server);
+    ContentLoaders::Register();
     GameScenes::Register(GameScenes::Settings{options_.lang, options_.server, options_.picture, options_.painted,
                                               options_.record});
     std::string scene = options_.picture.empty() ? options_.scene : GameScenes::kPictureScene;
