@@ -213,7 +213,7 @@ void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring)
     bar->setAnchors({0, 1}, {1, 1});
     bar->setPivot({0.5f, 1});
     bar->setSizeDelta({0, Builder::kTopBarHeight + inset});
-    Paint(bar, nullptr, Color{kPaper.r, kPaper.g, kPaper.b, 0.94f}, true);
+    Paint(bar, nullptr, kPaper, true);
     Paint(Band("Edge", bar, -4, 4), nullptr, kRing);
     float middle = -(inset + Builder::kTopBarHeight / 2.0f);
 
