@@ -10,4 +10,6 @@ void BlingToggle::Awake() {
     }
 }
 
-bool BlingToggle::isOn() const { return myToogle && myToogle->isOn(); }
+bool BlingToggle::isOn() const {
+    return myToogle && myToogle->isOn();
+}

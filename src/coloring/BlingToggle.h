@@ -9,7 +9,7 @@
 class Toggle;
 
 class BlingToggle : public VelSingleMono<BlingToggle> {
-public:
+  public:
     Ref<Toggle> myToogle;
 
     void Awake() override;

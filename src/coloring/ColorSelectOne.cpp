@@ -44,7 +44,8 @@ void ColorSelectOne::OnToggleValueChanged(bool b) {
     currentPlayingId = PlayerPrefs::GetString(StoredKeys::CurrentPlayingId);
     ColorSelectPageToggleGroup* group = PageGroup();
     GamingUI* ui = GamingUI::Instance();
-    if (group && ui && group->pageIndex >= 0 && group->pageIndex < static_cast<int>(ui->colorTagNames.size())) {
+    if (group && ui && group->pageIndex >= 0 &&
+        group->pageIndex < static_cast<int>(ui->colorTagNames.size())) {
         currentPaletteId = ui->colorTagNames[static_cast<size_t>(group->pageIndex)];
     }
     if (!PlayerPrefs::HasKey(StoredKeys::Step3Click)) {
@@ -65,7 +66,8 @@ void ColorSelectOne::OnToggleValueChanged(bool b) {
 
 void ColorSelectOne::PickColor() {
     if (GamingUI* ui = GamingUI::Instance()) {
-        ui->OnToggleChange(imgColor ? imgColor->color() : Color::clear(), toggleOnPos, toggle && toggle->isOn());
+        ui->OnToggleChange(imgColor ? imgColor->color() : Color::clear(), toggleOnPos,
+                           toggle && toggle->isOn());
     }
 }
 
@@ -80,7 +82,8 @@ void ColorSelectOne::OnPointerClick(PointerEventData& /*eventData*/) {
         menu->RewardBoardPopupUIState(true);
     }
     using namespace ColoringContract;
-    if (auto popup = MethodRegistry::Find<InitBoardRewardPopupFn>(kBoardRewardPopupUI, kInitBoardRewardPopupUI)) {
+    if (auto popup =
+            MethodRegistry::Find<InitBoardRewardPopupFn>(kBoardRewardPopupUI, kInitBoardRewardPopupUI)) {
         popup(currentPlayingId, currentPaletteId);
     }
 }
@@ -94,7 +97,8 @@ void ColorSelectOne::OnGetBoardRewardCompleteCallback() {
         PaletteLock::Unlock(currentPlayingId, group->pageIndex);
     }
     ColorSelectTagButtonView::onRewardFinishedRef.Invoke();
-    AdsReflection::RemoveRewardCloseAction(Delegate<>(this, &ColorSelectOne::OnGetBoardRewardCompleteCallback));
+    AdsReflection::RemoveRewardCloseAction(
+        Delegate<>(this, &ColorSelectOne::OnGetBoardRewardCompleteCallback));
 }
 
 void ColorSelectOne::Update() {

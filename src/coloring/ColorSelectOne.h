@@ -17,7 +17,7 @@ class Image;
 class Toggle;
 
 class ColorSelectOne : public Component, public IPointerClickHandler {
-public:
+  public:
     // How often (in frames) the bling mark follows the switch.
     static constexpr int kBlingCheckFrames = 19;
     static constexpr float kSelectedBlingScale = 1.1f;
@@ -40,7 +40,7 @@ public:
     void OnGetBoardRewardCompleteCallback();
     void SetBling(bool b);
 
-private:
+  private:
     // The page's group, two levels up (button → page row → page item).
     ColorSelectPageToggleGroup* PageGroup() const;
     void PickColor();

@@ -12,7 +12,8 @@ void ColorSelectPageToggleGroup::Awake() {
     }
 }
 
-void ColorSelectPageToggleGroup::Refresh(int _pageIndex, const std::vector<Color>* colors, int toggleOnIndex) {
+void ColorSelectPageToggleGroup::Refresh(int _pageIndex, const std::vector<Color>* colors,
+                                         int toggleOnIndex) {
     pageIndex = _pageIndex;
     if (!colors) {
         return;
@@ -40,4 +41,6 @@ void ColorSelectPageToggleGroup::Refresh(int _pageIndex, const std::vector<Color
     }
 }
 
-bool ColorSelectPageToggleGroup::ColorArrayCanUse() const { return PaletteLock::PageUsable(pageIndex); }
+bool ColorSelectPageToggleGroup::ColorArrayCanUse() const {
+    return PaletteLock::PageUsable(pageIndex);
+}

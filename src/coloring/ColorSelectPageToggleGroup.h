@@ -12,7 +12,7 @@
 class ColorSelectOne;
 
 class ColorSelectPageToggleGroup : public VelSingleMono<ColorSelectPageToggleGroup> {
-public:
+  public:
     int pageIndex = -1;
     std::vector<Ref<ColorSelectOne>> selectOneArr;
 

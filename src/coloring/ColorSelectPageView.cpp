@@ -6,7 +6,9 @@
 
 namespace VEL::Lists {
 
-void ColorSelectPageView::Awake() { instance_ = this; }
+void ColorSelectPageView::Awake() {
+    instance_ = this;
+}
 
 void ColorSelectPageView::Start() {
     RecyclingListView::Start();

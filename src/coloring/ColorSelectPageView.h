@@ -20,7 +20,7 @@ namespace VEL::Lists {
 class ColorSelectTagButtonView;
 
 class ColorSelectPageView : public RecyclingListView<ListParams, PageViewsHolder> {
-public:
+  public:
     static ColorSelectPageView* Instance() { return instance_.get(); }
 
     Ref<ColorSelectTagButtonView> colorSelectTagButtonView;
@@ -48,11 +48,11 @@ public:
     // current + addon wrapped once into 0..count-1.
     static int WrapPage(int current, int addon, int count);
 
-protected:
+  protected:
     void UpdateViewsHolder(PageViewsHolder& holder) override;
     void OnScrollPositionChanged(double normalizedPosition) override;
 
-private:
+  private:
     int TagCount() const;
     void DisableTagSnapper();
 

@@ -19,7 +19,8 @@ void ColorSelectTagButtonView::Start() {
 void ColorSelectTagButtonView::OnDestroy() {
     onRewardFinishedRef.Remove(this, &ColorSelectTagButtonView::UpdateView);
     if (snapper) {
-        snapper->onSnappingEndedOrCancelled.Remove(this, &ColorSelectTagButtonView::OnSnappingEndedOrCancelled);
+        snapper->onSnappingEndedOrCancelled.Remove(this,
+                                                   &ColorSelectTagButtonView::OnSnappingEndedOrCancelled);
     }
 }
 
@@ -28,7 +29,9 @@ int ColorSelectTagButtonView::TagCount() const {
     return ui ? static_cast<int>(ui->colorTagNames.size()) : 0;
 }
 
-void ColorSelectTagButtonView::StartScroll() { ScrollTo(0); }
+void ColorSelectTagButtonView::StartScroll() {
+    ScrollTo(0);
+}
 
 void ColorSelectTagButtonView::UpdateView() {
     Data.Clear();

@@ -19,7 +19,7 @@ namespace VEL::Lists {
 class ColorSelectPageView;
 
 class ColorSelectTagButtonView : public RecyclingListView<ListParams, MyListItemViewsHolder> {
-public:
+  public:
     // Rebuilds the tag bar (a picture opened, a palette was unlocked).
     static inline Action<> onRewardFinishedRef;
 
@@ -39,11 +39,11 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnSnappingEndedOrCancelled(int index);
 
-protected:
+  protected:
     void UpdateViewsHolder(MyListItemViewsHolder& holder) override;
     void OnScrollPositionChanged(double normalizedPosition) override;
 
-private:
+  private:
     int TagCount() const;
 };
 

@@ -39,7 +39,9 @@ void ColorTag::ClickTag() {
     }
 }
 
-bool ColorTag::ColorTagArrayCanUse() const { return PaletteLock::PageUsable(index); }
+bool ColorTag::ColorTagArrayCanUse() const {
+    return PaletteLock::PageUsable(index);
+}
 
 void ColorTag::ShowLock() {
     if (lock_image) {

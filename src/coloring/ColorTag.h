@@ -7,7 +7,7 @@
 #include "platform/core/Ref.h"
 
 class ColorTag : public Component {
-public:
+  public:
     // How long after a refresh the lock is checked once more (an unlock that is still
     // being stored shows then).
     static constexpr float kLockRecheckSeconds = 0.2f;
@@ -22,7 +22,7 @@ public:
     void RefreshUI();
     bool ColorTagArrayCanUse() const;
 
-private:
+  private:
     Routine RecheckLock();
     void ShowLock();
 };

@@ -11,7 +11,9 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-Json ColorJson(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+Json ColorJson(const Color& c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
 
 Json PieceJson(size_t index, const ColoringPiece& piece, const Camera* camera) {
     PieceColor state = piece.CurColor();

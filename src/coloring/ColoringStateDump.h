@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 class ColoringStateDump {
-public:
+  public:
     // {"levelName", "playing",
     //  "pieces": [{"index", "color": [r, g, b, a], "bling", "material", "screen": [x, y]}],
     //  "palette": [[[r, g, b, a], ...], ...], "selected": [page, slot],

@@ -44,14 +44,8 @@ constexpr int kGuideIndexDone = 998;
 
 // Page 0 before a picture opens: the engine's named colours.
 const std::vector<Color> kPlaceholderPage = {
-    Color::black(),
-    Color{0, 0, 1, 1},
-    Color{0, 1, 1, 1},
-    Color::gray(),
-    Color{0, 1, 0, 1},
-    Color::gray(),
-    Color::red(),
-    Color{1, 0.92156863f, 0.015686275f, 1},
+    Color::black(),    Color{0, 0, 1, 1}, Color{0, 1, 1, 1}, Color::gray(),
+    Color{0, 1, 0, 1}, Color::gray(),     Color::red(),      Color{1, 0.92156863f, 0.015686275f, 1},
 };
 constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
 
@@ -60,8 +54,7 @@ bool IsStepTutorialGroup() {
     return group == "B" || group == "C";
 }
 
-template <class Sig>
-std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
+template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
     return MethodRegistry::Find<Sig>(className, method);
 }
 
@@ -132,11 +125,13 @@ void GamingUI::Start() {
     SubscribeBannerImpression(true);
 }
 
-void GamingUI::OnDestroy() { SubscribeBannerImpression(false); }
+void GamingUI::OnDestroy() {
+    SubscribeBannerImpression(false);
+}
 
 void GamingUI::SubscribeBannerImpression(bool subscribe) {
-    auto getEvent = MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass,
-                                                                  AdsContract::kGetEvent);
+    auto getEvent =
+        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
     Action<>* impression = getEvent ? getEvent("onBannerImpression") : nullptr;
     if (!impression) {
         return;
@@ -232,7 +227,8 @@ void GamingUI::StartColor(const std::string& _levelName, const std::string& _svg
 
 bool GamingUI::ShouldShowBanner() const {
     return PlayerPrefs::GetInt(StoredKeys::GuideIndex, -1) > kGuideIndexDone ||
-           PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) > 0 || PlayerPrefs::HasKey(StoredKeys::GuideSystemState);
+           PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) > 0 ||
+           PlayerPrefs::HasKey(StoredKeys::GuideSystemState);
 }
 
 void GamingUI::StartTutorialOnOpen() {
@@ -283,7 +279,8 @@ void GamingUI::clickCheck(Vector3 pos) {
             nearest = &hit;
         }
     }
-    ColoringPiece* piece = nearest && nearest->collider ? nearest->collider->GetComponent<ColoringPiece>() : nullptr;
+    ColoringPiece* piece =
+        nearest && nearest->collider ? nearest->collider->GetComponent<ColoringPiece>() : nullptr;
     if (!piece) {
         return;
     }
@@ -330,7 +327,8 @@ void GamingUI::OnToggleSetDefault() {
 void GamingUI::OnFinishedButton() {
     using namespace ColoringContract;
     if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && IsStepTutorialGroup() &&
-        !PlayerPrefs::HasKey(StoredKeys::GuideSystemState) && PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) < 2) {
+        !PlayerPrefs::HasKey(StoredKeys::GuideSystemState) &&
+        PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) < 2) {
         PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
         if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
             startStep(kGuideBackgroundStep, false);
@@ -351,7 +349,9 @@ void GamingUI::OnFinishedButton() {
     }
 }
 
-std::string GamingUI::InterstitialPosition() const { return inter_type == "back_menu" ? "back_menu" : "finish"; }
+std::string GamingUI::InterstitialPosition() const {
+    return inter_type == "back_menu" ? "back_menu" : "finish";
+}
 
 void GamingUI::BackToMenu(const std::string& _type) {
     UIMain* menu = UIMain::Instance();

@@ -29,7 +29,7 @@ class SvgImport;
 class Toggle;
 
 class GamingUI : public VelSingleMono<GamingUI> {
-public:
+  public:
     // Unpainted colour of colour-layer and swatch pieces.
     static constexpr PieceColor kDefaultColor{Color{228.0f / 255, 225.0f / 255, 230.0f / 255, 1.0f}, false};
     // Unpainted colour of background pieces.
@@ -99,7 +99,7 @@ public:
     void SaveProg();
     void LoadProg();
 
-private:
+  private:
     struct BannerLayout {
         float pageViewY = 0;
         float tagBarY = 0;

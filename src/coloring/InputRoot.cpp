@@ -50,7 +50,9 @@ bool UnderBlingToggle(const GameObject* hit) {
 InputRoot::InputRoot() = default;
 InputRoot::~InputRoot() = default;
 
-void InputRoot::Start() { CreateGestures(); }
+void InputRoot::Start() {
+    CreateGestures();
+}
 
 void InputRoot::CreateGestures() {
     tapGesture = std::make_unique<TapGestureRecognizer>();
@@ -201,7 +203,9 @@ void InputRoot::LongPressGestureCallback(GestureRecognizer& gesture) {
     }
 }
 
-void InputRoot::LateUpdate() { checkSwipe(); }
+void InputRoot::LateUpdate() {
+    checkSwipe();
+}
 
 void InputRoot::checkSwipe() {
     CGameMain* camera = CGameMain::Instance();

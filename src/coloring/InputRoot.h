@@ -20,7 +20,7 @@ class SwipeGestureRecognizer;
 class TapGestureRecognizer;
 
 class InputRoot : public VelSingleMono<InputRoot> {
-public:
+  public:
     InputRoot();
     ~InputRoot() override;
 
@@ -64,7 +64,7 @@ public:
     // The pan step (pixels on either axis) that sets the move tutorial mark.
     static constexpr float kMoveMarkPixels = 10.0f;
 
-private:
+  private:
     void CreateGestures();
     // Resets the gesture when the gate refuses it; true when it may go on.
     bool PassGate(GestureRecognizer& gesture, bool useTap);

@@ -12,7 +12,7 @@
 namespace VEL::Lists {
 
 class MyListItemViewsHolder : public ItemViewsHolder {
-public:
+  public:
     static constexpr const char* kBackgroundPath = "BackgroundImage";
     static constexpr const char* kTitlePath = "BackgroundImage/TitleText";
 

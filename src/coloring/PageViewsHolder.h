@@ -9,7 +9,7 @@
 namespace VEL::Lists {
 
 class PageViewsHolder : public ItemViewsHolder {
-public:
+  public:
     Ref<ColorSelectPageToggleGroup> selectPageToggleGroup;
 
     void CollectViews() override {

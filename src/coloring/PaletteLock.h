@@ -6,7 +6,7 @@
 #include <string>
 
 class PaletteLock {
-public:
+  public:
     static bool PageUsable(int pageIndex);
     // Stores page `pageIndex` as unlocked under the entry name `playingId` (appended to
     // its list of unlocks, in unlock order).

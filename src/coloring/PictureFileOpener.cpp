@@ -58,7 +58,9 @@ void PictureFileOpener::Start() {
     coloring->StartColor(opened_, *text);
 }
 
-void PictureFileOpener::OnDestroy() { UIMain::SuccessSaveDataEvent.Remove(this, &PictureFileOpener::SaveFinishedRecord); }
+void PictureFileOpener::OnDestroy() {
+    UIMain::SuccessSaveDataEvent.Remove(this, &PictureFileOpener::SaveFinishedRecord);
+}
 
 void PictureFileOpener::SaveFinishedRecord() {
     if (GameRoot* root = GameRoot::Instance()) {

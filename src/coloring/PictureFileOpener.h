@@ -10,7 +10,7 @@
 #include <string>
 
 class PictureFileOpener : public Component {
-public:
+  public:
     std::string path;
     std::string record;
 
@@ -23,7 +23,7 @@ public:
     // `requested` when it is a usable record name, else template "-" time stamp.
     static std::string RecordNameFor(const std::string& filePath, const std::string& requested);
 
-private:
+  private:
     void SaveFinishedRecord();
     std::string opened_;
 };

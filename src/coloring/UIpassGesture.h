@@ -5,6 +5,6 @@
 #include "platform/ui/UIBehaviour.h"
 
 class UIpassGesture : public UIBehaviour {
-public:
+  public:
     const char* TypeName() const override { return "UIpassGesture"; }
 };

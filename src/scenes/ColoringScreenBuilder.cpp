@@ -60,10 +60,13 @@ struct Ui {
     const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
 };
 
-RectTransform* Rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+RectTransform* Rt(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
 
 // A rect anchored at one point of its parent (anchor = pivot), `position` from it.
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
     RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
     rt->setAnchors(anchor, anchor);
     rt->setPivot(anchor);
@@ -91,7 +94,8 @@ RectTransform* Band(const std::string& name, Transform* parent, float bottom, fl
     return rt;
 }
 
-Image* Paint(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color color = Color::white(), bool raycast = false) {
+Image* Paint(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color color = Color::white(),
+             bool raycast = false) {
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->setSprite(std::move(sprite));
     image->setColor(color);
@@ -115,8 +119,8 @@ Text* Label(RectTransform* rt, const std::string& content, int size, Color color
 }
 
 // A round button with a soft shadow: the icon itself, or (plate) the icon on a white disc.
-Button* RoundButton(const Ui& ui, const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                    const std::string& icon, float size, bool plate) {
+Button* RoundButton(const Ui& ui, const std::string& name, Transform* parent, Vector2 anchor,
+                    Vector2 position, const std::string& icon, float size, bool plate) {
     RectTransform* rt = Place(name, parent, anchor, position, {size, size});
     Paint(Place("Shadow", rt, {0.5f, 0.5f}, {0, -6}, {size, size}), ui.Art("color_swatch"), kShade);
     Image* face = Paint(Fill("Face", rt), ui.Art(plate ? "color_swatch" : icon), Color::white(), true);
@@ -256,13 +260,14 @@ void BuildPalette(const Ui& ui, Transform* root, GamingUI* coloring) {
 
     ItemTemplate tagItem("TagItem", {Builder::kTagWidth, Builder::kTagBarHeight},
                          [ui](GameObject& item) { TagItem(ui, item); });
-    auto* tags = PaletteList<VEL::Lists::ColorSelectTagButtonView>("TagBar", root, Builder::kTagBarBottom,
-                                                                   Builder::kTagBarHeight, tagItem, Builder::kTagWidth);
+    auto* tags = PaletteList<VEL::Lists::ColorSelectTagButtonView>(
+        "TagBar", root, Builder::kTagBarBottom, Builder::kTagBarHeight, tagItem, Builder::kTagWidth);
     tags->snapper = tags->gameObject()->AddComponent<Snapper>();
     tags->snapper->setEnabled(false);
 
     // Pages are as wide as the viewport (item size 0).
-    ItemTemplate pageItem("Page", {1080, Builder::kPagesHeight}, [ui](GameObject& page) { PageItem(ui, page); });
+    ItemTemplate pageItem("Page", {1080, Builder::kPagesHeight},
+                          [ui](GameObject& page) { PageItem(ui, page); });
     auto* pages = PaletteList<VEL::Lists::ColorSelectPageView>("Pages", root, Builder::kPagesBottom,
                                                                Builder::kPagesHeight, pageItem, 0.0f);
     pages->pageSnapper = pages->gameObject()->AddComponent<Snapper>();

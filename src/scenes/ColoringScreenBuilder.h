@@ -13,7 +13,7 @@ class GameObject;
 class RectTransform;
 
 class ColoringScreenBuilder {
-public:
+  public:
     struct Settings {
         // A picture file to open on the first frame; empty builds the screen only.
         std::string picture;
@@ -45,7 +45,7 @@ public:
     static constexpr float kCameraRigY = -0.34f;
     static constexpr float kCameraLocalZ = -80.0f;
 
-private:
+  private:
     static void BuildPictureArea();
     static void BuildInterface();
 };

@@ -13,15 +13,16 @@
 namespace {
 using Json = nlohmann::json;
 
-const char* kPicture = "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
-                       "<g id='bg'><rect width='500' height='500' fill='#f4efe6'/></g>"
-                       "<g id='color'><rect x='60' y='60' width='180' height='180' fill='#e4572e'/>"
-                       "<rect x='260' y='260' width='180' height='180' fill='#29335c'/></g></svg>";
+const char* kPicture =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
+    "<g id='bg'><rect width='500' height='500' fill='#f4efe6'/></g>"
+    "<g id='color'><rect x='60' y='60' width='180' height='180' fill='#e4572e'/>"
+    "<rect x='260' y='260' width='180' height='180' fill='#29335c'/></g></svg>";
 
 const char* kPage0Button = "ColoringCanvas/GamingUI/Pages/Viewport/Content/Page/Row0/Color";
 
 class ColoringE2ETest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         picture = dir.str() + "/two_squares.svg";
         ASSERT_TRUE(FileUtil::WriteAllTextAtomic(picture, kPicture));
@@ -63,9 +64,13 @@ TEST_F(ColoringE2ETest, AFillMadeInOneRunIsThereInTheNext) {
     int y = static_cast<int>(first["screen"][1].get<float>());
 
     std::string play = "frames 5\n"
-                       "tap-object " + std::string(kPage0Button) + "0\n"
+                       "tap-object " +
+                       std::string(kPage0Button) +
+                       "0\n"
                        "frames 5\n"
-                       "tap " + std::to_string(x) + " " + std::to_string(y) + "\n"
+                       "tap " +
+                       std::to_string(x) + " " + std::to_string(y) +
+                       "\n"
                        "frames 5\n"
                        "dump-state WORK/painted.json\n"
                        "screenshot WORK/painted.png\n"

@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-Color Hex(const char* html) { return *Color::TryParseHtmlString(html); }
+Color Hex(const char* html) {
+    return *Color::TryParseHtmlString(html);
+}
 } // namespace
 
 TEST(ColorTagFile, ReadsEntriesAcrossLineBreaksAndSkipsEmptyItems) {
-    auto entries = ColorTagFile::Parse("Spring/春日/ffe5d9/f4acb7,,ffcad4~\r\n~\tOcean/海洋/ca\nf0f8/03045e~");
+    auto entries =
+        ColorTagFile::Parse("Spring/春日/ffe5d9/f4acb7,,ffcad4~\r\n~\tOcean/海洋/ca\nf0f8/03045e~");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].englishName, "Spring");
     EXPECT_EQ(entries[0].chineseName, "春日");

@@ -26,7 +26,7 @@
 #include <vector>
 
 class ColoringScreenFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Input::Reset();
@@ -37,7 +37,8 @@ protected:
         PlayerPrefs::Open(dir.str() + "/prefs.db");
         GameState::Reset();
         UIMain::SetSystemLanguage("English");
-        Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+        Engine::Instance().AddFrameHook(FramePhase::Input,
+                                        [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     }
     void TearDown() override {
         if (rendering) {
@@ -63,7 +64,8 @@ protected:
     // Builds the screen; with a picture it opens on the first frame.
     void BuildScreen(const std::string& picture = "", const std::string& record = "") {
         ColoringScreenBuilder::Settings settings{picture, record};
-        SceneManager::RegisterScene("Coloring", [settings](Scene&) { ColoringScreenBuilder::Build(settings); });
+        SceneManager::RegisterScene("Coloring",
+                                    [settings](Scene&) { ColoringScreenBuilder::Build(settings); });
         SceneManager::LoadScene("Coloring");
         Step(2);
         ui = GamingUI::Instance();
@@ -96,7 +98,8 @@ protected:
     void Drag(Vector2 from, Vector2 to, int steps = 10) {
         Touch(TouchPhase::Began, from);
         for (int i = 1; i <= steps; ++i) {
-            Touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Touch(TouchPhase::Moved,
+                  from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         }
         Touch(TouchPhase::Ended, to);
     }

@@ -20,14 +20,17 @@ struct Size {
     int height;
 };
 
-Vector2 Centre(const Component& c) { return static_cast<RectTransform*>(c.transform())->worldRect().center(); }
+Vector2 Centre(const Component& c) {
+    return static_cast<RectTransform*>(c.transform())->worldRect().center();
+}
 } // namespace
 
 class ColoringScreenLookTest : public ColoringScreenFixture, public ::testing::WithParamInterface<Size> {
-protected:
+  protected:
     // The colour button of page 0 showing slot `slot`.
     ColorSelectOne* Button(int slot) {
-        for (ColorSelectOne* one : GameObject::Find("ColoringCanvas")->GetComponentsInChildren<ColorSelectOne>()) {
+        for (ColorSelectOne* one :
+             GameObject::Find("ColoringCanvas")->GetComponentsInChildren<ColorSelectOne>()) {
             if (one->toggleOnPos == PaletteSlot{0, slot}) {
                 return one;
             }

@@ -11,7 +11,7 @@
 #include <string>
 
 class FakeAdFacade {
-public:
+  public:
     FakeAdFacade() {
         using namespace AdsContract;
         Register<GetActionFn>(kGetRewardAction, [this] { return &reward; });
@@ -30,9 +30,8 @@ public:
         Register<CommandFn>(kShowInterstitialAds, [this] { ++interstitialsShown; });
         Register<CommandFn>(kShowBannerAd, [this] { ++bannersShown; });
         Register<CommandFn>(kShowHideAd, [this] { ++bannersHidden; });
-        MethodRegistry::Register<GetEventFn>(kAdsManagerClass, kGetEvent, [this](const std::string& name) {
-            return &events[name];
-        });
+        MethodRegistry::Register<GetEventFn>(kAdsManagerClass, kGetEvent,
+                                             [this](const std::string& name) { return &events[name]; });
     }
     ~FakeAdFacade() {
         MethodRegistry::Unregister(AdsContract::kAdsRootClass);
@@ -49,9 +48,8 @@ public:
     int bannersShown = 0;
     int bannersHidden = 0;
 
-private:
-    template <class Sig, class F>
-    static void Register(const std::string& method, F fn) {
+  private:
+    template <class Sig, class F> static void Register(const std::string& method, F fn) {
         MethodRegistry::Register<Sig>(AdsContract::kAdsRootClass, method, std::function<Sig>(fn));
     }
 };

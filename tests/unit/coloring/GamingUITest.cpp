@@ -21,15 +21,16 @@ const Color kRed{1, 0, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
 // Two colour pieces (red, blue), a red piece beside the first, and a background.
-const char* kPicture = "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
-                       "<g id='bg'><rect width='500' height='500' fill='#eeeeee'/></g>"
-                       "<g id='color'><rect x='100' y='100' width='100' height='100' fill='red'/>"
-                       "<rect x='300' y='100' width='100' height='100' fill='blue'/>"
-                       "<rect x='203' y='100' width='60' height='100' fill='red'/></g></svg>";
+const char* kPicture =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
+    "<g id='bg'><rect width='500' height='500' fill='#eeeeee'/></g>"
+    "<g id='color'><rect x='100' y='100' width='100' height='100' fill='red'/>"
+    "<rect x='300' y='100' width='100' height='100' fill='blue'/>"
+    "<rect x='203' y='100' width='60' height='100' fill='red'/></g></svg>";
 } // namespace
 
 class GamingUITest : public ColoringScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         ColoringScreenFixture::SetUp();
         BuildScreen();
@@ -47,12 +48,13 @@ protected:
         return {screen.x, screen.y, 0.0f};
     }
     void Select(Color c, PaletteSlot slot = {0, 0}) { ui->OnToggleChange(c, slot, true); }
-    std::shared_ptr<Material> MaterialOf(ColoringPiece& p) { return p.GetComponent<MeshRenderer>()->sharedMaterial(); }
+    std::shared_ptr<Material> MaterialOf(ColoringPiece& p) {
+        return p.GetComponent<MeshRenderer>()->sharedMaterial();
+    }
     static RectTransform* Rect(const Component* c) { return static_cast<RectTransform*>(c->transform()); }
 
     // Records the calls the colouring screen makes into screens that join later.
-    template <class Sig, class F>
-    void Later(const char* className, const std::string& method, F fn) {
+    template <class Sig, class F> void Later(const char* className, const std::string& method, F fn) {
         MethodRegistry::Register<Sig>(className, method, std::function<Sig>(fn));
         registered.push_back(className);
     }
@@ -73,7 +75,8 @@ TEST_F(GamingUITest, TapsWithoutAColourEraseAndBringTheColourBack) {
     EXPECT_EQ(Piece(0).CurColor().color, kRed) << "the second tap brings the colour back";
 
     ui->clickCheck(DocPoint(20, 480));
-    EXPECT_EQ(Piece(3).CurColor(), GamingUI::kDefaultColor) << "an unpainted background takes the unpainted colour";
+    EXPECT_EQ(Piece(3).CurColor(), GamingUI::kDefaultColor)
+        << "an unpainted background takes the unpainted colour";
 }
 
 TEST_F(GamingUITest, ATapFillsTheHitNearestToTheFinger) {
@@ -122,8 +125,9 @@ TEST_F(GamingUITest, ATapThatUnpaintsAPieceOfTheSelectedColourHighlightsItAgain)
 TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
     PlayerPrefs::SetString(StoredKeys::PlayerABState, "B");
     std::vector<std::pair<int, bool>> steps;
-    Later<ColoringContract::StartGuideStepFn>("GuideController", ColoringContract::kStartGuideStep,
-                                              [&](int index, bool pause) { steps.emplace_back(index, pause); });
+    Later<ColoringContract::StartGuideStepFn>(
+        "GuideController", ColoringContract::kStartGuideStep,
+        [&](int index, bool pause) { steps.emplace_back(index, pause); });
     std::vector<std::tuple<std::string, std::string, int, std::string, int>> completions;
     Later<ColoringContract::InitBaseInfoFn>(
         "EndAndCountineCanvas", ColoringContract::kInitBaseInfo,
@@ -150,7 +154,8 @@ TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
     EXPECT_EQ(steps.size(), 2u);
     EXPECT_EQ(saved, 1);
     ASSERT_EQ(completions.size(), 1u);
-    EXPECT_EQ(completions[0], std::make_tuple(std::string("pic-1"), std::string("svg text"), 7, std::string("free"), 0));
+    EXPECT_EQ(completions[0],
+              std::make_tuple(std::string("pic-1"), std::string("svg text"), 7, std::string("free"), 0));
     EXPECT_EQ(PlayerPrefsX::GetColorArray("pic-1_ColorArr").size(), 4u);
     EXPECT_EQ(UIMain::Instance()->menuUI->alpha(), 1.0f) << "the menu is back behind the completion screen";
     EXPECT_TRUE(ui->playing) << "the picture stays loaded for the completion screen";
@@ -275,10 +280,14 @@ const PieceColor kUBg = GamingUI::kDefaultColorBg;
 INSTANTIATE_TEST_SUITE_P(
     Cases, GamingUIProgressTest,
     ::testing::Values(
-        StoredProgress{"Longer", {kBlue, kRed, kBlue, kRed, kBlue, kRed}, {true, false, false, false, true, true}, "",
+        StoredProgress{"Longer",
+                       {kBlue, kRed, kBlue, kRed, kBlue, kRed},
+                       {true, false, false, false, true, true},
+                       "",
                        {{kBlue, true}, {kRed, false}, {kBlue, false}, {kRed, false}}},
         StoredProgress{"Shorter", {kBlue}, {true}, "", {{kBlue, true}, kU, kU, kUBg}},
-        StoredProgress{"FewerFlagsThanColours", {kRed, kRed}, {true}, "", {{kRed, true}, {kRed, false}, kU, kUBg}},
+        StoredProgress{
+            "FewerFlagsThanColours", {kRed, kRed}, {true}, "", {{kRed, true}, {kRed, false}, kU, kUBg}},
         StoredProgress{"Corrupt", {}, {true}, "not base64 at all!", {kU, kU, kU, kUBg}}),
     [](const auto& info) { return info.param.name; });
 

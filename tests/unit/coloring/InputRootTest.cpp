@@ -1,5 +1,5 @@
-#include "coloring/CGameMain.h"
 #include "coloring/InputRoot.h"
+#include "coloring/CGameMain.h"
 #include "data/StoredKeys.h"
 #include "picture/SvgPivot.h"
 #include "platform/render/Camera.h"
@@ -13,8 +13,9 @@ namespace {
 const Color kRed{1, 0, 0, 1};
 
 // One large red piece in the middle of the picture.
-const char* kPicture = "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
-                       "<g id='color'><rect x='50' y='50' width='400' height='400' fill='red'/></g></svg>";
+const char* kPicture =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
+    "<g id='color'><rect x='50' y='50' width='400' height='400' fill='red'/></g></svg>";
 
 // Pixels on the screen per world unit of the picture camera.
 float PixelsPerUnit() {
@@ -24,7 +25,7 @@ float PixelsPerUnit() {
 } // namespace
 
 class InputRootTest : public ColoringScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         ColoringScreenFixture::SetUp();
         BuildScreen();
@@ -52,9 +53,10 @@ protected:
 TEST_F(InputRootTest, ATapFillsOverThePassAreaButNotOverThePalette) {
     CGameMain::Instance()->scaleTarget(3.0f, {centre.x, centre.y, 0}); // the piece reaches under the palette
     Step(2);
-    Vector2 button = static_cast<RectTransform*>(GameObject::Find("ColoringCanvas/GamingUI/Pages")->transform())
-                         ->worldRect()
-                         .center();
+    Vector2 button =
+        static_cast<RectTransform*>(GameObject::Find("ColoringCanvas/GamingUI/Pages")->transform())
+            ->worldRect()
+            .center();
     Tap(button);
     EXPECT_FALSE(Painted());
     Tap(centre);

@@ -3,35 +3,38 @@
 #include "coloring/ColorTag.h"
 #include "coloring/ColoringContract.h"
 #include "coloring/PaletteLock.h"
-#include "platform/ui/lists/Snapper.h"
 #include "data/StoredKeys.h"
 #include "platform/storage/PlayerPrefsX.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/lists/Snapper.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
 
 namespace {
 // Three colours of its own, and a background.
-const char* kPicture = "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
-                       "<g id='bg'><rect width='500' height='500' fill='#eeeeee'/></g>"
-                       "<g id='color'><rect x='50' y='50' width='100' height='100' fill='#ff0000'/>"
-                       "<rect x='200' y='50' width='100' height='100' fill='#00ff00'/>"
-                       "<rect x='350' y='50' width='100' height='100' fill='#0000ff'/></g></svg>";
+const char* kPicture =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
+    "<g id='bg'><rect width='500' height='500' fill='#eeeeee'/></g>"
+    "<g id='color'><rect x='50' y='50' width='100' height='100' fill='#ff0000'/>"
+    "<rect x='200' y='50' width='100' height='100' fill='#00ff00'/>"
+    "<rect x='350' y='50' width='100' height='100' fill='#0000ff'/></g></svg>";
 
-Vector2 Centre(const Component& c) { return static_cast<RectTransform*>(c.transform())->worldRect().center(); }
+Vector2 Centre(const Component& c) {
+    return static_cast<RectTransform*>(c.transform())->worldRect().center();
+}
 
 void SetAdsSwitch(bool on) {
     static bool value = false;
     value = on;
-    MethodRegistry::Register<ColoringContract::FlagFn>(ColoringContract::kAndroidConfig, ColoringContract::kShouldShowADS,
-                                                       [] { return value; });
+    MethodRegistry::Register<ColoringContract::FlagFn>(
+        ColoringContract::kAndroidConfig, ColoringContract::kShouldShowADS, [] { return value; });
 }
 } // namespace
 
 class PaletteTest : public ColoringScreenFixture {
-protected:
+  protected:
     void SetUp() override {
         ColoringScreenFixture::SetUp();
         registered.push_back("AndroidConfig");
@@ -44,7 +47,8 @@ protected:
     int TagCount() const { return static_cast<int>(ui->colorTagNames.size()); }
     // The colour button showing (page, slot), when that page is in sight.
     ColorSelectOne* Button(PaletteSlot slot) {
-        for (ColorSelectOne* one : GameObject::Find("ColoringCanvas")->GetComponentsInChildren<ColorSelectOne>()) {
+        for (ColorSelectOne* one :
+             GameObject::Find("ColoringCanvas")->GetComponentsInChildren<ColorSelectOne>()) {
             if (one->toggleOnPos == slot) {
                 return one;
             }
@@ -81,7 +85,8 @@ TEST_F(PaletteTest, PageZeroShowsThePicturesColoursAndHidesSpareButtons) {
     }
     std::vector<Color> many(20, Color{0.5f, 0.5f, 0.5f, 1});
     group->Refresh(0, &many, -1);
-    EXPECT_TRUE(group->selectOneArr[13]->gameObject()->activeSelf()) << "colours beyond the buttons have none";
+    EXPECT_TRUE(group->selectOneArr[13]->gameObject()->activeSelf())
+        << "colours beyond the buttons have none";
     EXPECT_EQ(group->selectOneArr[13]->toggleOnPos, (PaletteSlot{0, 13}));
 }
 
@@ -108,7 +113,8 @@ TEST_F(PaletteTest, ATappedColourBecomesThePaintColourAndStaysSelectedAcrossScro
 
 TEST_F(PaletteTest, TheTagBarFollowsThePagesAndATagTurnsToItsPage) {
     ShowPage(3);
-    EXPECT_NEAR(tags->GetNormalizedPosition(), ColorSelectPageView::TagBarPosition(3.0 / (TagCount() - 1), TagCount()), 1e-3);
+    EXPECT_NEAR(tags->GetNormalizedPosition(),
+                ColorSelectPageView::TagBarPosition(3.0 / (TagCount() - 1), TagCount()), 1e-3);
     EXPECT_FALSE(tags->snapper->enabled());
 
     ui->OnToggleChange(Color{1, 0, 0, 1}, {0, 0}, true);
@@ -152,9 +158,10 @@ TEST_F(PaletteTest, DraggingTheTagBarSnapsAndTurnsThePages) {
     Step(240); // the glide slows down, then the snap settles
     ASSERT_FALSE(tags->snapper->IsSnapping());
     EXPECT_GT(pages->curIndex, 0);
-    double expected =
-        ColorSelectPageView::TagBarPosition(static_cast<double>(pages->curIndex) / (TagCount() - 1), TagCount());
-    EXPECT_NEAR(tags->GetNormalizedPosition(), expected, 1e-3) << "the bar rests where the pages put it for that tag";
+    double expected = ColorSelectPageView::TagBarPosition(
+        static_cast<double>(pages->curIndex) / (TagCount() - 1), TagCount());
+    EXPECT_NEAR(tags->GetNormalizedPosition(), expected, 1e-3)
+        << "the bar rests where the pages put it for that tag";
 }
 
 struct LockCase {
@@ -197,7 +204,9 @@ TEST_F(PaletteTest, ALockedColourAsksForARewardAndIsPaintedOnceTheAdCompletes) {
     std::vector<std::pair<std::string, std::string>> popups;
     MethodRegistry::Register<ColoringContract::InitBoardRewardPopupFn>(
         ColoringContract::kBoardRewardPopupUI, ColoringContract::kInitBoardRewardPopupUI,
-        [&](const std::string& playing, const std::string& palette) { popups.emplace_back(playing, palette); });
+        [&](const std::string& playing, const std::string& palette) {
+            popups.emplace_back(playing, palette);
+        });
     registered.push_back("BoardRewardPopupUI");
     ColorSelectTagButtonView::onRewardFinishedRef.Invoke();
     ShowPage(2);

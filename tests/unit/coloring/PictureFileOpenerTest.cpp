@@ -5,12 +5,13 @@
 #include "unit/coloring/ColoringScreenFixture.h"
 
 namespace {
-const char* kPicture = "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
-                       "<g id='color'><rect x='50' y='50' width='400' height='400' fill='#3366cc'/></g></svg>";
+const char* kPicture =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>"
+    "<g id='color'><rect x='50' y='50' width='400' height='400' fill='#3366cc'/></g></svg>";
 } // namespace
 
 class PictureFileOpenerTest : public ColoringScreenFixture {
-protected:
+  protected:
     void TearDown() override {
         LocalClock::SetSource({});
         ColoringScreenFixture::TearDown();
@@ -32,7 +33,8 @@ TEST_F(PictureFileOpenerTest, ASecondRunWithTheSameRecordContinuesTheFirst) {
     // The program ends and starts again.
     PlayerPrefs::Close();
     Engine::Instance().Reset(&clock);
-    Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+    Engine::Instance().AddFrameHook(FramePhase::Input,
+                                    [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     PlayerPrefs::Open(dir.str() + "/prefs.db");
     BuildScreen(file, "tulips-1");
     EXPECT_EQ(ui->coloringPieceArr[0]->CurColor().color, (Color{0.2f, 0.4f, 0.8f, 1}));
@@ -42,7 +44,8 @@ TEST_F(PictureFileOpenerTest, WithoutARecordNameANewRecordIsStampedWithTheTime) 
     LocalClock::SetSource([] { return LocalClock::Make(2024, 3, 9, 17, 5, 42, 123456); });
     EXPECT_EQ(PictureFileOpener::RecordNameFor("/pictures/a-b.svg", ""), "a_b-202403091705421234");
     ScopedLogCapture logs;
-    EXPECT_EQ(PictureFileOpener::RecordNameFor("/pictures/rose.svg", "../outside"), "rose-202403091705421234");
+    EXPECT_EQ(PictureFileOpener::RecordNameFor("/pictures/rose.svg", "../outside"),
+              "rose-202403091705421234");
     EXPECT_TRUE(logs.Contains(LogType::Error, "not a plain file name"));
     EXPECT_EQ(PictureFileOpener::RecordNameFor("/pictures/rose.svg", "rose-1"), "rose-1");
 }
