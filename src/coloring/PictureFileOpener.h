@@ -2,7 +2,7 @@
 // would enter a catalogue picture (the program's --picture FILE.svg [--record NAME]): the
 // record name is the given one, or the file's name, "-" and the time stamp of now. A
 // second run with the same record continues its progress. Finishing the picture adds the
-// record to the player's saved records.
+// record to the player's saved records when the scene has the player data store (GameRoot).
 #pragma once
 
 #include "platform/core/Component.h"
