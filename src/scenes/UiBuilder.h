@@ -7,6 +7,7 @@
 #include "platform/core/Vector2.h"
 #include "platform/ui/TextAnchor.h"
 
+#include <memory>
 #include <string>
 
 class Button;
@@ -14,6 +15,7 @@ class Canvas;
 class Image;
 class RectTransform;
 class Text;
+class Texture2D;
 class Transform;
 
 class UiBuilder {
@@ -37,6 +39,20 @@ public:
     static Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
                               Vector2 size, const std::string& art = "button_primary",
                               Color labelColor = Color::white());
+
+    // A round button: `icon` on a disc of `disc` colour over a soft shadow, with an
+    // optional label under it.
+    static Button* MakeIconButton(const std::string& name, Transform* parent, const std::string& icon,
+                                  Vector2 position, float size, const std::string& label = "",
+                                  Color disc = Color::white());
+    // ui/<art>.svg drawn `scale` times its size with `text` lettered over it, centred at
+    // `textCentre` (fractions of the art, from its top-left), as one new texture: a banner
+    // or title in one language. The text shrinks to fit 86 % of the art's width. Null (with
+    // an error line) when the art or the font is missing.
+    static std::shared_ptr<Texture2D> MakeLetteredArt(const std::string& art, float scale, const std::string& text,
+                                                      int fontSize, Color color, Vector2 textCentre = {0.5f, 0.5f});
+    // The scale art is drawn at under `parent`: its canvas's scale factor.
+    static float ArtScaleOf(Transform* parent);
 
     static Color Hex(const char* html);
     static constexpr const char* kInk = "#4a4453";
