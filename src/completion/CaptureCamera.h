@@ -1,0 +1,42 @@
+// The progress image of the open picture: a camera of its own under the picture root
+// draws the picture into a small render texture all the time, so saving the progress only
+// reads those pixels back. The image is written as <record>_save.png in the data folder
+// (it is the record's thumbnail everywhere), goes to the completion screen, and the time of
+// the capture is stored as <record>_DateTime.
+#pragma once
+
+#include "data/LocalClock.h"
+#include "data/VelSingleMono.h"
+#include "platform/core/Ref.h"
+
+#include <memory>
+#include <string>
+
+class Camera;
+class RenderTexture;
+class Texture2D;
+
+class CaptureCamera : public VelSingleMono<CaptureCamera> {
+public:
+    // Half the view height per unit of the picture root's scale: the 5-unit picture
+    // square with a small margin.
+    static constexpr float kViewPerRootScale = 2.56f;
+
+    Ref<Camera> svgCamera;
+    std::shared_ptr<RenderTexture> targetRenderTextureSmall;
+    std::shared_ptr<Texture2D> txtureSmall;
+
+    // Takes the camera of its own object and points it at the render texture.
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void saveProgImage(const std::string& levelName);
+    // The render texture's pixels as an RGBA texture; null when they cannot be read.
+    static std::shared_ptr<Texture2D> saveToTexture(RenderTexture& rt);
+    void ClearTexture();
+
+    // The local date and time in the culture's general form: "6/15/2024 3:04:05 PM" for
+    // English, "2024/6/15 15:04:05" for Chinese.
+    static std::string GeneralDateTime(LocalClock::TimePoint time, bool chinese);
+};

@@ -1,0 +1,296 @@
+#include "scenes/CompletionPanelBuilder.h"
+
+#include "completion/CaptureCamera.h"
+#include "completion/EndAndCountineCanvas.h"
+#include "menus/UIMain.h"
+#include "picture/SvgImport.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteLoader.h"
+#include "platform/ui/Text.h"
+#include "scenes/PictureRootBuilder.h"
+#include "scenes/UiBuilder.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+const Color kCream = UiBuilder::Hex("#fdf6ee");
+const Color kInk = UiBuilder::Hex(UiBuilder::kInk);
+const Color kNotice{0.29f, 0.27f, 0.33f, 0.95f};
+
+// Layout, in reference units from the panel's centre (top items from the top edge).
+constexpr float kTopButtonsDrop = 110.0f;
+constexpr float kTopButtonSize = 120.0f;
+constexpr float kTopButtonsInset = 90.0f;
+constexpr float kCardY = 150.0f;
+constexpr float kCardSize = 860.0f;
+constexpr float kPictureSize = 780.0f;
+constexpr float kStarSize = 1240.0f;
+constexpr float kRibbonY = 600.0f;
+constexpr float kRowY = -440.0f;
+constexpr float kRowHeight = 160.0f;
+constexpr float kRowButtonSize = 150.0f;
+// Where the main button sits on a 1920-high screen; phones move it by the panel's height.
+constexpr float kMainButtonY = -790.0f;
+constexpr float kMainButtonWidth = 600.0f;
+constexpr float kMainButtonHeight = 150.0f;
+constexpr float kHintDrop = 98.0f;
+constexpr float kNoticeHeight = EndAndCountineCanvas::kNoticeDrop;
+
+struct Ui {
+    float scale = 1.0f;
+    bool chinese = false;
+    const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
+};
+
+RectTransform* Rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+
+// A rect anchored at one point of its parent (anchor = pivot), `position` from it.
+RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
+    rt->setAnchors(anchor, anchor);
+    rt->setPivot(anchor);
+    rt->setAnchoredPosition(position);
+    rt->setSizeDelta(size);
+    return rt;
+}
+
+Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(), float border = 0) {
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->setSprite(SpriteLoader::FromSvgScaled("ui/" + art, ui.scale, {border, border, border, border}));
+    image->setColor(color);
+    image->setRaycastTarget(false);
+    if (border > 0) {
+        image->setType(Image::Type::Sliced);
+    }
+    return image;
+}
+
+Text* Label(RectTransform* rt, const std::string& content, int size, Color color) {
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->setText(content);
+    text->setFontSize(size);
+    text->setColor(color);
+    text->setAlignment(TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    text->setHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+    return text;
+}
+
+std::shared_ptr<Sprite> Ribbon(const Ui& ui, const std::string& text) {
+    std::shared_ptr<Texture2D> texture =
+        UiBuilder::MakeLetteredArt("banner_finished", ui.scale, text, 80, Color::white(), {0.5f, 0.47f});
+    return texture ? Sprite::Create(texture, {}, ui.scale) : nullptr;
+}
+
+// The backdrop: cream, with a few soft confetti dots, catching every touch meant for the
+// menu below.
+void BuildBackdrop(const Ui& ui, RectTransform* root) {
+    RectTransform* backdrop = UiBuilder::MakeFill("Backdrop", root);
+    auto* fill = backdrop->gameObject()->AddComponent<Image>();
+    fill->setColor(kCream);
+    struct Dot {
+        Vector2 position;
+        float size;
+        const char* color;
+    };
+    constexpr std::array<Dot, 9> kDots = {{
+        {{-430, 560}, 46, "#ffd6cc"},
+        {{455, 470}, 30, "#cdeee8"},
+        {{-470, -120}, 34, "#e4d9f5"},
+        {{470, -60}, 54, "#ffe8a3"},
+        {{-360, 820}, 22, "#cdeee8"},
+        {{380, 780}, 40, "#ffd6cc"},
+        {{-455, -640}, 50, "#ffe8a3"},
+        {{460, -620}, 28, "#e4d9f5"},
+        {{300, -300}, 18, "#ffd6cc"},
+    }};
+    for (const Dot& dot : kDots) {
+        Art(Place("Confetti", backdrop, {0.5f, 0.5f}, dot.position, {dot.size, dot.size}), ui, "color_swatch",
+            UiBuilder::Hex(dot.color));
+    }
+}
+
+void BuildPicture(const Ui& ui, RectTransform* root, EndAndCountineCanvas& panel) {
+    RectTransform* star = Place("Star", root, {0.5f, 0.5f}, {0, kCardY}, {kStarSize, kStarSize});
+    panel.starImg = Art(star, ui, "star_rotate");
+
+    RectTransform* card = Place("PictureCard", root, {0.5f, 0.5f}, {0, kCardY}, {kCardSize, kCardSize});
+    Art(Place("Shadow", card, {0.5f, 0.5f}, {0, -12}, {kCardSize, kCardSize}), ui, "popup_panel",
+        Color{0.29f, 0.27f, 0.33f, 0.12f}, 44);
+    Art(UiBuilder::MakeFill("Face", card), ui, "popup_panel", Color::white(), 44);
+    RectTransform* picture = Place("Picture", card, {0.5f, 0.5f}, {0, 4}, {kPictureSize, kPictureSize});
+    auto* raw = picture->gameObject()->AddComponent<RawImage>();
+    raw->setRaycastTarget(false);
+    std::shared_ptr<Sprite> placeholder =
+        SpriteLoader::FromSvg("ui/thumb_placeholder", {kPictureSize * ui.scale, kPictureSize * ui.scale});
+    panel.defaultTexture = placeholder ? placeholder->texture() : nullptr;
+    raw->setTexture(panel.defaultTexture);
+    panel.rawImage = raw;
+
+    RectTransform* finished = Place("Finished", root, {0.5f, 0.5f}, {0, kRibbonY}, {800, 200});
+    RectTransform* ribbon = Place("FinishImage", finished, {0.5f, 0.5f}, {0, 0}, {800, 200});
+    panel.finish_EN = Ribbon(ui, "Well done!");
+    panel.finish_CN = Ribbon(ui, "完成啦！");
+    auto* image = ribbon->gameObject()->AddComponent<Image>();
+    image->setSprite(ui.chinese ? panel.finish_CN : panel.finish_EN);
+    image->setRaycastTarget(false);
+    panel.finishImage = image;
+    finished->gameObject()->SetActive(false);
+}
+
+void BuildTopButtons(RectTransform* root, float inset, EndAndCountineCanvas& panel) {
+    float y = -(inset + kTopButtonsDrop);
+    RectTransform* bar = Place("TopButtons", root, {0.5f, 1}, {0, y}, {1080, kTopButtonSize});
+    bar->setAnchors({0, 1}, {1, 1});
+    bar->setSizeDelta({0, kTopButtonSize});
+    Button* back = UiBuilder::MakeIconButton("BackGamingButton", bar, "icon_back", {0, 0}, kTopButtonSize);
+    auto* backRect = static_cast<RectTransform*>(back->transform());
+    backRect->setAnchors({0, 0.5f}, {0, 0.5f});
+    backRect->setAnchoredPosition({kTopButtonsInset, 0});
+    back->onClick.Add(&panel, &EndAndCountineCanvas::OnClickBackGamingBtn);
+    Button* close = UiBuilder::MakeIconButton("CloseButton", bar, "icon_close", {0, 0}, kTopButtonSize);
+    auto* closeRect = static_cast<RectTransform*>(close->transform());
+    closeRect->setAnchors({1, 0.5f}, {1, 0.5f});
+    closeRect->setAnchoredPosition({-kTopButtonsInset, 0});
+    close->onClick.Add(&panel, &EndAndCountineCanvas::OnClickCloseButton);
+}
+
+GameObject* BuildButtonRow(const Ui& ui, RectTransform* root, EndAndCountineCanvas& panel) {
+    RectTransform* row = Place("Buttons", root, {0.5f, 0.5f}, {0, kRowY}, {0, kRowHeight});
+    row->setAnchors({0, 0.5f}, {1, 0.5f});
+    row->setSizeDelta({0, kRowHeight});
+    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->setChildControlWidth(false);
+    layout->setChildControlHeight(false);
+    layout->setChildForceExpandWidth(true);
+    layout->setChildForceExpandHeight(false);
+    layout->setChildAlignment(TextAnchor::MiddleCenter);
+    panel.btnsLayoutGroup = row;
+
+    auto button = [&](const char* name, const char* icon, const char* english, const char* chinese,
+                      const char* disc) {
+        return UiBuilder::MakeIconButton(name, row, icon, {}, kRowButtonSize, ui.Say(english, chinese),
+                                         UiBuilder::Hex(disc));
+    };
+    Button* remove = button("DeleteButton", "icon_delete", "Delete", "删除", "#ffdcdc");
+    remove->onClick.Add(&panel, &EndAndCountineCanvas::OnClickDelete);
+    panel.delectBtn = remove;
+    Button* restart = button("RestartButton", "icon_restart", "Restart", "重新开始", "#e8e0f5");
+    restart->onClick.Add(&panel, &EndAndCountineCanvas::OnClickDuplicate);
+    panel.reStartBtn = restart;
+    Button* save = button("SaveButton", "icon_save", "Save", "保存", "#d6f1ec");
+    save->onClick.Add(&panel, &EndAndCountineCanvas::OnClickSave);
+    Button* share = button("ShareButton", "icon_share", "Share", "分享", "#ffe6d8");
+    share->onClick.Add(&panel, &EndAndCountineCanvas::OnClickShareImage);
+
+    RectTransform* hint = Place("SaveHint", save->transform(), {0.5f, 0.5f}, {46, -70}, {96, 120});
+    Art(hint, ui, "hand_pointer");
+    hint->gameObject()->SetActive(false);
+    return hint->gameObject();
+}
+
+GameObject* BuildMainButton(const Ui& ui, RectTransform* root, EndAndCountineCanvas& panel) {
+    constexpr float kPillEnd = 58.0f;
+    Image* face = UiBuilder::MakeArt("CountineButton", root, "button_primary", {0, kMainButtonY},
+                                     {kMainButtonWidth, kMainButtonHeight}, kPillEnd);
+    auto* main = face->gameObject()->AddComponent<Button>();
+    main->setTargetGraphic(face);
+    main->onClick.Add(&panel, &EndAndCountineCanvas::OnClickCountineBtn);
+    panel.countineBtn = main;
+
+    RectTransform* next = UiBuilder::MakeFill("NextText", main->transform());
+    Label(Place("Label", next, {0.5f, 0.5f}, {-36, 4}, {420, 100}), ui.Say("Next picture", "下一张"), 56,
+          Color::white());
+    Art(Place("Icon", next, {1, 0.5f}, {-48, 4}, {76, 76}), ui, "icon_next", Color::white());
+    panel.nextText_go = next->gameObject();
+    RectTransform* continueText = UiBuilder::MakeFill("CountinText", main->transform());
+    Label(continueText, ui.Say("Continue", "继续涂色"), 56, Color::white());
+    panel.countinText_go = continueText->gameObject();
+    continueText->gameObject()->SetActive(false);
+
+    RectTransform* hint = Place("NextAnim", root, {0.5f, 0.5f}, {170, kMainButtonY - kHintDrop}, {112, 140});
+    Art(hint, ui, "hand_pointer");
+    hint->gameObject()->SetActive(false);
+    panel.nextAnim = hint->gameObject();
+    return hint->gameObject();
+}
+
+// The notice: a strip hidden above the top edge that drops into view; its text keeps to
+// the strip's lower 200 units so a notch can make the strip taller above it.
+void BuildNotice(RectTransform* root, EndAndCountineCanvas& panel) {
+    RectTransform* strip = Place("Notice", root, {0.5f, 1}, {0, 0}, {0, kNoticeHeight});
+    strip->setAnchors({0, 1}, {1, 1});
+    strip->setPivot({0.5f, 0});
+    strip->setSizeDelta({0, kNoticeHeight});
+    auto* background = strip->gameObject()->AddComponent<Image>();
+    background->setColor(kNotice);
+    background->setRaycastTarget(false);
+    panel.callbackImage = background;
+    RectTransform* textRect = Place("Text", strip, {0.5f, 0}, {0, 0}, {0, kNoticeHeight});
+    textRect->setAnchors({0, 0}, {1, 0});
+    textRect->setSizeDelta({0, kNoticeHeight});
+    panel.callbackText = Label(textRect, "", 52, Color::white());
+}
+
+} // namespace
+
+CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& settings) {
+    Canvas* canvas = UiBuilder::MakeCanvas("EndAndCountineCanvas", settings.sortingOrder);
+    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    GameObject* go = canvas->gameObject();
+    // References first, then Awake.
+    go->SetActive(false);
+    float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;
+    RectTransform* root = Rt(go);
+
+    auto* group = go->AddComponent<CanvasGroup>();
+    group->setAlpha(0.0f);
+    group->setBlocksRaycasts(false);
+    auto* panel = go->AddComponent<EndAndCountineCanvas>();
+    panel->mainRect = root;
+    panel->shareCanvas = group;
+    panel->gamingCanvas = settings.gamingCanvas;
+    panel->menuUICanvas = settings.menuUICanvas;
+
+    BuildBackdrop(ui, root);
+    BuildPicture(ui, root, *panel);
+    BuildTopButtons(root, inset, *panel);
+    Built built;
+    built.panel = panel;
+    built.saveAnim = BuildButtonRow(ui, root, *panel);
+    built.nextAnim = BuildMainButton(ui, root, *panel);
+    BuildNotice(root, *panel);
+    go->SetActive(true);
+    return built;
+}
+
+CaptureCamera* CompletionPanelBuilder::BuildCaptureCamera(Transform* pictureRoot) {
+    GameObject* go = GameObject::Create("CaptureCamera", pictureRoot);
+    go->SetActive(false);
+    go->transform()->setLocalPosition({0.0f, 0.0f, PictureRootBuilder::kCameraDepth});
+    auto* camera = go->AddComponent<Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(CaptureCamera::kViewPerRootScale);
+    camera->setBackgroundColor(Color::white());
+    camera->setCullingMask((1u << SvgImport::kPieceLayer) | 1u);
+    camera->setDepth(-1.0f);
+    auto* capture = go->AddComponent<CaptureCamera>();
+    capture->targetRenderTextureSmall =
+        std::make_shared<RenderTexture>(kProgressImageSize, kProgressImageSize, kProgressSupersampling);
+    go->SetActive(true);
+    return capture;
+}

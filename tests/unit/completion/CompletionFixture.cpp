@@ -1,0 +1,181 @@
+#include "unit/completion/CompletionFixture.h"
+
+#include "ads/AdsContract.h"
+#include "coloring/ColoringContract.h"
+#include "data/LocalClock.h"
+#include "data/XMLRoot.h"
+#include "data/levelXML.h"
+#include "picture/ColoringPiece.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MethodRegistry.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/device/Permission.h"
+#include "platform/device/Screen.h"
+#include "platform/files/Paths.h"
+#include "platform/files/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/CanvasGroup.h"
+#include "scenes/ColoringScreenBuilder.h"
+#include "scenes/CompletionPanelBuilder.h"
+#include "startup/GameState.h"
+
+#include <nlohmann/json.hpp>
+
+RecordingSdk::RecordingSdk() {
+    using namespace AdsContract;
+    MethodRegistry::Register<SaveMediaFn>(
+        kAdsManagerClass, kSaveMedia,
+        [this](const std::string& object, const std::string& callback, const std::string& path, int type) {
+            calls.push_back({kSaveMedia, object, callback, path, std::to_string(type)});
+        });
+    for (const std::string& method : {kSaveToGallery, kShareGallery}) {
+        MethodRegistry::Register<GalleryFn>(
+            kAdsManagerClass, method,
+            [this, method](const std::string& object, const std::string& callback, const std::string& path,
+                           const std::string& file) { calls.push_back({method, object, callback, path, file}); });
+    }
+    MethodRegistry::Register<ShareNativeFn>(
+        kCommonUtilsClass, kShareNative,
+        [this](const std::string& object, const std::string& callback, const std::string& path,
+               const std::string& title) { calls.push_back({kShareNative, object, callback, path, title}); });
+    MethodRegistry::Register<ShowToastFn>(kCommonUtilsClass, kShowToast,
+                                          [this](const std::string& text) { toasts.push_back(text); });
+}
+
+RecordingSdk::~RecordingSdk() { MethodRegistry::Unregister(AdsContract::kCommonUtilsClass); }
+
+RecordingParts::RecordingParts() {
+    using namespace CompletionContract;
+    auto record = [this](std::string line) { calls.push_back(std::move(line)); };
+    for (const std::string& owner : {kMainCountineUI, kMyCountineUI}) {
+        const std::string& init = owner == kMainCountineUI ? kInitCountineUI : kInitMyCountineUI;
+        MethodRegistry::Register<InitCountineFn>(
+            owner, init, [record, owner, init](const std::string& name, const std::string&, int id, const std::string& type) {
+                record(owner + "." + init + "(" + name + "," + std::to_string(id) + "," + type + ")");
+            });
+        for (const std::string& method : {kOnClickContinue, kOnClickDuplicate, kOnClickDelete}) {
+            MethodRegistry::Register<CommandFn>(owner, method,
+                                                [record, owner, method] { record(owner + "." + method + "()"); });
+        }
+    }
+    MethodRegistry::Register<CommandFn>(kGuideEndPanel, kOpenEndPanel, [record] { record("GuideEndPanel.OpenEndPanel()"); });
+    MethodRegistry::Register<EnterGameFn>(kUIMain, kEnterGame,
+                                          [record](const std::string& name, const std::string& svg, bool restart) {
+                                              record("UIMain.EnterGame(" + name + "," +
+                                                     (svg.empty() ? "no svg" : "svg") + "," +
+                                                     (restart ? "true" : "false") + ")");
+                                          });
+    MethodRegistry::Register<PanelStateFn>(kUIMain, kRewardPopupUIState, [record](bool state) {
+        record(std::string("UIMain.RewardPopupUIState(") + (state ? "true" : "false") + ")");
+    });
+    MethodRegistry::Register<InitRewardPopupFn>(kRewardPopupUI, kInitRewardPopupUI,
+                                                [record](const std::string& name, const std::string&, int id) {
+                                                    record("RewardPopupUI.InitRewardPopupUI(" + name + "," +
+                                                           std::to_string(id) + ")");
+                                                });
+    MethodRegistry::Register<ColoringContract::FlagFn>(ColoringContract::kAndroidConfig,
+                                                       ColoringContract::kShouldShowADS, [this] { return adsOn; });
+}
+
+RecordingParts::~RecordingParts() {
+    using namespace CompletionContract;
+    for (const std::string& owner : {kMainCountineUI, kMyCountineUI, kGuideEndPanel, kUIMain, kRewardPopupUI,
+                                     ColoringContract::kAndroidConfig}) {
+        MethodRegistry::Unregister(owner);
+    }
+}
+
+void CompletionFixture::SetUp() {
+    EngineFixture::SetUp();
+    Input::Reset();
+    Permission::Reset();
+    Screen::SetSize(1080, 1920);
+    Screen::SetDpi(160.0f);
+    Screen::SetSafeAreaTop(0);
+    Paths::SetAssetsPath(std::string(FENNICK_SOURCE_DIR) + "/assets");
+    Paths::SetPersistentDataPath(dir.str() + "/data");
+    ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/prefs.db"));
+    GameState::Reset();
+    UIMain::SetSystemLanguage("English");
+    LocalClock::SetSource([] { return LocalClock::Make(2024, 6, 15, 15, 4, 5); });
+    Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+}
+
+void CompletionFixture::TearDown() {
+    if (rendering) {
+        RenderSystem::Instance().Shutdown();
+    }
+    EngineFixture::TearDown();
+    Input::Reset();
+    Permission::Reset();
+    PlayerPrefs::Close();
+    LocalClock::SetSource({});
+    Paths::SetPersistentDataPath("");
+    Paths::SetAssetsPath("");
+    UIMain::SuccessSaveDataEvent.Clear();
+}
+
+void CompletionFixture::StartRendering(int width, int height) {
+    ASSERT_TRUE(RenderSystem::Instance().InitHeadless(width, height));
+    RenderSystem::Instance().AttachToEngine();
+    rendering = true;
+}
+
+void CompletionFixture::BuildScene(const std::string& picture, const std::string& record) {
+    SceneManager::RegisterScene("Completion", [](Scene&) {
+        ColoringScreenBuilder::Build({});
+        UIMain* menu = UIMain::Instance();
+        CompletionPanelBuilder::BuildCaptureCamera(GameObject::Find("SvgPivot")->transform());
+        CompletionPanelBuilder::Build({menu->gamingUI.get(), menu->menuUI.get()});
+    });
+    SceneManager::LoadScene("Completion");
+    Step(2);
+    coloring = GamingUI::Instance();
+    panel = EndAndCountineCanvas::Instance();
+    capture = CaptureCamera::Instance();
+    ASSERT_TRUE(coloring && panel && capture);
+    if (picture.empty()) {
+        return;
+    }
+    coloring->StartColor(record, SvgOf(picture));
+    for (const Ref<ColoringPiece>& piece : coloring->coloringPieceArr) {
+        piece->SetColor(piece->defaultColor, true);
+    }
+    Step(3);
+}
+
+void CompletionFixture::SetCatalogue(const std::vector<Entry>& entries) {
+    XMLRoot* root = XMLRoot::inst();
+    if (!root) {
+        root = GameObject::Create("XMLRoot")->AddComponent<XMLRoot>();
+    }
+    root->levelXMLDict.clear();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto entry = std::make_shared<levelXML>();
+        entry->id = static_cast<int>(i);
+        entry->name = entries[i].name;
+        entry->svgInfoName = entries[i].svgInfoName;
+        entry->type = entries[i].type;
+        entry->picType = entries[i].type;
+        root->levelXMLDict[static_cast<int>(i)] = entry;
+    }
+}
+
+std::string CompletionFixture::SvgOf(const std::string& picture) {
+    return Resources::LoadText("svginfos/" + picture).value_or("");
+}
+
+std::vector<std::string> CompletionFixture::EventNames() const {
+    std::vector<std::string> names;
+    for (const RecordingAnalytics::Call& call : analytics.calls) {
+        if (!call.eventName.empty()) {
+            names.push_back(call.eventName);
+        }
+    }
+    return names;
+}
+
+bool CompletionFixture::PanelShown() const { return panel->shareCanvas->alpha() == 1.0f && panel->shareCanvas->blocksRaycasts(); }
