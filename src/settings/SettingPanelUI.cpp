@@ -1,0 +1,124 @@
+#include "settings/SettingPanelUI.h"
+
+#include "analytics/BuildSettings.h"
+#include "data/StoredKeys.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MethodRegistry.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "settings/AudioController.h"
+#include "settings/SettingsContract.h"
+
+namespace {
+
+using namespace SettingsContract;
+
+template <class Sig>
+std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
+    auto fn = MethodRegistry::Find<Sig>(className, method);
+    if (!fn) {
+        Debug::LogWarning("SettingPanelUI: " + className + "." + method + " is not there yet");
+    }
+    return fn;
+}
+
+// The stored switch, "True" or "False"; absent counts as on (a fresh install plays).
+bool StoredOn(const char* key) { return PlayerPrefs::GetString(key, "True") == "True"; }
+
+// Flips a stored switch, applies it through `apply` and saves the store.
+void Flip(const char* key, void (AudioController::*apply)(bool)) {
+    bool on = !StoredOn(key);
+    if (AudioController* audio = AudioController::Instance()) {
+        (audio->*apply)(on);
+    } else {
+        Debug::LogWarning(std::string("SettingPanelUI: no audio controller; ") + key + " is only stored");
+    }
+    PlayerPrefs::SetString(key, on ? "True" : "False");
+    PlayerPrefs::Save();
+}
+
+} // namespace
+
+void SettingPanelUI::Awake() {
+    MethodRegistry::Register<void()>(kClassName, kInitSettingMethod, [] {
+        if (SettingPanelUI* panel = Instance()) {
+            panel->InitSetting();
+        }
+    });
+}
+
+void SettingPanelUI::OnDestroy() {
+    if (Instance() == this || !Instance()) {
+        MethodRegistry::Unregister(kClassName);
+    }
+}
+
+void SettingPanelUI::InitSetting() {
+    UpdateAudioState();
+    if (btnsLayoutGroup) {
+        btnsLayoutGroup->setSpacing(kButtonSpacing);
+    }
+}
+
+void SettingPanelUI::UpdateAudioState() {
+    ShowState(musicToggle.get(), StoredOn(StoredKeys::MusicSwitch));
+    ShowState(soundToggle.get(), StoredOn(StoredKeys::SoundSwitch));
+}
+
+void SettingPanelUI::ShowState(Toggle* toggle, bool on) const {
+    if (auto* image = toggle ? dynamic_cast<Image*>(toggle->targetGraphic()) : nullptr) {
+        image->setSprite(on ? hightImage : darkImage);
+    }
+}
+
+void SettingPanelUI::OnClickMusic() {
+    Flip(StoredKeys::MusicSwitch, &AudioController::MusicSwitch);
+    UpdateAudioState();
+}
+
+void SettingPanelUI::OnClickSound() {
+    Flip(StoredKeys::SoundSwitch, &AudioController::SoundSwitch);
+    UpdateAudioState();
+}
+
+void SettingPanelUI::OnClickcontactUs() {
+    if (auto show = LaterPart<PanelStateFn>(kUIMain, kContactPanelState)) {
+        show(true);
+    }
+    if (auto init = LaterPart<InitPanelFn>(kContactPanelUI, kInitPanel)) {
+        init(kContactUs);
+    }
+}
+
+std::string SettingPanelUI::DocumentUrl(const std::string& path) {
+    std::string host = BuildSettings::Current().documentHost;
+    while (!host.empty() && host.back() == '/') {
+        host.pop_back();
+    }
+    if (host.empty()) {
+        Debug::LogWarning("SettingPanelUI: no document server is set; cannot open " + path);
+        return "";
+    }
+    return host + path;
+}
+
+void SettingPanelUI::OnClickPrivacy() {
+    if (std::string url = DocumentUrl(kPrivacyPath); !url.empty()) {
+        UrlOpener::Open(url);
+    }
+}
+
+void SettingPanelUI::OnClickProtocol() {
+    if (std::string url = DocumentUrl(kTermsPath); !url.empty()) {
+        UrlOpener::Open(url);
+    }
+}
+
+void SettingPanelUI::OnClickClose() {
+    if (auto hide = LaterPart<PanelStateFn>(kUIMain, kSettingPanelState)) {
+        hide(false);
+    }
+}
