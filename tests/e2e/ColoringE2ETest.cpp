@@ -2,6 +2,7 @@
 // colour, fill a piece, leave by the back button, and find the fill again in a second run
 // under the same record.
 #include "platform/files/FileUtil.h"
+#include "platform/render/Texture2D.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +94,71 @@ TEST_F(ColoringE2ETest, AFillMadeInOneRunIsThereInTheNext) {
     EXPECT_EQ(again["pieces"][0]["color"], colour);
     EXPECT_EQ(again["pieces"][0]["bling"], true);
     EXPECT_NE(again["pieces"][1]["color"], colour) << "only the tapped piece was filled";
+}
+
+namespace {
+// Pixels whose channels differ by more than `tolerance` (of 255).
+int Differences(const Texture2D& a, const Texture2D& b, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            Color32 p = a.GetPixel32(x, y);
+            Color32 q = b.GetPixel32(x, y);
+            count += (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                      std::abs(p.b - q.b) > tolerance)
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+} // namespace
+
+// Three fills, a zoom about the middle of the picture and a pan: the picture grows and
+// moves, the fills stay, and the screen looks as the stored reference does
+// (FENNICK_UPDATE_REFERENCES=1 writes the reference instead).
+TEST_F(ColoringE2ETest, ThreeFillsZoomAndPanLookAsStored) {
+    ASSERT_EQ(Run("frames 10\ndump-state WORK/before.json\n"), 0);
+    Json before = State("before.json");
+    ASSERT_EQ(before["pieces"].size(), 3u);
+    auto at = [&](int piece) {
+        return std::to_string(static_cast<int>(before["pieces"][piece]["screen"][0].get<float>())) + " " +
+               std::to_string(static_cast<int>(before["pieces"][piece]["screen"][1].get<float>()));
+    };
+    std::string play = "frames 5\n"
+                       "tap-object " + std::string(kPage0Button) + "1\n"
+                       "frames 5\n"
+                       "tap " + at(0) + "\nframes 3\n"
+                       "tap " + at(1) + "\nframes 3\n"
+                       "tap " + at(2) + "\nframes 3\n"
+                       "pinch 270 380 1.8 0.4\n"
+                       "frames 30\n"
+                       "drag 300 400 240 340 0.3\n"
+                       "frames 90\n"
+                       "dump-state WORK/moved.json\n"
+                       "screenshot WORK/moved.png\n";
+    ASSERT_EQ(Run(play), 0) << *FileUtil::ReadAllText(dir.str() + "/out.txt");
+    Json moved = State("moved.json");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(moved["pieces"][i]["color"][2].get<float>(), 0x5c / 255.0f, 1e-3f) << "piece " << i;
+    }
+    EXPECT_GT(moved["camera"]["rootScale"].get<float>(), 1.3f) << "the pinch zoomed in";
+    EXPECT_NE(moved["camera"]["target"], before["camera"]["target"]) << "the drag panned";
+
+    std::string reference = std::string(FENNICK_FIXTURES_DIR) + "/e2e/coloring_zoomed.png";
+    auto shot = FileUtil::ReadAllText(dir.str() + "/moved.png");
+    ASSERT_TRUE(shot);
+    if (std::getenv("FENNICK_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(FileUtil::WriteAllTextAtomic(reference, *shot));
+        GTEST_SKIP() << "reference written: " << reference;
+    }
+    auto stored = FileUtil::ReadAllText(reference);
+    ASSERT_TRUE(stored) << "missing " << reference;
+    Texture2D ours(1, 1);
+    Texture2D expected(1, 1);
+    ASSERT_TRUE(ours.LoadImage(*shot));
+    ASSERT_TRUE(expected.LoadImage(*stored));
+    ASSERT_EQ(ours.width(), expected.width());
+    ASSERT_EQ(ours.height(), expected.height());
+    EXPECT_LE(Differences(ours, expected, 6), ours.width() * ours.height() / 200);
 }
