@@ -30,15 +30,17 @@ void CaptureCamera::Awake() {
     svgCamera = GetComponent<Camera>();
     if (!svgCamera) {
         Debug::LogError("CaptureCamera: no camera on \"" + gameObject()->name() + "\"; no progress images");
-    } else if (targetRenderTextureSmall) {
+    } else {
         svgCamera->setTargetTexture(targetRenderTextureSmall);
+        svgCamera->setEnabled(false);
     }
     using namespace ColoringContract;
-    MethodRegistry::Register<SaveProgImageFn>(kCaptureCamera, kSaveProgImage, [](const std::string& levelName) {
-        if (CaptureCamera* capture = Instance()) {
-            capture->saveProgImage(levelName);
-        }
-    });
+    MethodRegistry::Register<SaveProgImageFn>(kCaptureCamera, kSaveProgImage,
+                                              [](const std::string& levelName) {
+                                                  if (CaptureCamera* capture = Instance()) {
+                                                      capture->saveProgImage(levelName);
+                                                  }
+                                              });
 }
 
 void CaptureCamera::OnDestroy() {
@@ -48,9 +50,24 @@ void CaptureCamera::OnDestroy() {
 }
 
 void CaptureCamera::Update() {
+    FrameThePicture();
+}
+
+void CaptureCamera::FrameThePicture() {
     if (svgCamera) {
         svgCamera->setOrthographicSize(kViewPerRootScale * transform()->root()->localScale().x);
     }
+}
+
+std::shared_ptr<Texture2D> CaptureCamera::DrawAndRead() {
+    if (!svgCamera || !targetRenderTextureSmall) {
+        return nullptr;
+    }
+    FrameThePicture();
+    svgCamera->setEnabled(true);
+    std::shared_ptr<Texture2D> image = saveToTexture(*targetRenderTextureSmall);
+    svgCamera->setEnabled(false);
+    return image;
 }
 
 void CaptureCamera::saveProgImage(const std::string& levelName) {
@@ -60,8 +77,9 @@ void CaptureCamera::saveProgImage(const std::string& levelName) {
         Debug::LogError(std::string(failure) + path + " (the record name cannot name a file)");
         return;
     }
-    PlayerPrefs::SetString(StoredKeys::DateTime(levelName), GeneralDateTime(LocalClock::Now(), UIMain::lang() == Lang::zh));
-    std::shared_ptr<Texture2D> image = targetRenderTextureSmall ? saveToTexture(*targetRenderTextureSmall) : nullptr;
+    PlayerPrefs::SetString(StoredKeys::DateTime(levelName),
+                           GeneralDateTime(LocalClock::Now(), UIMain::lang() == Lang::zh));
+    std::shared_ptr<Texture2D> image = DrawAndRead();
     if (!image) {
         Debug::LogError(failure + path);
         return;
@@ -90,7 +108,9 @@ std::shared_ptr<Texture2D> CaptureCamera::saveToTexture(RenderTexture& rt) {
     return read ? texture : nullptr;
 }
 
-void CaptureCamera::ClearTexture() { txtureSmall.reset(); }
+void CaptureCamera::ClearTexture() {
+    txtureSmall.reset();
+}
 
 std::string CaptureCamera::GeneralDateTime(LocalClock::TimePoint time, bool chinese) {
     auto day = std::chrono::floor<std::chrono::days>(time);
