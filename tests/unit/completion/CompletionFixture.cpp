@@ -22,7 +22,7 @@
 #include "scenes/CompletionPanelBuilder.h"
 #include "startup/GameState.h"
 
-#include <nlohmann/json.hpp>
+#include <cstdlib>
 
 RecordingSdk::RecordingSdk() {
     using namespace AdsContract;
@@ -32,20 +32,26 @@ RecordingSdk::RecordingSdk() {
             calls.push_back({kSaveMedia, object, callback, path, std::to_string(type)});
         });
     for (const std::string& method : {kSaveToGallery, kShareGallery}) {
-        MethodRegistry::Register<GalleryFn>(
-            kAdsManagerClass, method,
-            [this, method](const std::string& object, const std::string& callback, const std::string& path,
-                           const std::string& file) { calls.push_back({method, object, callback, path, file}); });
+        MethodRegistry::Register<GalleryFn>(kAdsManagerClass, method,
+                                            [this, method](const std::string& object,
+                                                           const std::string& callback,
+                                                           const std::string& path, const std::string& file) {
+                                                calls.push_back({method, object, callback, path, file});
+                                            });
     }
     MethodRegistry::Register<ShareNativeFn>(
         kCommonUtilsClass, kShareNative,
         [this](const std::string& object, const std::string& callback, const std::string& path,
-               const std::string& title) { calls.push_back({kShareNative, object, callback, path, title}); });
+               const std::string& title) {
+            calls.push_back({kShareNative, object, callback, path, title});
+        });
     MethodRegistry::Register<ShowToastFn>(kCommonUtilsClass, kShowToast,
                                           [this](const std::string& text) { toasts.push_back(text); });
 }
 
-RecordingSdk::~RecordingSdk() { MethodRegistry::Unregister(AdsContract::kCommonUtilsClass); }
+RecordingSdk::~RecordingSdk() {
+    MethodRegistry::Unregister(AdsContract::kCommonUtilsClass);
+}
 
 RecordingParts::RecordingParts() {
     using namespace CompletionContract;
@@ -53,31 +59,32 @@ RecordingParts::RecordingParts() {
     for (const std::string& owner : {kMainCountineUI, kMyCountineUI}) {
         const std::string& init = owner == kMainCountineUI ? kInitCountineUI : kInitMyCountineUI;
         MethodRegistry::Register<InitCountineFn>(
-            owner, init, [record, owner, init](const std::string& name, const std::string&, int id, const std::string& type) {
+            owner, init,
+            [record, owner, init](const std::string& name, const std::string&, int id,
+                                  const std::string& type) {
                 record(owner + "." + init + "(" + name + "," + std::to_string(id) + "," + type + ")");
             });
         for (const std::string& method : {kOnClickContinue, kOnClickDuplicate, kOnClickDelete}) {
-            MethodRegistry::Register<CommandFn>(owner, method,
-                                                [record, owner, method] { record(owner + "." + method + "()"); });
+            MethodRegistry::Register<CommandFn>(
+                owner, method, [record, owner, method] { record(owner + "." + method + "()"); });
         }
     }
-    MethodRegistry::Register<CommandFn>(kGuideEndPanel, kOpenEndPanel, [record] { record("GuideEndPanel.OpenEndPanel()"); });
-    MethodRegistry::Register<EnterGameFn>(kUIMain, kEnterGame,
-                                          [record](const std::string& name, const std::string& svg, bool restart) {
-                                              record("UIMain.EnterGame(" + name + "," +
-                                                     (svg.empty() ? "no svg" : "svg") + "," +
-                                                     (restart ? "true" : "false") + ")");
-                                          });
+    MethodRegistry::Register<CommandFn>(kGuideEndPanel, kOpenEndPanel,
+                                        [record] { record("GuideEndPanel.OpenEndPanel()"); });
+    MethodRegistry::Register<EnterGameFn>(
+        kUIMain, kEnterGame, [record](const std::string& name, const std::string& svg, bool restart) {
+            record("UIMain.EnterGame(" + name + "," + (svg.empty() ? "no svg" : "svg") + "," +
+                   (restart ? "true" : "false") + ")");
+        });
     MethodRegistry::Register<PanelStateFn>(kUIMain, kRewardPopupUIState, [record](bool state) {
         record(std::string("UIMain.RewardPopupUIState(") + (state ? "true" : "false") + ")");
     });
-    MethodRegistry::Register<InitRewardPopupFn>(kRewardPopupUI, kInitRewardPopupUI,
-                                                [record](const std::string& name, const std::string&, int id) {
-                                                    record("RewardPopupUI.InitRewardPopupUI(" + name + "," +
-                                                           std::to_string(id) + ")");
-                                                });
-    MethodRegistry::Register<ColoringContract::FlagFn>(ColoringContract::kAndroidConfig,
-                                                       ColoringContract::kShouldShowADS, [this] { return adsOn; });
+    MethodRegistry::Register<InitRewardPopupFn>(
+        kRewardPopupUI, kInitRewardPopupUI, [record](const std::string& name, const std::string&, int id) {
+            record("RewardPopupUI.InitRewardPopupUI(" + name + "," + std::to_string(id) + ")");
+        });
+    MethodRegistry::Register<ColoringContract::FlagFn>(
+        ColoringContract::kAndroidConfig, ColoringContract::kShouldShowADS, [this] { return adsOn; });
 }
 
 RecordingParts::~RecordingParts() {
@@ -86,6 +93,29 @@ RecordingParts::~RecordingParts() {
                                      ColoringContract::kAndroidConfig}) {
         MethodRegistry::Unregister(owner);
     }
+}
+
+ScopedDeviceLocale::ScopedDeviceLocale(const char* lang) {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        saved_[variable] = value ? std::optional<std::string>(value) : std::nullopt;
+        unsetenv(variable);
+    }
+    Set(lang);
+}
+
+ScopedDeviceLocale::~ScopedDeviceLocale() {
+    for (const auto& [variable, value] : saved_) {
+        if (value) {
+            setenv(variable.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(variable.c_str());
+        }
+    }
+}
+
+void ScopedDeviceLocale::Set(const char* lang) {
+    setenv("LANG", lang, 1);
 }
 
 void CompletionFixture::SetUp() {
@@ -101,7 +131,8 @@ void CompletionFixture::SetUp() {
     GameState::Reset();
     UIMain::SetSystemLanguage("English");
     LocalClock::SetSource([] { return LocalClock::Make(2024, 6, 15, 15, 4, 5); });
-    Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+    Engine::Instance().AddFrameHook(FramePhase::Input,
+                                    [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
 }
 
 void CompletionFixture::TearDown() {
@@ -178,4 +209,6 @@ std::vector<std::string> CompletionFixture::EventNames() const {
     return names;
 }
 
-bool CompletionFixture::PanelShown() const { return panel->shareCanvas->alpha() == 1.0f && panel->shareCanvas->blocksRaycasts(); }
+bool CompletionFixture::PanelShown() const {
+    return panel->shareCanvas->alpha() == 1.0f && panel->shareCanvas->blocksRaycasts();
+}

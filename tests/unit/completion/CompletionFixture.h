@@ -6,10 +6,10 @@
 // SDK's save / share / toast calls and the parts the panel reaches by name.
 #pragma once
 
+#include "coloring/GamingUI.h"
 #include "completion/CaptureCamera.h"
 #include "completion/CompletionContract.h"
 #include "completion/EndAndCountineCanvas.h"
-#include "coloring/GamingUI.h"
 #include "menus/UIMain.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
@@ -18,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class XMLRoot;
 
 // The native SDK's calls the panel makes, by name, as a test sees them.
 class RecordingSdk {
-public:
+  public:
     struct Call {
         std::string method;
         std::string objectName;
@@ -48,7 +49,7 @@ public:
 // Calls by name into the parts built elsewhere (menu, dialogs, popup, tutorial), recorded
 // as "Class.Method(arguments)".
 class RecordingParts {
-public:
+  public:
     RecordingParts();
     ~RecordingParts();
     RecordingParts(const RecordingParts&) = delete;
@@ -58,8 +59,22 @@ public:
     bool adsOn = false;
 };
 
+// The device's language as SDL reads it (the LANG setting; the more specific ones are
+// cleared), put back when the object goes.
+class ScopedDeviceLocale {
+  public:
+    explicit ScopedDeviceLocale(const char* lang);
+    ~ScopedDeviceLocale();
+    ScopedDeviceLocale(const ScopedDeviceLocale&) = delete;
+    ScopedDeviceLocale& operator=(const ScopedDeviceLocale&) = delete;
+    void Set(const char* lang);
+
+  private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
 class CompletionFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -20,7 +20,6 @@
 #include "scenes/CompletionPanelBuilder.h"
 #include "startup/GameState.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,7 +31,9 @@ namespace {
 
 const std::string kRecord = "animal_cat-202406151504050000";
 
-std::string Data(const std::string& file) { return Paths::persistentDataPath() + "/" + file; }
+std::string Data(const std::string& file) {
+    return Paths::persistentDataPath() + "/" + file;
+}
 
 std::unique_ptr<Texture2D> LoadPng(const std::string& path) {
     std::optional<std::string> bytes = FileUtil::ReadAllText(path);
@@ -49,12 +50,14 @@ int PngColorType(const std::string& path) {
     return bytes.size() > 25 ? static_cast<unsigned char>(bytes[25]) : -1;
 }
 
-float AnchoredY(const Component* c) { return static_cast<RectTransform*>(c->transform())->anchoredPosition().y; }
+float AnchoredY(const Component* c) {
+    return static_cast<RectTransform*>(c->transform())->anchoredPosition().y;
+}
 
 } // namespace
 
 class CompletionScreenTest : public CompletionFixture {
-protected:
+  protected:
     // Paints and finishes the picture the way the finish button does.
     void FinishPicture() {
         StartRendering();
@@ -160,7 +163,8 @@ TEST_F(CompletionScreenTest, SaveWritesThePlainCaptureThenARandomlyPrefixedOneTh
     EXPECT_EQ(PngColorType(plain), 2);
     EXPECT_TRUE(log.Contains(LogType::Error, "android11_03  : " + Paths::persistentDataPath()));
     ASSERT_EQ(sdk.calls.size(), 1u);
-    EXPECT_EQ(sdk.calls[0], (RecordingSdk::Call{"SaveMedia", "EndAndCountineCanvas", "GetGameFuncName", plain, "0"}));
+    EXPECT_EQ(sdk.calls[0],
+              (RecordingSdk::Call{"SaveMedia", "EndAndCountineCanvas", "GetGameFuncName", plain, "0"}));
 
     panel->OnClickSave();
     Step(3);
@@ -177,9 +181,8 @@ TEST_F(CompletionScreenTest, SaveWritesThePlainCaptureThenARandomlyPrefixedOneTh
     panel->OnClickShareImage();
     Step(3);
     ASSERT_EQ(sdk.calls.size(), 3u);
-    EXPECT_EQ(sdk.calls[2],
-              (RecordingSdk::Call{"ShareNative", "EndAndCountineCanvas", "GetGameFuncShareName", panel->capturedName,
-                                  "Vessa"}));
+    EXPECT_EQ(sdk.calls[2], (RecordingSdk::Call{"ShareNative", "EndAndCountineCanvas", "GetGameFuncShareName",
+                                                panel->capturedName, "Vessa"}));
     EXPECT_TRUE(Permission::requests().empty()) << "granted permissions are not asked for again";
     std::vector<std::string> events = EventNames();
     EXPECT_EQ(std::count(events.begin(), events.end(), "save_click"), 2);
@@ -209,13 +212,15 @@ TEST_F(CompletionScreenTest, TheContinueDialogsSaveAndShareTheStoredProgressImag
     panel->OnClickShareImage();
     Step(3);
     std::string progress = Data(kRecord + "_save.png");
-    EXPECT_EQ(sdk.calls, (std::vector<RecordingSdk::Call>{
-                             {"SaveToGallery", "EndAndCountineCanvas", "GetGameFuncName", progress, kRecord},
-                             {"ShareGallery", "EndAndCountineCanvas", "GetGameFuncShareName", progress, "Vessa"},
-                         }));
+    EXPECT_EQ(sdk.calls,
+              (std::vector<RecordingSdk::Call>{
+                  {"SaveToGallery", "EndAndCountineCanvas", "GetGameFuncName", progress, kRecord},
+                  {"ShareGallery", "EndAndCountineCanvas", "GetGameFuncShareName", progress, "Vessa"},
+              }));
     EXPECT_FALSE(FileUtil::Exists(Data(kRecord + "_CaptureImg.png")));
-    EXPECT_EQ(Permission::requests(), (std::vector<std::string>{"android.permission.READ_EXTERNAL_STORAGE",
-                                                                "android.permission.WRITE_EXTERNAL_STORAGE"}));
+    EXPECT_EQ(Permission::requests(),
+              (std::vector<std::string>{"android.permission.READ_EXTERNAL_STORAGE",
+                                        "android.permission.WRITE_EXTERNAL_STORAGE"}));
 }
 
 TEST(SaveNotice, FollowsTheAnswerAndTheSystemLanguage) {
@@ -225,40 +230,27 @@ TEST(SaveNotice, FollowsTheAnswerAndTheSystemLanguage) {
         const char* notice;
     };
     const Case cases[] = {
-        {"0", "English", "Saved!"},          {"2", "English", "Fail to save!"},
-        {"0", "French", "保存成功"},         {"2", "French", "保存失败"},
-        {"0", "ChineseSimplified", "保存成功"}, {"1", "English", ""},
-        {"", "English", ""},                 {"saved", "ChineseTraditional", ""},
+        {"0", "English", "Saved!"},  {"2", "English", "Fail to save!"},      {"0", "French", "保存成功"},
+        {"2", "French", "保存失败"}, {"0", "ChineseSimplified", "保存成功"}, {"1", "English", ""},
+        {"", "English", ""},         {"saved", "ChineseTraditional", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(EndAndCountineCanvas::SaveNotice(c.toast, c.language), c.notice) << c.toast << " " << c.language;
+        EXPECT_EQ(EndAndCountineCanvas::SaveNotice(c.toast, c.language), c.notice)
+            << c.toast << " " << c.language;
     }
 }
 
 // The SDK's answer arrives as a message to the panel's object and shows as a toast.
 TEST_F(CompletionScreenTest, TheSaveAnswerShowsAToastInTheSystemLanguage) {
-    std::map<std::string, std::optional<std::string>> saved;
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        saved[variable] = value ? std::optional<std::string>(value) : std::nullopt;
-        unsetenv(variable);
-    }
+    ScopedDeviceLocale locale("fr_FR.UTF-8");
     BuildScene();
-    setenv("LANG", "fr_FR.UTF-8", 1);
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "0");
     Step();
-    setenv("LANG", "en_US.UTF-8", 1);
+    locale.Set("en_US.UTF-8");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "2");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "5");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kShareCallback, "0");
     Step();
-    for (const auto& [variable, value] : saved) {
-        if (value) {
-            setenv(variable.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(variable.c_str());
-        }
-    }
     EXPECT_EQ(sdk.toasts, (std::vector<std::string>{"保存成功", "Fail to save!"}));
 }
 
@@ -370,7 +362,8 @@ TEST_F(CompletionScreenTest, NextIsTheFirstUnstartedPictureAfterTheFinishedOne) 
 
 TEST_F(CompletionScreenTest, TheReportedIdIsTheEntryStillNamedByTheRecordsTemplate) {
     BuildScene();
-    SetCatalogue({{"animal_owl", "animal_owl"}, {"animal_fish", "animal_fish"}, {"animal_cat", "animal_cat"}});
+    SetCatalogue(
+        {{"animal_owl", "animal_owl"}, {"animal_fish", "animal_fish"}, {"animal_cat", "animal_cat"}});
     panel->InitBaseInfo(kRecord, "", 9, "free", panelType::home);
     EXPECT_EQ(panel->id, 2);
     SetCatalogue({{"animal_owl", "animal_owl"}, {kRecord, "animal_cat"}});
@@ -386,7 +379,8 @@ TEST_F(CompletionScreenTest, WithoutAnUnstartedPictureAfterItNextClosesToTheMenu
     const Case cases[] = {
         {"every later picture is started",
          {{kRecord, "animal_cat"}, {"animal_fish-202301010000000000", "animal_fish"}}},
-        {"an older record of the template", {{"animal_cat-202406200000000000", "animal_cat"}, {"animal_owl", "animal_owl"}}},
+        {"an older record of the template",
+         {{"animal_cat-202406200000000000", "animal_cat"}, {"animal_owl", "animal_owl"}}},
         {"the last picture", {{"animal_owl", "animal_owl"}, {kRecord, "animal_cat"}}},
     };
     for (const Case& c : cases) {
@@ -461,8 +455,8 @@ TEST_F(CompletionScreenTest, NextAndCloseGoThroughAnInterstitialWhenOneIsReady) 
     EXPECT_EQ(EventNames(), std::vector<std::string>{"interstitial_request"});
     EXPECT_TRUE(parts.calls.empty()) << "the next picture waits for the ad to close";
     ads.interstitialClose.Invoke();
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"interstitial_request", "interstitial_show", "share_back_home",
-                                                      "next_click"}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"interstitial_request", "interstitial_show",
+                                                      "share_back_home", "next_click"}));
     EXPECT_EQ(parts.calls, std::vector<std::string>{"UIMain.EnterGame(animal_owl,svg,false)"});
     EXPECT_TRUE(ads.interstitialClose.empty());
 
