@@ -14,7 +14,8 @@ inline const std::string kMainCountineUI = "MainCountineUI";
 inline const std::string kInitCountineUI = "InitCountineUI";
 inline const std::string kMyCountineUI = "MyCountineUI";
 inline const std::string kInitMyCountineUI = "InitMyCountineUI";
-using InitCountineFn = void(const std::string& levelName, const std::string& svg, int id, const std::string& picType);
+using InitCountineFn = void(const std::string& levelName, const std::string& svg, int id,
+                            const std::string& picType);
 inline const std::string kOnClickContinue = "OnClickContinue";
 inline const std::string kOnClickDuplicate = "OnClickDuplicate";
 // MyCountineUI only.

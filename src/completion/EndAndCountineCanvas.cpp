@@ -60,8 +60,7 @@ constexpr float kStarFadeSeconds = 1.2f;
 constexpr float kStarFadeDelay = 3.0f;
 constexpr int kRandomPrefixMax = 999;
 
-template <class Sig>
-std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
+template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
     auto fn = MethodRegistry::Find<Sig>(className, method);
     if (!fn) {
         Debug::LogWarning("EndAndCountineCanvas: " + className + "." + method + " is not there yet");
@@ -69,8 +68,7 @@ std::function<Sig> LaterPart(const std::string& className, const std::string& me
     return fn;
 }
 
-template <class Sig>
-std::function<Sig> Sdk(const std::string& className, const std::string& method) {
+template <class Sig> std::function<Sig> Sdk(const std::string& className, const std::string& method) {
     auto fn = MethodRegistry::Find<Sig>(className, method);
     if (!fn) {
         Debug::LogWarning("EndAndCountineCanvas: no native SDK for " + method);
@@ -125,13 +123,14 @@ void EndAndCountineCanvas::Awake() {
         noticeHeight_ = RectOf(callbackImage.get())->sizeDelta().y;
     }
     using namespace ColoringContract;
-    MethodRegistry::Register<InitBaseInfoFn>(
-        kEndAndCountineCanvas, kInitBaseInfo,
-        [](const std::string& name, const std::string& svgText, int pictureId, const std::string& type, int mode) {
-            if (EndAndCountineCanvas* panel = Instance()) {
-                panel->InitBaseInfo(name, svgText, pictureId, type, static_cast<panelType>(mode));
-            }
-        });
+    MethodRegistry::Register<InitBaseInfoFn>(kEndAndCountineCanvas, kInitBaseInfo,
+                                             [](const std::string& name, const std::string& svgText,
+                                                int pictureId, const std::string& type, int mode) {
+                                                 if (EndAndCountineCanvas* panel = Instance()) {
+                                                     panel->InitBaseInfo(name, svgText, pictureId, type,
+                                                                         static_cast<panelType>(mode));
+                                                 }
+                                             });
 }
 
 void EndAndCountineCanvas::OnDestroy() {
@@ -152,7 +151,8 @@ void EndAndCountineCanvas::InitBaseInfo(const std::string& _levelName, const std
                                         const std::string& _picType, panelType _panelType) {
     StartCoroutine(SafeAreaRoutine());
     if (_panelType != panelType::share && _panelType != panelType::mypic && _panelType != panelType::home) {
-        Debug::LogWarning("EndAndCountineCanvas: unknown panel type " + std::to_string(static_cast<int>(_panelType)) +
+        Debug::LogWarning("EndAndCountineCanvas: unknown panel type " +
+                          std::to_string(static_cast<int>(_panelType)) +
                           "; opening as the completion screen");
         _panelType = panelType::share;
     }
@@ -201,14 +201,17 @@ void EndAndCountineCanvas::UpdateLayout(panelType type) {
     }
     bool showDelete = type == panelType::mypic;
     bool showRestart = type == panelType::mypic || type == panelType::home;
-    float margin = type == panelType::mypic ? kMypicMargin : type == panelType::home ? kHomeMargin : kShareMargin;
+    float margin = type == panelType::mypic  ? kMypicMargin
+                   : type == panelType::home ? kHomeMargin
+                                             : kShareMargin;
     if (delectBtn) {
         delectBtn->gameObject()->SetActive(showDelete);
     }
     if (reStartBtn) {
         reStartBtn->gameObject()->SetActive(showRestart);
     }
-    if (auto* row = btnsLayoutGroup ? btnsLayoutGroup->gameObject()->GetComponent<HorizontalLayoutGroup>() : nullptr) {
+    if (auto* row = btnsLayoutGroup ? btnsLayoutGroup->gameObject()->GetComponent<HorizontalLayoutGroup>()
+                                    : nullptr) {
         row->setPadding(RectOffset{margin, margin, 0.0f, 0.0f});
     }
 }
@@ -360,7 +363,8 @@ void EndAndCountineCanvas::OnEnterNextPicItem() {
     }
     Debug::Log(" levelXMLDict count ====  " + std::to_string(count));
     const levelXML* next = EntryAt(nextItemIndex);
-    std::optional<std::string> text = next ? Resources::LoadText("svginfos/" + next->svgInfoName) : std::nullopt;
+    std::optional<std::string> text =
+        next ? Resources::LoadText("svginfos/" + next->svgInfoName) : std::nullopt;
     if (!text) {
         Debug::LogError("EndAndCountineCanvas: the next picture's document \"svginfos/" +
                         (next ? next->svgInfoName : std::string()) + "\" cannot be read; closing instead");
@@ -372,7 +376,8 @@ void EndAndCountineCanvas::OnEnterNextPicItem() {
     Debug::Log("next id type:" + std::to_string(type));
     if (type == 1 || type == 2) {
         TGAEvent::BaseTrackProductNameEvent("next_click", "template_type", type == 1 ? "reward" : "sub");
-        AdsReflection::AddRewardCloseAction(Delegate<>(this, &EndAndCountineCanvas::OnRewardCompleteCallback));
+        AdsReflection::AddRewardCloseAction(
+            Delegate<>(this, &EndAndCountineCanvas::OnRewardCompleteCallback));
         if (auto show = LaterPart<PanelStateFn>(kUIMain, kRewardPopupUIState)) {
             show(true);
         }
@@ -396,7 +401,7 @@ void EndAndCountineCanvas::OnEnterNextPicItem() {
 
 int EndAndCountineCanvas::GetNextItemPicType(int nextIndex) const {
     auto adsOn = MethodRegistry::Find<ColoringContract::FlagFn>(ColoringContract::kAndroidConfig,
-                                                                 ColoringContract::kShouldShowADS);
+                                                                ColoringContract::kShouldShowADS);
     if (!adsOn || !adsOn()) {
         return 0;
     }
@@ -451,7 +456,8 @@ void EndAndCountineCanvas::OnClickCloseButton() {
         CloseSharePanel();
         return;
     }
-    AdsReflection::AddInterstitialCloseAction(Delegate<>(this, &EndAndCountineCanvas::OnBackHomeInterCompleteCallback));
+    AdsReflection::AddInterstitialCloseAction(
+        Delegate<>(this, &EndAndCountineCanvas::OnBackHomeInterCompleteCallback));
     if (AdsReflection::IsAvailableInterstitial()) {
         Debug::Log("插屏广告开始播放");
         GameState::currentGameState = currentState::interstitial;
@@ -481,8 +487,8 @@ void EndAndCountineCanvas::CloseSharePanel() {
     if (GamingUI* coloring = GamingUI::Instance()) {
         coloring->BackMenuPanel();
     }
-    TGAEvent::TrackAttributeGroupCommonEventAndEvents("share_back_home", false, picType, "", id, 0.0f, 0, "normal",
-                                                      GameState::currentPicPostion, "close_button");
+    TGAEvent::TrackAttributeGroupCommonEventAndEvents("share_back_home", false, picType, "", id, 0.0f, 0,
+                                                      "normal", GameState::currentPicPostion, "close_button");
 }
 
 void EndAndCountineCanvas::OnClickDuplicate() {
@@ -523,7 +529,8 @@ void EndAndCountineCanvas::OnClickSave() {
         Debug::LogError("android11_03  : " + Paths::persistentDataPath());
     } else {
         int r = std::uniform_int_distribution<int>(0, kRandomPrefixMax)(random_);
-        capturedName = Paths::persistentDataPath() + "/" + std::to_string(r) + "_" + levelName + kCaptureSuffix;
+        capturedName =
+            Paths::persistentDataPath() + "/" + std::to_string(r) + "_" + levelName + kCaptureSuffix;
         Debug::LogError("android11_02  : " + capturedName);
     }
     StartCoroutine(CaptureFreeRoutine(capturedName, false));
@@ -575,7 +582,8 @@ Routine EndAndCountineCanvas::CaptureFreeRoutine(std::string _CaptureName, bool 
 
     RenderTexture::setActive(target.get());
     Texture2D image(kCaptureWidth, kCaptureHeight, TextureFormat::RGB24);
-    bool read = image.ReadPixels(Rect{0.0f, 0.0f, static_cast<float>(kCaptureWidth), static_cast<float>(kCaptureHeight)}, 0, 0);
+    bool read = image.ReadPixels(
+        Rect{0.0f, 0.0f, static_cast<float>(kCaptureWidth), static_cast<float>(kCaptureHeight)}, 0, 0);
     image.Apply();
     if (camera) {
         camera->setTargetTexture(nullptr);
@@ -589,10 +597,12 @@ Routine EndAndCountineCanvas::CaptureFreeRoutine(std::string _CaptureName, bool 
     co_await WaitForEndOfFrame{};
 
     if (isShare) {
-        if (auto share = Sdk<AdsContract::ShareNativeFn>(AdsContract::kCommonUtilsClass, AdsContract::kShareNative)) {
+        if (auto share =
+                Sdk<AdsContract::ShareNativeFn>(AdsContract::kCommonUtilsClass, AdsContract::kShareNative)) {
             share(ObjectName(), kShareCallback, _CaptureName, kShareTitle);
         }
-    } else if (auto save = Sdk<AdsContract::SaveMediaFn>(AdsContract::kAdsManagerClass, AdsContract::kSaveMedia)) {
+    } else if (auto save =
+                   Sdk<AdsContract::SaveMediaFn>(AdsContract::kAdsManagerClass, AdsContract::kSaveMedia)) {
         constexpr int kPicture = 0;
         save(ObjectName(), kSaveCallback, _CaptureName, kPicture);
     }
@@ -602,7 +612,8 @@ void EndAndCountineCanvas::ShareImageOnOther(const std::string& _CaptureName) {
     if (auto save = Sdk<AdsContract::GalleryFn>(AdsContract::kAdsManagerClass, AdsContract::kSaveToGallery)) {
         save(ObjectName(), kSaveCallback, _CaptureName, levelName);
     }
-    if (auto share = Sdk<AdsContract::ShareNativeFn>(AdsContract::kCommonUtilsClass, AdsContract::kShareNative)) {
+    if (auto share =
+            Sdk<AdsContract::ShareNativeFn>(AdsContract::kCommonUtilsClass, AdsContract::kShareNative)) {
         share(ObjectName(), kShareCallback, _CaptureName, kShareTitle);
     }
 }
@@ -655,7 +666,9 @@ void EndAndCountineCanvas::OnSaveCallBackAnim(const std::string& callbackState) 
 
 // ---------------------------------------------------------------- helpers
 
-void EndAndCountineCanvas::ShowPanel(bool shown) { SetShown(shareCanvas.get(), shown); }
+void EndAndCountineCanvas::ShowPanel(bool shown) {
+    SetShown(shareCanvas.get(), shown);
+}
 
 void EndAndCountineCanvas::ShowColoringScreen(bool shown) {
     SetShown(gamingCanvas.get(), shown);
@@ -667,7 +680,9 @@ void EndAndCountineCanvas::ReportSharePanelEvent(const std::string& eventName) c
                                              GameState::currentPicPostion);
 }
 
-std::string EndAndCountineCanvas::ObjectName() const { return gameObject()->name(); }
+std::string EndAndCountineCanvas::ObjectName() const {
+    return gameObject()->name();
+}
 
 std::string EndAndCountineCanvas::DataFileOf(const std::string& suffix) const {
     std::string fileName = levelName + suffix;

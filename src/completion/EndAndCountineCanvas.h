@@ -31,7 +31,7 @@ class Texture2D;
 enum class panelType { share = 0, mypic = 1, home = 2 };
 
 class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
-public:
+  public:
     // The native callbacks, methods of this panel's object.
     static constexpr const char* kSaveCallback = "GetGameFuncName";
     static constexpr const char* kShareCallback = "GetGameFuncShareName";
@@ -88,8 +88,8 @@ public:
     void OnDestroy() override;
 
     // Opening and layout.
-    void InitBaseInfo(const std::string& _levelName, const std::string& _svg, int _id, const std::string& _picType,
-                      panelType _panelType);
+    void InitBaseInfo(const std::string& _levelName, const std::string& _svg, int _id,
+                      const std::string& _picType, panelType _panelType);
     void UpdateLayout(panelType type);
     void OpenSharePanel(const std::string& _levelName);
     // The shown picture and the star.
@@ -124,7 +124,7 @@ public:
     // The notice banner.
     void OnSaveCallBackAnim(const std::string& callbackState);
 
-private:
+  private:
     Routine SafeAreaRoutine();
     bool InDialogMode() const { return openPanelType != panelType::share; }
     void ShowPanel(bool shown);

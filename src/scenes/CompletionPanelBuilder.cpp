@@ -56,10 +56,13 @@ struct Ui {
     const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
 };
 
-RectTransform* Rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+RectTransform* Rt(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
 
 // A rect anchored at one point of its parent (anchor = pivot), `position` from it.
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
     RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
     rt->setAnchors(anchor, anchor);
     rt->setPivot(anchor);
@@ -68,7 +71,8 @@ RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor,
     return rt;
 }
 
-Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(), float border = 0) {
+Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
+           float border = 0) {
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->setSprite(SpriteLoader::FromSvgScaled("ui/" + art, ui.scale, {border, border, border, border}));
     image->setColor(color);

@@ -14,7 +14,7 @@ class GameObject;
 class Transform;
 
 class CompletionPanelBuilder {
-public:
+  public:
     struct Settings {
         // The screens the panel switches between (set from the menu's UIMain).
         CanvasGroup* gamingCanvas = nullptr;

@@ -42,9 +42,12 @@ struct Ui {
     const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
 };
 
-RectTransform* Rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+RectTransform* Rt(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
 
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
     RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
     rt->setAnchors(anchor, anchor);
     rt->setPivot(anchor);
@@ -53,7 +56,8 @@ RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor,
     return rt;
 }
 
-Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(), float border = 0) {
+Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
+           float border = 0) {
     auto* image = rt->gameObject()->AddComponent<Image>();
     image->setSprite(SpriteLoader::FromSvgScaled("ui/" + art, ui.scale, {border, border, border, border}));
     image->setColor(color);
@@ -119,7 +123,8 @@ Toggle* SwitchRow(const Ui& ui, Transform* column, const std::string& name, cons
 }
 
 void LinkRow(const Ui& ui, Transform* column, const std::string& name, const std::string& icon,
-             const std::string& label, const char* badge, SettingPanelUI* panel, void (SettingPanelUI::*handler)()) {
+             const std::string& label, const char* badge, SettingPanelUI* panel,
+             void (SettingPanelUI::*handler)()) {
     RectTransform* pill = Row(ui, column, name, icon, label, badge);
     Label(Place("Chevron", pill, {1, 0.5f}, {-44, 6}, {60, 90}), "›", 64, UiBuilder::Hex("#b7aebd"),
           TextAnchor::MiddleCenter);
@@ -183,10 +188,10 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     layout->setChildForceExpandHeight(false);
     panel->btnsLayoutGroup = layout;
 
-    panel->musicToggle = SwitchRow(ui, column, "Music", "icon_music", ui.Say("Music", "音乐"), "#d6f1ec", panel,
-                                   &SettingPanelUI::OnClickMusic);
-    panel->soundToggle = SwitchRow(ui, column, "Sound", "icon_sound", ui.Say("Sound", "音效"), "#ffe6d8", panel,
-                                   &SettingPanelUI::OnClickSound);
+    panel->musicToggle = SwitchRow(ui, column, "Music", "icon_music", ui.Say("Music", "音乐"), "#d6f1ec",
+                                   panel, &SettingPanelUI::OnClickMusic);
+    panel->soundToggle = SwitchRow(ui, column, "Sound", "icon_sound", ui.Say("Sound", "音效"), "#ffe6d8",
+                                   panel, &SettingPanelUI::OnClickSound);
     LinkRow(ui, column, "ContactUs", "icon_contact", ui.Say("Contact us", "联系我们"), "#e8e0f5", panel,
             &SettingPanelUI::OnClickcontactUs);
     LinkRow(ui, column, "Privacy", "icon_privacy", ui.Say("Privacy policy", "隐私政策"), "#fff0c2", panel,
@@ -206,8 +211,9 @@ UITitlePanel* SettingsPanelBuilder::BuildTitlePanel(Transform* parent, Vector2 p
     title->_bannerImage = banner;
     float scale = UiBuilder::ArtScaleOf(parent);
     constexpr int kLetterSize = 64;
-    title->banner_EN = UiBuilder::MakeLetteredArt("banner_title", scale, "Colour by Number", kLetterSize, kInk,
-                                                  {0.5f, 0.52f});
-    title->banner_CN = UiBuilder::MakeLetteredArt("banner_title", scale, "数字填色", kLetterSize, kInk, {0.5f, 0.52f});
+    title->banner_EN = UiBuilder::MakeLetteredArt("banner_title", scale, "Colour by Number", kLetterSize,
+                                                  kInk, {0.5f, 0.52f});
+    title->banner_CN =
+        UiBuilder::MakeLetteredArt("banner_title", scale, "数字填色", kLetterSize, kInk, {0.5f, 0.52f});
     return title;
 }

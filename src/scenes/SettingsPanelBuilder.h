@@ -14,7 +14,7 @@ class Transform;
 class UITitlePanel;
 
 class SettingsPanelBuilder {
-public:
+  public:
     struct Built {
         SettingPanelUI* panel = nullptr;
         // The panel's canvas group, for the menu's SettingPanelState.

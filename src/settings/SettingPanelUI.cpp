@@ -16,8 +16,7 @@ namespace {
 
 using namespace SettingsContract;
 
-template <class Sig>
-std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
+template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
     auto fn = MethodRegistry::Find<Sig>(className, method);
     if (!fn) {
         Debug::LogWarning("SettingPanelUI: " + className + "." + method + " is not there yet");
@@ -26,7 +25,9 @@ std::function<Sig> LaterPart(const std::string& className, const std::string& me
 }
 
 // The stored switch, "True" or "False"; absent counts as on (a fresh install plays).
-bool StoredOn(const char* key) { return PlayerPrefs::GetString(key, "True") == "True"; }
+bool StoredOn(const char* key) {
+    return PlayerPrefs::GetString(key, "True") == "True";
+}
 
 // Flips a stored switch, applies it through `apply` and saves the store.
 void Flip(const char* key, void (AudioController::*apply)(bool)) {

@@ -16,7 +16,7 @@ class Toggle;
 class VerticalLayoutGroup;
 
 class SettingPanelUI : public VelSingleMono<SettingPanelUI> {
-public:
+  public:
     static constexpr const char* kPrivacyPath = "/fennick_coloring/Privacy_policy_cn.html";
     static constexpr const char* kTermsPath = "/fennick_coloring/Terms_of_use_cn.html";
     static constexpr float kButtonSpacing = -276.0f;
@@ -45,6 +45,6 @@ public:
     // The document at path on the document server; empty (with a warning) when no host is set.
     static std::string DocumentUrl(const std::string& path);
 
-private:
+  private:
     void ShowState(Toggle* toggle, bool on) const;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/device/SystemLanguage.h"
 
-void TitleSetting::Start() { ShowFor(SystemLanguage::Name()); }
+void TitleSetting::Start() {
+    ShowFor(SystemLanguage::Name());
+}
 
 void TitleSetting::ShowFor(const std::string& systemLanguage) {
     bool chinese = systemLanguage.find("Chinese") != std::string::npos;

@@ -8,7 +8,7 @@
 #include <string>
 
 class TitleSetting : public Component {
-public:
+  public:
     Ref<GameObject> en_pro;
     Ref<GameObject> cn_pro;
 

@@ -14,7 +14,7 @@ class Texture2D;
 class Transform;
 
 class UITitlePanel : public Component {
-public:
+  public:
     Ref<RawImage> _bannerImage;
     std::shared_ptr<Texture2D> banner_CN;
     std::shared_ptr<Texture2D> banner_EN;

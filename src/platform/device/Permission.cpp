@@ -13,7 +13,9 @@ void Permission::RequestUserPermission(const std::string& permission) {
     granted_[permission] = true;
 }
 
-void Permission::SetGranted(const std::string& permission, bool granted) { granted_[permission] = granted; }
+void Permission::SetGranted(const std::string& permission, bool granted) {
+    granted_[permission] = granted;
+}
 
 void Permission::Reset() {
     granted_.clear();

@@ -11,13 +11,16 @@ UrlOpener::Opener& UrlOpener::opener() {
     return current;
 }
 
-void UrlOpener::SetOpener(Opener opener_) { opener() = std::move(opener_); }
+void UrlOpener::SetOpener(Opener opener_) {
+    opener() = std::move(opener_);
+}
 
 bool UrlOpener::IsWebAddress(const std::string& url) {
     for (std::string_view scheme : {"https://", "http://"}) {
         if (url.size() > scheme.size() && url.compare(0, scheme.size(), scheme) == 0) {
             // Control characters and spaces have no place in an address handed to a browser.
-            return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+            return std::none_of(url.begin(), url.end(),
+                                [](unsigned char c) { return c <= ' ' || c == 0x7f; });
         }
     }
     return false;

@@ -1,3 +1,4 @@
+#include "settings/SettingPanelUI.h"
 #include "analytics/BuildSettings.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
@@ -25,7 +26,6 @@
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "settings/AudioController.h"
-#include "settings/SettingPanelUI.h"
 #include "settings/SettingsContract.h"
 #include "settings/TitleSetting.h"
 #include "settings/UITitlePanel.h"
@@ -43,7 +43,7 @@
 // output, a fresh settings store, an opener that records addresses instead of starting a
 // browser, and the menu's switches recorded by name.
 class SettingPanelUITest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -65,7 +65,8 @@ protected:
         MethodRegistry::Register<InitPanelFn>(kContactPanelUI, kInitPanel, [this](int type) {
             calls.push_back("InitPanel(" + std::to_string(type) + ")");
         });
-        Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+        Engine::Instance().AddFrameHook(FramePhase::Input,
+                                        [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     }
 
     void TearDown() override {
@@ -210,7 +211,8 @@ TEST_F(SettingPanelUITest, ContactUsAndCloseGoThroughTheMenu) {
     BuildShown();
     Tap(*GameObject::Find("SettingPanel/Card/Buttons/ContactUs/Pill")->transform());
     Tap(*GameObject::Find("SettingPanel/Card/CloseButton")->transform());
-    EXPECT_EQ(calls, (std::vector<std::string>{"ContactPanelState(true)", "InitPanel(0)", "SettingPanelState(false)"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"ContactPanelState(true)", "InitPanel(0)",
+                                               "SettingPanelState(false)"}));
 }
 
 TEST_F(SettingPanelUITest, TitleSettingShowsTheChineseArtForEveryChineseSystemLanguage) {
@@ -218,8 +220,8 @@ TEST_F(SettingPanelUITest, TitleSettingShowsTheChineseArtForEveryChineseSystemLa
         const char* language;
         bool chinese;
     };
-    const Case cases[] = {{"Chinese", true},   {"ChineseSimplified", true}, {"ChineseTraditional", true},
-                          {"English", false},  {"French", false},           {"Unknown", false}};
+    const Case cases[] = {{"Chinese", true},  {"ChineseSimplified", true}, {"ChineseTraditional", true},
+                          {"English", false}, {"French", false},           {"Unknown", false}};
     auto* setting = GameObject::Create("Title")->AddComponent<TitleSetting>();
     setting->en_pro = GameObject::Create("EN");
     setting->cn_pro = GameObject::Create("CN");
@@ -234,9 +236,11 @@ TEST_F(SettingPanelUITest, TheTitleBannerShowsTheArtOfTheGamesLanguage) {
     GameObject* canvas = UiBuilder::MakeCanvas("Menu")->gameObject();
     UITitlePanel* title = SettingsPanelBuilder::BuildTitlePanel(canvas->transform(), {0, 600});
     ASSERT_TRUE(title->banner_CN && title->banner_EN);
-    EXPECT_NE(title->banner_CN->pixelsTopDown(), title->banner_EN->pixelsTopDown()) << "the lettering differs";
-    for (auto [language, wanted] : {std::pair{"ChineseTraditional", title->banner_CN},
-                                    std::pair{"English", title->banner_EN}, std::pair{"French", title->banner_EN}}) {
+    EXPECT_NE(title->banner_CN->pixelsTopDown(), title->banner_EN->pixelsTopDown())
+        << "the lettering differs";
+    for (auto [language, wanted] :
+         {std::pair{"ChineseTraditional", title->banner_CN}, std::pair{"English", title->banner_EN},
+          std::pair{"French", title->banner_EN}}) {
         UIMain::SetSystemLanguage(language);
         title->InitTitle();
         EXPECT_EQ(title->_bannerImage->texture(), wanted) << language;
