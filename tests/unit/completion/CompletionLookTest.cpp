@@ -51,7 +51,7 @@ TEST_F(CompletionFixture, TheCompletionScreenAndTheContinueDialogLookFinished) {
 
     panel->CloseSharePanel();
     panel->InitBaseInfo(record, SvgOf("animal_cat"), 0, "free", panelType::mypic);
-    Step(10);
+    Step(20, 0.3); // the thumbnail has loaded and the star is gone
     ASSERT_TRUE(RenderSystem::Instance().Screenshot(ShotPath("completion_mypic_1080x1920.png")));
     ASSERT_TRUE(panel->rawImage->texture());
     EXPECT_EQ(panel->rawImage->texture()->width(), 512) << "the dialog shows the stored progress image";
