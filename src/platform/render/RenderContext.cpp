@@ -2,6 +2,7 @@
 
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/TriangleSubdivider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,7 @@ void RenderContext::DrawGeometry(std::span<const ScreenVertex> vertices, std::sp
         SdlRenderBackend::Uploaded up = backend_.UploadForTriangles(*texture, 1, 1);
         sdlTexture = up.texture;
         opaque = opaque && up.opaque;
+        TriangleSubdivider::SplitLarge(out, outIndices);
     }
     backend_.DrawGeometry(out, outIndices, sdlTexture, mode, opaque);
 }
