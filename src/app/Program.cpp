@@ -22,6 +22,7 @@
 #include "platform/core/FileLogSink.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
 #include "platform/input/Input.h"
@@ -49,9 +50,14 @@ Program::~Program() { Shutdown(); }
 
 bool Program::Init() {
     if (options_.headless) {
-        // Headless runs need no display and no sound device.
+        // Headless runs need no display and no sound device, and open no browser: a web
+        // address is written to the log instead.
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        UrlOpener::SetOpener([](const std::string& url) {
+            Debug::Log("UrlOpener: headless, not opening " + url);
+            return true;
+        });
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "fennick: SDL could not start: %s\n", SDL_GetError());
