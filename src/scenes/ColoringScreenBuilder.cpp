@@ -33,11 +33,14 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "platform/ui/lists/Snapper.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
 
 #include <string>
 
 namespace {
+constexpr auto Place = &UiPlacement::Place;
+constexpr auto Rt = &UiPlacement::Rt;
 
 using Builder = ColoringScreenBuilder;
 
@@ -59,21 +62,6 @@ struct Ui {
     }
     const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
 };
-
-RectTransform* Rt(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-
-// A rect anchored at one point of its parent (anchor = pivot), `position` from it.
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                     Vector2 size) {
-    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
-    rt->setAnchors(anchor, anchor);
-    rt->setPivot(anchor);
-    rt->setAnchoredPosition(position);
-    rt->setSizeDelta(size);
-    return rt;
-}
 
 // A rect filling its parent, inset by `inset` on every side.
 RectTransform* Fill(const std::string& name, Transform* parent, float inset = 0.0f) {

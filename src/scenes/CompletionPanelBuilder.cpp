@@ -21,11 +21,14 @@
 #include "platform/ui/Text.h"
 #include "scenes/PictureRootBuilder.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiPlacement.h"
 
 #include <array>
 #include <string>
 
 namespace {
+constexpr auto Place = &UiPlacement::Place;
+constexpr auto Rt = &UiPlacement::Rt;
 
 const Color kCream = UiBuilder::Hex("#fdf6ee");
 const Color kInk = UiBuilder::Hex(UiBuilder::kInk);
@@ -55,21 +58,6 @@ struct Ui {
     bool chinese = false;
     const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
 };
-
-RectTransform* Rt(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-
-// A rect anchored at one point of its parent (anchor = pivot), `position` from it.
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                     Vector2 size) {
-    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
-    rt->setAnchors(anchor, anchor);
-    rt->setPivot(anchor);
-    rt->setAnchoredPosition(position);
-    rt->setSizeDelta(size);
-    return rt;
-}
 
 Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
            float border = 0) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
 #include "settings/SettingPanelUI.h"
 #include "settings/TitleSetting.h"
@@ -24,6 +25,8 @@
 #include <string>
 
 namespace {
+constexpr auto Place = &UiPlacement::Place;
+constexpr auto Rt = &UiPlacement::Rt;
 
 const Color kInk = UiBuilder::Hex(UiBuilder::kInk);
 const Color kDim{0.16f, 0.14f, 0.2f, 0.55f};
@@ -41,20 +44,6 @@ struct Ui {
     bool chinese = false;
     const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
 };
-
-RectTransform* Rt(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
-
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
-                     Vector2 size) {
-    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
-    rt->setAnchors(anchor, anchor);
-    rt->setPivot(anchor);
-    rt->setAnchoredPosition(position);
-    rt->setSizeDelta(size);
-    return rt;
-}
 
 Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
            float border = 0) {
