@@ -14,6 +14,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
+#include "scenes/UiPlacement.h"
 
 #include <algorithm>
 
@@ -39,6 +40,82 @@ Canvas* UiBuilder::MakeCanvas(const std::string& name, int sortingOrder) {
     auto* canvas = go->AddComponent<Canvas>();
     canvas->setSortingOrder(sortingOrder);
     return canvas;
+}
+
+Canvas* UiBuilder::MakeCanvas(const std::string& name, int sortingOrder, Vector2 referenceResolution) {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    go->AddComponent<CanvasScaler>()->setReferenceResolution(referenceResolution);
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->setSortingOrder(sortingOrder);
+    return canvas;
+}
+
+RectTransform* UiBuilder::MakeInset(const std::string& name, Transform* parent, float left, float bottom, float right,
+                                    float top) {
+    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
+    rt->setAnchors({0, 0}, {1, 1});
+    rt->setOffsetMin({left, bottom});
+    rt->setOffsetMax({-right, -top});
+    return rt;
+}
+
+RectTransform* UiBuilder::MakeTopBand(const std::string& name, Transform* parent, float offset, float height) {
+    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
+    rt->setAnchors({0, 1}, {1, 1});
+    rt->setPivot({0.5f, 1});
+    rt->setAnchoredPosition({0, -offset});
+    rt->setSizeDelta({0, height});
+    return rt;
+}
+
+RectTransform* UiBuilder::MakeBottomBand(const std::string& name, Transform* parent, float offset, float height) {
+    RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
+    rt->setAnchors({0, 0}, {1, 0});
+    rt->setPivot({0.5f, 0});
+    rt->setAnchoredPosition({0, offset});
+    rt->setSizeDelta({0, height});
+    return rt;
+}
+
+Image* UiBuilder::AddArt(RectTransform* rect, const std::string& art, Color color, float border, bool raycast) {
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    if (!art.empty()) {
+        image->setSprite(
+            SpriteLoader::FromSvgScaled("ui/" + art, ArtScale(rect), {border, border, border, border}));
+        if (border > 0.0f) {
+            image->setType(Image::Type::Sliced);
+        }
+    }
+    image->setColor(color);
+    image->setRaycastTarget(raycast);
+    return image;
+}
+
+void UiBuilder::AddRoundedRect(RectTransform* rect, float radius, Color color) {
+    // The discs go first: the bars then cover all of them but the round corners (and their
+    // soft edges), and a pixel the bars leave out at their ends shows the disc beneath.
+    for (Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
+        AddArt(UiPlacement::Place("Corner", rect, corner, {}, {2 * radius, 2 * radius}), "menu_disc", color);
+    }
+    // The bars are drawn from white art tinted alike, so where they overlap their pixels agree.
+    AddArt(MakeInset("Across", rect, 0, radius, 0, radius), "menu_white", color);
+    AddArt(MakeInset("Down", rect, radius, 0, radius, 0), "menu_white", color);
+}
+
+std::shared_ptr<Sprite> UiBuilder::LoadArt(const std::string& art, Transform* under) {
+    return SpriteLoader::FromSvgScaled("ui/" + art, ArtScale(under));
+}
+
+Text* UiBuilder::AddLabel(RectTransform* rect, const std::string& content, int fontSize, Color color,
+                          TextAnchor alignment) {
+    auto* text = rect->gameObject()->AddComponent<Text>();
+    text->setText(content);
+    text->setFontSize(fontSize);
+    text->setColor(color);
+    text->setAlignment(alignment);
+    text->setRaycastTarget(false);
+    text->setHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
+    return text;
 }
 
 void UiBuilder::MakeEventSystem() { GameObject::Create("EventSystem")->AddComponent<EventSystem>(); }

@@ -14,6 +14,7 @@ class Button;
 class Canvas;
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 class Texture2D;
 class Transform;
@@ -53,6 +54,29 @@ public:
                                                       int fontSize, Color color, Vector2 textCentre = {0.5f, 0.5f});
     // The scale art is drawn at under `parent`: its canvas's scale factor.
     static float ArtScaleOf(Transform* parent);
+
+    // A canvas whose scaler matches the width of another reference resolution.
+    static Canvas* MakeCanvas(const std::string& name, int sortingOrder, Vector2 referenceResolution);
+    // A rect filling its parent inside the insets.
+    static RectTransform* MakeInset(const std::string& name, Transform* parent, float left, float bottom, float right,
+                                    float top);
+    // A band across the parent's width, `height` tall, `offset` in from its top or bottom edge.
+    static RectTransform* MakeTopBand(const std::string& name, Transform* parent, float offset, float height);
+    static RectTransform* MakeBottomBand(const std::string& name, Transform* parent, float offset, float height);
+    // Paints the rect with ui/<art>.svg (a plain colour when art is empty), tinted by color
+    // and nine-sliced when `border` is given. Decoration does not take the UI raycast
+    // unless `raycast`.
+    static Image* AddArt(RectTransform* rect, const std::string& art, Color color = Color::white(),
+                         float border = 0.0f, bool raycast = false);
+    // A rect with round corners of `radius` in one colour, behind the rect's later children:
+    // two overlapping bars and four discs, so it keeps its corners at any size and draws
+    // without seams between parts.
+    static void AddRoundedRect(RectTransform* rect, float radius, Color color);
+    // ui/<art>.svg as a sprite drawn at the scale of the canvas above `under`.
+    static std::shared_ptr<Sprite> LoadArt(const std::string& art, Transform* under);
+    // A one-line label in the rect that does not take the UI raycast.
+    static Text* AddLabel(RectTransform* rect, const std::string& content, int fontSize, Color color,
+                          TextAnchor alignment = TextAnchor::MiddleCenter);
 
     static Color Hex(const char* html);
     static constexpr const char* kInk = "#4a4453";
