@@ -1,22 +1,49 @@
 #include "menus/UIMain.h"
 
+#include "ads/AdsReflection.h"
+#include "analytics/TGAEvent.h"
 #include "coloring/GamingUI.h"
+#include "data/GameRoot.h"
+#include "data/LoadRoot.h"
+#include "data/LocalClock.h"
+#include "data/StoredKeys.h"
+#include "data/Utils.h"
+#include "data/levelXML.h"
+#include "menus/CenterPageController.h"
+#include "menus/MenuContract.h"
+#include "menus/MyListScrollView.h"
+#include "menus/MyPanelUI.h"
 #include "picture/SvgImport.h"
 #include "platform/core/Debug.h"
-#include "platform/core/MethodRegistry.h"
+#include "platform/core/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/lists/ItemTemplate.h"
+#include "startup/GameState.h"
+
+#include <algorithm>
 
 namespace {
-// The thumbnail loader's refresh of both grids (it also hides the loading overlay).
-const std::string kLoadRoot = "LoadRoot";
-const std::string kRefreshScollList = "RefreshScollList";
-using RefreshFn = void(const std::string& levelName);
 
 void SetShown(CanvasGroup* group, bool shown) {
     group->setAlpha(shown ? 1.0f : 0.0f);
     group->setBlocksRaycasts(shown);
 }
+
+void SetActive(const Ref<GameObject>& object, bool state) {
+    if (object) {
+        object->SetActive(state);
+    }
+}
+
+const std::vector<std::string>& SavedRecords() {
+    static const std::vector<std::string> none;
+    GameRoot* root = GameRoot::inst();
+    return root ? root->playerSaveData : none;
+}
 } // namespace
+
+// ---- Language ---------------------------------------------------------------------------
 
 std::optional<Lang>& UIMain::cachedLang() {
     static std::optional<Lang> lang;
@@ -43,7 +70,210 @@ Lang UIMain::lang() {
     return *cached;
 }
 
-void UIMain::Awake() { ShowUI(menuUI.get()); }
+// ---- Lifecycle and building the menu ----------------------------------------------------
+
+void UIMain::Awake() {
+    ShowUI(menuUI.get());
+}
+
+void UIMain::Start() {
+    _Current_levelName_CreatTime.clear();
+    _Current_svg.clear();
+}
+
+void UIMain::OnDestroy() {
+    SuccessSaveDataEvent.Remove(this, &UIMain::SaveMainRecord);
+    SuccessSaveDataEvent.Remove(this, &UIMain::SaveMyRecord);
+}
+
+void UIMain::Init() {
+    AdaptionUI();
+    SetActive(newMainScrollView, true);
+    if (CenterPageController* page = CenterPageController::Instance()) {
+        page->InitPageList();
+    } else {
+        Debug::LogError("UIMain: the scene has no home page (CenterPageController)");
+    }
+    if (MyListScrollView* my = myScrollView.get()) {
+        if (GameObject* parent = my->gameObject()->ParentObject()) {
+            parent->SetActive(true);
+        }
+        my->InitScrollMy();
+    }
+    if (MyPanelUI* panel = MyPanelUI::Instance()) {
+        panel->RefreshMyUI();
+    }
+    TGAEvent::TrackCommonEvent("start_home");
+}
+
+void UIMain::AdaptionUI() {
+    float edge = Utils::IsPad() ? kPadCellEdge : kPhoneCellEdge;
+    for (const std::shared_ptr<ItemTemplate>& cell : {mainGridItem, myGridItem}) {
+        if (cell) {
+            // The cells' layout elements take the template's size when they are made.
+            cell->setSize({edge, edge});
+        }
+    }
+}
+
+// ---- The tutorial's menu step -----------------------------------------------------------
+
+void UIMain::EnterGuideStep1() {
+    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    Debug::Log("InitGudie =======> player is  " + group);
+    if (PlayerPrefs::HasKey(StoredKeys::GuideFisterEnter) || group != "B" ||
+        PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
+        SetActive(guide1_go, false);
+        return;
+    }
+    TGAEvent::BaseTrackProductNameEvent("guide_step_show", "step", 1);
+    PlayerPrefs::SetString(StoredKeys::GuideFisterEnter, "true");
+    Guide1FinishAction.Add(this, &UIMain::HideGuide1);
+    SetActive(guide1_go, true);
+    if (auto initStep = MenuContract::Find<MenuContract::CommandFn>(MenuContract::kGuideStep1,
+                                                                    MenuContract::kInitStep1)) {
+        initStep();
+    }
+}
+
+void UIMain::HideGuide1() {
+    SetActive(guide1_go, false);
+}
+
+// ---- Entering a picture -----------------------------------------------------------------
+
+std::optional<std::string> UIMain::NewRecordName(const std::string& templateName) {
+    // Record names become stored keys and file names in the data folder.
+    if (!levelXML::IsSafeTemplateName(templateName)) {
+        Debug::LogError("UIMain: \"" + templateName +
+                        "\" is not a plain template name; no record made of it");
+        return std::nullopt;
+    }
+    return templateName + "-" + LocalClock::Format(LocalClock::Now(), kRecordTimeFormat);
+}
+
+void UIMain::SaveOnFinish(void (UIMain::*listener)()) {
+    SuccessSaveDataEvent.Clear();
+    SuccessSaveDataEvent.Add(this, listener);
+}
+
+// The listeners read the name when the picture is finished: always the latest entry's.
+void UIMain::SaveMainRecord() {
+    SaveCurrentPic(main_levelName_CreatTime);
+}
+void UIMain::SaveMyRecord() {
+    SaveCurrentPic(My_levelName_CreatTime);
+}
+
+void UIMain::EnterGame(const std::string& levelName, const std::string& svg, bool isRestart) {
+    ShowUI(gamingUI.get());
+    if (!isRestart) {
+        main_levelName_CreatTime = isHasFileSaved(levelName);
+        Debug::Log("main levelName CreatTime :   " + main_levelName_CreatTime);
+        if (!main_levelName_CreatTime.empty()) {
+            StartEnterGame(main_levelName_CreatTime, svg, levelName);
+            return;
+        }
+        Debug::Log("local no memory，and create new one");
+    }
+    std::optional<std::string> record = NewRecordName(levelXML::TemplateNameOf(levelName));
+    if (!record) {
+        AbandonEntry();
+        return;
+    }
+    main_levelName_CreatTime = *record;
+    SaveOnFinish(&UIMain::SaveMainRecord);
+    StartEnterGame(main_levelName_CreatTime, svg, levelName);
+}
+
+void UIMain::OnFromMyListEnterGame(const std::string& localName, const std::string& svg, bool isRestart) {
+    ShowUI(gamingUI.get());
+    if (isRestart) {
+        std::string prefix = levelXML::TemplateNameOf(localName);
+        std::optional<std::string> record = NewRecordName(prefix);
+        if (!record) {
+            AbandonEntry();
+            return;
+        }
+        My_levelName_CreatTime = *record;
+        SaveOnFinish(&UIMain::SaveMyRecord);
+        StartEnterGame(My_levelName_CreatTime, svg, prefix);
+        return;
+    }
+    My_levelName_CreatTime = boolLocalHas(localName);
+    if (My_levelName_CreatTime.empty()) {
+        Debug::LogError("加载 error～～～");
+        AbandonEntry();
+        return;
+    }
+    // A record continued from My works is not keyed as a catalogue picture.
+    StartEnterGame(My_levelName_CreatTime, svg, "");
+}
+
+void UIMain::AbandonEntry() {
+    LoadingUIState(false);
+    ShowUI(menuUI.get());
+}
+
+void UIMain::StartEnterGame(const std::string& _levelName_CreatTime, const std::string& _svg,
+                            const std::string& _filename) {
+    _Current_levelName_CreatTime = _levelName_CreatTime;
+    _Current_svg = _svg;
+    PlayerPrefs::SetString(StoredKeys::CurrentPlayingId, _filename);
+    PlayerPrefs::Save();
+    if (PlayerPrefs::GetString(StoredKeys::FirstEnterPic) == "True") {
+        PlayerPrefs::SetString(StoredKeys::FirstEnterPic, "False");
+        Debug::Log("插屏广告不播放");
+        LoadingUIState(false);
+        StartColoringNow();
+        return;
+    }
+    AdsReflection::AddInterstitialCloseAction(Delegate<>(this, &UIMain::OnInterstitialCompleteCallback));
+    if (AdsReflection::IsAvailableInterstitial()) {
+        Debug::Log("插屏广告开始播放");
+        GameState::currentGameState = currentState::interstitial;
+        TGAEvent::BaseTrackProductNameEvent("interstitial_request", "position", "enter");
+        // The loading overlay stays up; colouring starts when the ad closes.
+        AdsReflection::ShowInter();
+        return;
+    }
+    LoadingUIState(false);
+    StartColoringNow();
+}
+
+void UIMain::StartColoringNow() {
+    if (GamingUI* coloring = GamingUI::Instance()) {
+        coloring->StartColor(_Current_levelName_CreatTime, _Current_svg);
+    } else {
+        Debug::LogError("UIMain: the scene has no colouring screen");
+    }
+}
+
+void UIMain::OnInterstitialCompleteCallback() {
+    Debug::Log("插屏广告关闭 -- ");
+    TGAEvent::BaseTrackProductNameEvent("interstitial_show", "position", "enter");
+    TGAEvent::TrackSetUserAddProperty("interstitial_frequency", 1);
+    // At most one start stays pending.
+    StopAllCoroutines();
+    StartCoroutine(StartColorNextFrame());
+    AdsReflection::RemoveInterstitialCloseAction(Delegate<>(this, &UIMain::OnInterstitialCompleteCallback));
+}
+
+Routine UIMain::StartColorNextFrame() {
+    co_await NextFrame{};
+    StartColoringNow();
+}
+
+void UIMain::SaveCurrentPic(const std::string& levelName) {
+    Debug::Log("-------------- 保存当前玩家信息 -----------------");
+    if (GameRoot* root = GameRoot::inst()) {
+        root->savePlayerData(levelName);
+    } else {
+        Debug::LogError("UIMain: no player data store to save " + levelName + " in");
+    }
+}
+
+// ---- Back to the menu and record look-ups -----------------------------------------------
 
 void UIMain::EnterMenu(const std::string& current_LevelName) {
     _Current_levelName_CreatTime = current_LevelName;
@@ -51,13 +281,30 @@ void UIMain::EnterMenu(const std::string& current_LevelName) {
     if (coloring && coloring->svgImport) {
         _Current_svg = coloring->svgImport->svg;
     }
-    if (auto refresh = MethodRegistry::Find<RefreshFn>(kLoadRoot, kRefreshScollList)) {
-        refresh(current_LevelName);
+    // The thumbnail loader refreshes both grids and hides the loading overlay.
+    if (LoadRoot* loader = LoadRoot::inst()) {
+        loader->RefreshScollList(current_LevelName);
     } else {
         LoadingUIState(false);
     }
     ShowUI(menuUI.get());
 }
+
+std::string UIMain::isHasFileSaved(const std::string& levelName) const {
+    for (const std::string& record : SavedRecords()) {
+        if (record == levelName || levelXML::TemplateNameOf(record) == levelName) {
+            return record;
+        }
+    }
+    return "";
+}
+
+std::string UIMain::boolLocalHas(const std::string& localName) const {
+    const std::vector<std::string>& records = SavedRecords();
+    return std::find(records.begin(), records.end(), localName) != records.end() ? localName : "";
+}
+
+// ---- Screens and panels -----------------------------------------------------------------
 
 void UIMain::HideAllUI(CanvasGroup* ignoreUI) {
     for (CanvasGroup* group : {menuUI.get(), gamingUI.get()}) {
@@ -74,19 +321,46 @@ void UIMain::ShowUI(CanvasGroup* targetUI) {
     }
 }
 
+void UIMain::MyNoneState(bool state) {
+    SetActive(myNone_go, state);
+}
+
+void UIMain::SettingPanelState(bool state) {
+    if (settingPanel_go) {
+        if (auto* group = settingPanel_go->GetComponent<CanvasGroup>()) {
+            group->setAlpha(state ? 1.0f : 0.0f);
+            group->setInteractable(state);
+            group->setBlocksRaycasts(state);
+        }
+    }
+    if (auto initSetting = MenuContract::Find<MenuContract::CommandFn>(MenuContract::kSettingPanelUI,
+                                                                       MenuContract::kInitSetting)) {
+        initSetting();
+    }
+}
+
+void UIMain::ContactPanelState(bool state) {
+    SetActive(contactPanel_go, state);
+}
+
 void UIMain::LoadingUIState(bool state) {
     if (!state) {
         Debug::Log("load false");
     }
-    if (loading_go) {
-        loading_go->SetActive(state);
-    }
+    SetActive(loading_go, state);
 }
 
+void UIMain::RewardPopupUIState(bool state) {
+    SetActive(rewardPopup_go, state);
+}
+void UIMain::NoAdPopupUIState(bool state) {
+    SetActive(noAdPopup_go, state);
+}
 void UIMain::RewardBoardPopupUIState(bool state) {
-    if (rewardBoardPopup_go) {
-        rewardBoardPopup_go->SetActive(state);
-    }
+    SetActive(rewardBoardPopup_go, state);
+}
+void UIMain::NoAdBoardPopupUIState(bool state) {
+    SetActive(NoAdBoardPopup_go, state);
 }
 
 void UIMain::OnClickContinueColoring() {

@@ -1,0 +1,57 @@
+// The by-name contract between the menu and the panels that join the main scene from other
+// parts of the game: the completion panel (which doubles as the continue dialog), the
+// settings panel, the title banner's art switch and the menu step of the tutorial. Each
+// registers these static methods in MethodRegistry when it is built; the menu looks them
+// up at every call and, while one is missing, logs a warning and goes on without it.
+#pragma once
+
+#include "coloring/ColoringContract.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MethodRegistry.h"
+
+#include <functional>
+#include <string>
+
+class Transform;
+
+namespace MenuContract {
+
+// The completion panel opened as a continue dialog: the catalogue's ("home") or My works'
+// ("mypic"). Same method as the colouring screen's, with the panel's other two modes.
+inline const std::string& kEndAndCountineCanvas = ColoringContract::kEndAndCountineCanvas;
+inline const std::string& kInitBaseInfo = ColoringContract::kInitBaseInfo;
+using InitBaseInfoFn = ColoringContract::InitBaseInfoFn;
+inline constexpr int kPanelTypeMyPic = 1;
+inline constexpr int kPanelTypeHome = 2;
+
+// The settings panel: brings its switches up to date each time it is shown or hidden.
+inline const std::string kSettingPanelUI = "SettingPanelUI";
+inline const std::string kInitSetting = "InitSetting";
+using CommandFn = void();
+
+// The title banner: the first title panel under the given container shows the banner art
+// of the interface language.
+inline const std::string kUITitlePanel = "UITitlePanel";
+inline const std::string kInitTitle = "InitTitle";
+using InitTitleFn = void(Transform& viewsTrans);
+
+// The menu step of the tutorial: binds its highlighted cell to the first catalogue entry.
+inline const std::string kGuideStep1 = "GuideStep1";
+inline const std::string kInitStep1 = "InitStep1";
+
+// The remote settings' master switch of advertisements and reward locks (false while the
+// remote settings are missing: every picture is free).
+inline const std::string& kAndroidConfig = ColoringContract::kAndroidConfig;
+inline const std::string& kShouldShowADS = ColoringContract::kShouldShowADS;
+using FlagFn = ColoringContract::FlagFn;
+
+// The registered method, or an empty function with a warning naming what is missing.
+template <class Sig> std::function<Sig> Find(const std::string& className, const std::string& method) {
+    std::function<Sig> fn = MethodRegistry::Find<Sig>(className, method);
+    if (!fn) {
+        Debug::LogWarning("menu: no " + className + "." + method + " in this build; skipped");
+    }
+    return fn;
+}
+
+} // namespace MenuContract
