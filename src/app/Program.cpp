@@ -5,6 +5,7 @@
 #include "data/ContentLoaders.h"
 #include "data/LocalLanguage.h"
 #include "data/XMLRoot.h"
+#include "menus/MenuStateDump.h"
 #include "analytics/BuildSettings.h"
 #include "platform/android/desktop/DesktopSdk.h"
 #include "platform/audio/AudioDevice.h"
@@ -304,7 +305,9 @@ bool Program::DumpUi(const std::string& path) {
 }
 
 bool Program::DumpState(const std::string& path) {
-    return FileUtil::WriteAllTextAtomic(path, ColoringStateDump::Dump().dump(2) + "\n");
+    nlohmann::ordered_json state = ColoringStateDump::Dump();
+    state["menu"] = MenuStateDump::Dump();
+    return FileUtil::WriteAllTextAtomic(path, state.dump(2) + "\n");
 }
 
 bool Program::FindObjectCentre(const std::string& path, Vector2& centre) {
