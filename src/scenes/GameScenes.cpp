@@ -7,6 +7,7 @@
 #include "scenes/MainSceneBuilder.h"
 #include "scenes/PictureRootBuilder.h"
 #include "scenes/SdkDebugScene.h"
+#include "scenes/SdkObjectsBuilder.h"
 #include "settings/AudioController.h"
 
 namespace {
@@ -29,7 +30,10 @@ void BuildPictureScene(const GameScenes::Settings& settings) {
 } // namespace
 
 void GameScenes::Register(const Settings& settings) {
-    SceneManager::RegisterScene(kMainScene, [settings](Scene&) { MainSceneBuilder::Build(settings); });
+    SceneManager::RegisterScene(kMainScene, [settings](Scene&) {
+        SdkObjectsBuilder::EnsureBuilt(false);
+        MainSceneBuilder::Build(settings);
+    });
     SceneManager::RegisterScene(kPictureScene, [settings](Scene&) { BuildPictureScene(settings); });
     SceneManager::RegisterScene(SdkDebugScene::kName, [](Scene&) { SdkDebugScene::Build(); });
 }

@@ -8,11 +8,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SdkObjectsBuilder.h"
 #include "scenes/UiBuilder.h"
-#if FENNICK_WITH_ADS
-#include "ads/module/AdsEnvironment.h"
-#include "ads/module/AdsManager.h"
-#endif
 
 namespace {
 struct Entry {
@@ -38,10 +35,7 @@ void SdkDebugScene::Build() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->setTag(Camera::kMainCameraTag);
     cameraObject->AddComponent<Camera>()->setBackgroundColor(UiBuilder::Hex(UiBuilder::kPaper));
-#if FENNICK_WITH_ADS
-    GameObject::Create("AdsManager")->AddComponent<VNSDK::AdsManager>();
-    VNSDK::AdsEnvironment::Current().shouldShowADS = [] { return true; };
-#endif
+    SdkObjectsBuilder::EnsureBuilt(true);
     UiBuilder::MakeEventSystem();
 
     Canvas* canvas = UiBuilder::MakeCanvas("Canvas");
