@@ -116,20 +116,20 @@ void MenuFixture::SetCatalogue(const std::vector<Entry>& entries) {
     nlohmann::json list = nlohmann::json::array();
     catalogueNames.clear();
     fs::path thumbnails = assets() / "Resources" / "Svg";
-    if (fs::is_symlink(thumbnails) || !fs::exists(thumbnails)) {
-        fs::remove(thumbnails);
-        if (fs::exists(kBuiltThumbnails)) {
-            fs::create_directory_symlink(kBuiltThumbnails, thumbnails);
-        } else {
-            fs::create_directories(thumbnails);
-        }
-    }
+    fs::create_directories(thumbnails);
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         list.push_back({{"id", i}, {"name", e.svgname}, {"type", e.type}, {"svgname", e.svgname}});
         catalogueNames.push_back(e.svgname);
-        if (!fs::exists(thumbnails / (e.svgname + ".png"))) {
-            WriteThumbnail(thumbnails / (e.svgname + ".png"), i);
+        fs::path thumbnail = thumbnails / (e.svgname + ".png");
+        fs::path built = kBuiltThumbnails / thumbnail.filename();
+        if (fs::exists(thumbnail)) {
+            continue;
+        }
+        if (fs::exists(built)) {
+            fs::create_symlink(built, thumbnail);
+        } else {
+            WriteThumbnail(thumbnail, i);
         }
     }
     nlohmann::json test = nlohmann::json::object();
