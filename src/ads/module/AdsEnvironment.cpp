@@ -22,7 +22,8 @@ AdsEnvironment AdsEnvironment::Defaults() {
     env.setMusicMuted = [](bool muted) {
         AudioController* audio = AudioController::Instance();
         if (audio && audio->bgmSouce) {
-            audio->bgmSouce->setMute(muted);
+            // Unmuting after an ad keeps the music off for a player who switched it off.
+            audio->bgmSouce->setMute(muted || !audio->GetMusicState());
         }
     };
     return env;

@@ -309,4 +309,11 @@ TEST_F(AdsManagerTest, ByDefaultTheGroupIsTheStoredOneAndMutingActsOnTheMusic) {
     EXPECT_TRUE(audio->bgmSouce->mute());
     defaults.setMusicMuted(false);
     EXPECT_FALSE(audio->bgmSouce->mute());
+
+    // A player who switched the music off keeps it off when an ad closes.
+    PlayerPrefs::SetString("MusicSwitch", "False");
+    defaults.setMusicMuted(true);
+    defaults.setMusicMuted(false);
+    EXPECT_TRUE(audio->bgmSouce->mute());
+    PlayerPrefs::DeleteKey("MusicSwitch");
 }
