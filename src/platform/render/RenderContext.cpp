@@ -90,8 +90,13 @@ void RenderContext::DrawTexture(const Texture2D& texture, const Rect& rect, Colo
                     static_cast<int>(std::lround((1.0f - uvRect.yMax()) * th)),
                     static_cast<int>(std::lround(uvRect.width * tw)),
                     static_cast<int>(std::lround(uvRect.height * th))};
-    SDL_FRect destination{rect.x * scale_, (static_cast<float>(height_) - rect.yMax()) * scale_,
-                          rect.width * scale_, rect.height * scale_};
+    // Both edges are rounded to whole pixels (not the position and the size apart), so
+    // images that meet, such as the slices of a nine-sliced image, leave no gap between them.
+    const float left = std::round(rect.x * scale_);
+    const float right = std::round(rect.xMax() * scale_);
+    const float top = std::round((static_cast<float>(height_) - rect.yMax()) * scale_);
+    const float bottom = std::round((static_cast<float>(height_) - rect.y) * scale_);
+    SDL_FRect destination{left, top, right - left, bottom - top};
     backend_.DrawTexture(up.texture, source, destination, Color32(tint), mode);
 }
 
