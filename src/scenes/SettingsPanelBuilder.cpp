@@ -47,14 +47,7 @@ struct Ui {
 
 Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
            float border = 0) {
-    auto* image = rt->gameObject()->AddComponent<Image>();
-    image->setSprite(SpriteLoader::FromSvgScaled("ui/" + art, ui.scale, {border, border, border, border}));
-    image->setColor(color);
-    image->setRaycastTarget(false);
-    if (border > 0) {
-        image->setType(Image::Type::Sliced);
-    }
-    return image;
+    return UiPlacement::AddArt(rt, ui.scale, art, color, border);
 }
 
 Text* Label(RectTransform* rt, const std::string& content, int size, Color color, TextAnchor alignment) {

@@ -1,7 +1,9 @@
 #include "scenes/UiPlacement.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLoader.h"
 
 RectTransform* UiPlacement::Rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
@@ -13,4 +15,15 @@ RectTransform* UiPlacement::Place(const std::string& name, Transform* parent, Ve
     rt->setAnchoredPosition(position);
     rt->setSizeDelta(size);
     return rt;
+}
+
+Image* UiPlacement::AddArt(RectTransform* rt, float scale, const std::string& art, Color color, float border) {
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->setSprite(SpriteLoader::FromSvgScaled("ui/" + art, scale, {border, border, border, border}));
+    image->setColor(color);
+    image->setRaycastTarget(false);
+    if (border > 0) {
+        image->setType(Image::Type::Sliced);
+    }
+    return image;
 }
