@@ -15,7 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "scenes/ColoringScreenBuilder.h"
+#include "scenes/PictureSceneBuilder.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -46,7 +46,7 @@ GamingUI& OpenScreen() {
         Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
         RenderSystem::Instance().InitHeadless(1080, 1920);
         RenderSystem::Instance().AttachToEngine();
-        SceneManager::RegisterScene("ColoringBench", [](Scene&) { ColoringScreenBuilder::Build({}); });
+        SceneManager::RegisterScene("ColoringBench", [](Scene&) { PictureSceneBuilder::Build({}); });
         SceneManager::LoadScene("ColoringBench");
         StepFrame();
         GamingUI::Instance()->StartColor("bench-0", GeneratedPicture::Make(5000));

@@ -26,7 +26,7 @@
 #include "platform/files/Resources.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "scenes/ColoringScreenBuilder.h"
+#include "scenes/PictureSceneBuilder.h"
 #include "scenes/CompletionPanelBuilder.h"
 
 #include <SDL.h>
@@ -69,7 +69,7 @@ class FinishedPicture {
         RenderSystem::Instance().InitHeadless(1080, 1920);
         RenderSystem::Instance().AttachToEngine();
         SceneManager::RegisterScene("Bench", [](Scene&) {
-            ColoringScreenBuilder::Build({});
+            PictureSceneBuilder::Build({});
             UIMain* menu = UIMain::Instance();
             CompletionPanelBuilder::BuildCaptureCamera(GameObject::Find("SvgPivot")->transform());
             CompletionPanelBuilder::Build({menu->gamingUI.get(), menu->menuUI.get()});

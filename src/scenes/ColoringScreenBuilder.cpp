@@ -50,7 +50,6 @@ const Color kCream = Color::FromBytes(0xfd, 0xf6, 0xee);
 const Color kPaper = Color::FromBytes(0xff, 0xfa, 0xf5);
 const Color kRing = Color::FromBytes(0xe4, 0xdc, 0xe4);
 const Color kShade{0.29f, 0.27f, 0.33f, 0.16f};
-const Color kDim{0.16f, 0.14f, 0.2f, 0.5f};
 
 // Art and sizes at the screen's scale, so art is drawn once at its final pixel size.
 struct Ui {
@@ -284,49 +283,6 @@ CanvasGroup* BuildColoringUi(const Ui& ui, Transform* canvas, float inset, Gamin
     return group;
 }
 
-CanvasGroup* BuildMenuPlaceholder(const Ui& ui, Transform* canvas, float inset, UIMain* menu) {
-    RectTransform* root = Fill("MenuUI", canvas);
-    auto* group = root->gameObject()->AddComponent<CanvasGroup>();
-    Paint(root, nullptr, kCream, true);
-
-    RectTransform* banner = Rt(GameObject::CreateWith<RectTransform>("TitleBanner", root));
-    banner->setAnchors({0, 1}, {1, 1});
-    banner->setPivot({0.5f, 1});
-    banner->setAnchoredPosition({0, -inset});
-    banner->setSizeDelta({0, 300});
-    Paint(banner, ui.Art("banner_title"));
-    Label(Place("Title", banner, {0.5f, 0.5f}, {0, 5}, {760, 120}), "Fennick", 76, kInk);
-
-    RectTransform* panel = Place("Panel", root, {0.5f, 0.5f}, {0, -40}, {860, 720});
-    Paint(panel, ui.Art("panel", {64, 64, 64, 64}));
-    Paint(Place("Art", panel, {0.5f, 1}, {0, -70}, {220, 220}), ui.Art("star_full"));
-    Label(Place("Heading", panel, {0.5f, 1}, {0, -330}, {760, 80}), ui.Say("Saved!", "已保存！"), 64, kInk);
-    Label(Place("Body", panel, {0.5f, 1}, {0, -420}, {760, 70}),
-          ui.Say("Your picture waits for you.", "你的作品已为你保留。"), 42, kInk);
-
-    RectTransform* go = Place("ContinueButton", panel, {0.5f, 0}, {0, 70}, {560, 128});
-    Image* face = Paint(go, ui.Art("button_primary", {56, 56, 56, 56}), Color::white(), true);
-    Label(Fill("Label", go), ui.Say("Continue colouring", "继续涂色"), 50, Color::white());
-    auto* button = go->gameObject()->AddComponent<Button>();
-    button->setTargetGraphic(face);
-    button->onClick.Add(menu, &UIMain::OnClickContinueColoring);
-    return group;
-}
-
-GameObject* BuildLoadingOverlay(const Ui& ui) {
-    GameObject* canvasGo = GameObject::CreateWith<RectTransform>("LoadingCanvas");
-    canvasGo->AddComponent<CanvasScaler>();
-    canvasGo->AddComponent<Canvas>()->setSortingOrder(20);
-    RectTransform* dim = Fill("Loading", Rt(canvasGo));
-    Paint(dim, nullptr, kDim, true);
-    RectTransform* box = Place("Box", dim, {0.5f, 0.5f}, {0, 0}, {520, 320});
-    Paint(box, ui.Art("popup_panel", {44, 44, 44, 44}));
-    Paint(Place("Spinner", box, {0.5f, 1}, {0, -50}, {120, 120}), ui.Art("spinner"));
-    Label(Place("Label", box, {0.5f, 0}, {0, 56}, {460, 80}), ui.Say("Loading…", "加载中…"), 46, kInk);
-    dim->gameObject()->SetActive(false);
-    return dim->gameObject();
-}
-
 } // namespace
 
 void ColoringScreenBuilder::BuildPictureArea() {
@@ -350,7 +306,7 @@ void ColoringScreenBuilder::BuildPictureArea() {
     GameObject::Create("InputRoot")->AddComponent<InputRoot>();
 }
 
-void ColoringScreenBuilder::BuildInterface() {
+CanvasGroup* ColoringScreenBuilder::BuildInterface() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("ColoringCanvas");
@@ -358,22 +314,16 @@ void ColoringScreenBuilder::BuildInterface() {
     auto* canvas = canvasGo->AddComponent<Canvas>();
     Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
     float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;
-
-    GameObject* menuGo = GameObject::Create("UIMain");
-    menuGo->SetActive(false);
-    auto* menu = menuGo->AddComponent<UIMain>();
-    menu->gamingUI = BuildColoringUi(ui, canvasGo->transform(), inset, GamingUI::Instance());
-    menu->menuUI = BuildMenuPlaceholder(ui, canvasGo->transform(), inset, menu);
-    menu->loading_go = BuildLoadingOverlay(ui);
-    menuGo->SetActive(true);
+    return BuildColoringUi(ui, canvasGo->transform(), inset, GamingUI::Instance());
 }
 
-void ColoringScreenBuilder::Build(const Settings& settings) {
+CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
     BuildPictureArea();
-    BuildInterface();
+    CanvasGroup* screen = BuildInterface();
     if (!settings.picture.empty()) {
         auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
         opener->path = settings.picture;
         opener->record = settings.record;
     }
+    return screen;
 }

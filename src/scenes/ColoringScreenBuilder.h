@@ -2,13 +2,14 @@
 // picture root, importer, picture camera, gestures) and the interface canvas over it: a
 // top bar with the back and finish buttons, the area over the picture that passes
 // gestures, the bling switch, the palette panel with its tag bar and pages of colour
-// buttons (two rows a page), room for the banner below, the loading overlay, and the
-// menu's placeholder screen. Layout in the 1080 x 1920 reference units of the canvas.
+// buttons (two rows a page) and room for the banner below. The scene around it gives the
+// menu (UIMain) its screens. Layout in the 1080 x 1920 reference units of the canvas.
 #pragma once
 
 #include <string>
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
 class RectTransform;
 
@@ -21,8 +22,9 @@ class ColoringScreenBuilder {
         std::string record;
     };
 
-    // The scene's objects. Call inside a scene builder (SceneManager::RegisterScene).
-    static void Build(const Settings& settings);
+    // The screen's objects; returns the interface's group (the menu's `gamingUI`). Call
+    // inside a scene builder (SceneManager::RegisterScene).
+    static CanvasGroup* Build(const Settings& settings);
 
     // Layout, in reference units.
     static constexpr float kTopBarHeight = 170.0f;
@@ -47,5 +49,5 @@ class ColoringScreenBuilder {
 
   private:
     static void BuildPictureArea();
-    static void BuildInterface();
+    static CanvasGroup* BuildInterface();
 };

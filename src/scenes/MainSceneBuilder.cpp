@@ -2,7 +2,6 @@
 
 #include "data/ContentLoaders.h"
 #include "data/GameRoot.h"
-#include "data/LoadUI.h"
 #include "data/LocalLanguage.h"
 #include "data/Utils.h"
 #include "data/XMLRoot.h"
@@ -41,6 +40,7 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "scenes/ColoringScreenBuilder.h"
 #include "scenes/CompletionPanelBuilder.h"
+#include "scenes/LoadingOverlayBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
@@ -62,7 +62,7 @@ const Color kShade{0.29f, 0.27f, 0.33f, 0.16f};
 const Color kDim{0.16f, 0.14f, 0.2f, 0.55f};
 const Color kCaption{1.0f, 1.0f, 1.0f, 0.88f};
 
-// The 1080-unit reference of the popups' and the loading overlay's canvases.
+// The 1080-unit reference of the popups' canvas.
 constexpr Vector2 kPopupReference{1080.0f, 1920.0f};
 constexpr float kPopupRadius = 46.0f;
 const Color kPanelShadow = Color::FromBytes(0xe8, 0xdf, 0xe4);
@@ -523,36 +523,6 @@ void BuildOverlays(const Ui& ui, UIMain* menu) {
     menu->NoAdBoardPopup_go = BuildNoAdPopup<BoardNoAdPopupUI>(ui, root, "NoAdBoardPopup");
 }
 
-GameObject* BuildLoadingOverlay(const Ui& ui) {
-    Canvas* canvas = UI::MakeCanvas("LoadingCanvas", Builder::kLoadingSortingOrder, kPopupReference);
-    RectTransform* loading = UI::MakeInset("Loading", canvas->transform(), 0, 0, 0, 0);
-    Dim(loading);
-    RectTransform* box = UiPlacement::Place("Box", loading, {0.5f, 0.5f}, {0, 0}, {520, 340});
-    UI::AddRoundedRect(UI::MakeInset("Shadow", box, 0, -10, 0, 10), kPopupRadius, kPanelShadow);
-    UI::AddRoundedRect(UI::MakeInset("Rim", box, 0, 0, 0, 0), kPopupRadius, kPanelRim);
-    RectTransform* spinner = UiPlacement::Place("Spinner", box, {0.5f, 1}, {0, -56}, {128, 128});
-    UI::AddArt(spinner, "spinner");
-    UI::AddLabel(UiPlacement::Place("Label", box, {0.5f, 0}, {0, 56}, {460, 80}),
-                 ui.Say("Loading…", "加载中…"), 46, kInk);
-    loading->gameObject()->AddComponent<LoadUI>()->load_go = spinner->gameObject();
-    loading->gameObject()->SetActive(false);
-    return loading->gameObject();
-}
-
-// The colouring screen's builder gives the menu a stand-in screen and a plain loading
-// overlay of its own; this scene has the real ones. They are switched off before anything
-// wakes and go at the end of the first frame.
-void RemoveColoringStandIns(UIMain& menu) {
-    GameObject* standIns[] = {menu.menuUI ? menu.menuUI->gameObject() : nullptr,
-                              menu.loading_go ? menu.loading_go->transform()->root()->gameObject() : nullptr};
-    for (GameObject* standIn : standIns) {
-        if (standIn) {
-            standIn->SetActive(false);
-            Object::Destroy(standIn);
-        }
-    }
-}
-
 } // namespace
 
 int MainSceneBuilder::GridColumns() {
@@ -570,16 +540,14 @@ void MainSceneBuilder::Build(const GameScenes::Settings& settings) {
     ContentLoaders::Register();
     MenuMethods::Register();
 
-    ColoringScreenBuilder::Build({});
-    UIMain* menu = UIMain::Instance();
-    RemoveColoringStandIns(*menu);
     Ui ui{UIMain::lang() == Lang::zh};
+    auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
+    menu->gamingUI = ColoringScreenBuilder::Build({});
     menu->menuUI = BuildMenuScreen(ui, menu);
     BuildPanels(menu);
     BuildOverlays(ui, menu);
-    menu->loading_go = BuildLoadingOverlay(ui);
+    menu->loading_go = LoadingOverlayBuilder::Build(ui.chinese);
     GameObject::Create("MainCountineUI")->AddComponent<MainCountineUI>();
     GameObject::Create("MyCountineUI")->AddComponent<MyCountineUI>();
-    menu->ShowUI(menu->menuUI.get());
     GameObject::Create("GameRoot")->AddComponent<GameRoot>();
 }

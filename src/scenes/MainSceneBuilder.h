@@ -32,13 +32,12 @@ class MainSceneBuilder {
     static constexpr float kGridRowSpacing = 34.0f;
     static constexpr float kMyHeaderHeight = 200.0f;
     // Canvases from the bottom: the colouring screen, the menu, the completion panel, the
-    // settings panel, the popups (the palette popup opens over the colouring screen, the
-    // picture popup over the completion panel) and the loading overlay.
+    // settings panel and the popups (the palette popup opens over the colouring screen, the
+    // picture popup over the completion panel); the loading overlay is above them all.
     static constexpr int kMenuSortingOrder = 1;
     static constexpr int kCompletionSortingOrder = 8;
     static constexpr int kSettingsSortingOrder = 9;
     static constexpr int kPopupSortingOrder = 15;
-    static constexpr int kLoadingSortingOrder = 20;
 
     // Columns of the catalogue and My works grids for the screen now.
     static int GridColumns();

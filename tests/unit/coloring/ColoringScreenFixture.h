@@ -17,7 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "scenes/ColoringScreenBuilder.h"
+#include "scenes/PictureSceneBuilder.h"
 #include "startup/GameState.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
@@ -63,9 +63,8 @@ class ColoringScreenFixture : public EngineFixture {
 
     // Builds the screen; with a picture it opens on the first frame.
     void BuildScreen(const std::string& picture = "", const std::string& record = "") {
-        ColoringScreenBuilder::Settings settings{picture, record};
-        SceneManager::RegisterScene("Coloring",
-                                    [settings](Scene&) { ColoringScreenBuilder::Build(settings); });
+        GameScenes::Settings settings{.picture = picture, .record = record};
+        SceneManager::RegisterScene("Coloring", [settings](Scene&) { PictureSceneBuilder::Build(settings); });
         SceneManager::LoadScene("Coloring");
         Step(2);
         ui = GamingUI::Instance();

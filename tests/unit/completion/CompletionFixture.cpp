@@ -18,7 +18,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
-#include "scenes/ColoringScreenBuilder.h"
+#include "scenes/PictureSceneBuilder.h"
 #include "scenes/CompletionPanelBuilder.h"
 #include "startup/GameState.h"
 
@@ -157,7 +157,7 @@ void CompletionFixture::StartRendering(int width, int height) {
 
 void CompletionFixture::BuildScene(const std::string& picture, const std::string& record) {
     SceneManager::RegisterScene("Completion", [](Scene&) {
-        ColoringScreenBuilder::Build({});
+        PictureSceneBuilder::Build({});
         UIMain* menu = UIMain::Instance();
         CompletionPanelBuilder::BuildCaptureCamera(GameObject::Find("SvgPivot")->transform());
         CompletionPanelBuilder::Build({menu->gamingUI.get(), menu->menuUI.get()});

@@ -22,7 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "scenes/ColoringScreenBuilder.h"
+#include "scenes/PictureSceneBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "settings/AudioController.h"
@@ -253,7 +253,7 @@ TEST_F(SettingPanelUITest, TheTitleBannerShowsTheArtOfTheGamesLanguage) {
 TEST_F(SettingPanelUITest, ThePanelLooksFinishedOverTheMenu) {
     ASSERT_TRUE(RenderSystem::Instance().InitHeadless(1080, 1920));
     RenderSystem::Instance().AttachToEngine();
-    ColoringScreenBuilder::Build({});
+    PictureSceneBuilder::Build({});
     PlayerPrefs::SetString(StoredKeys::SoundSwitch, "False");
     BuildShown();
     Step(3);
