@@ -296,32 +296,35 @@ void GamingUI::OnToggleChange(Color color, PaletteSlot _toggleOnPos, bool isOn) 
     if (isOn) {
         toggleOnPos = _toggleOnPos;
         curPaintColor.color = color;
-        for (const Ref<ColoringPiece>& piece : coloringPieceArr) {
-            if (piece) {
-                piece->SetHighLight(piece->defaultColor.color.ApproximatelyEquals(color));
-            }
-        }
+        HighlightPiecesOf(color);
         return;
     }
     if (toggleOnPos == _toggleOnPos) {
         toggleOnPos = PaletteSlot::none();
         curPaintColor = kNoPaint;
-        for (const Ref<ColoringPiece>& piece : coloringPieceArr) {
-            if (piece) {
-                piece->SetHighLight(false);
-            }
-        }
+        HighlightPiecesOf(std::nullopt);
     }
 }
 
 void GamingUI::OnToggleSetDefault() {
     toggleOnPos = PaletteSlot::none();
     curPaintColor.color = kNoPaint.color;
+    HighlightPiecesOf(std::nullopt);
+}
+
+void GamingUI::HighlightPiecesOf(std::optional<Color> selected) {
     for (const Ref<ColoringPiece>& piece : coloringPieceArr) {
         if (piece) {
-            piece->SetHighLight(false);
+            piece->SetHighLight(selected && piece->defaultColor.color.ApproximatelyEquals(*selected));
         }
     }
+}
+
+std::optional<Color> GamingUI::SelectedColor() const {
+    if (toggleOnPos == PaletteSlot::none()) {
+        return std::nullopt;
+    }
+    return curPaintColor.color;
 }
 
 void GamingUI::OnFinishedButton() {
@@ -455,10 +458,7 @@ void GamingUI::SaveProg() {
     if (!playing) {
         return;
     }
-    using namespace ColoringContract;
-    if (auto capture = LaterPart<SaveProgImageFn>(kCaptureCamera, kSaveProgImage)) {
-        capture(levelName);
-    }
+    CaptureProgressImage();
     std::vector<Color> colors;
     std::vector<bool> blings;
     colors.reserve(coloringPieceArr.size());
@@ -470,6 +470,17 @@ void GamingUI::SaveProg() {
     }
     PlayerPrefsX::SetColorArray(StoredKeys::ColorArr(levelName), colors);
     PlayerPrefsX::SetBoolArray(StoredKeys::WithBlingArr(levelName), blings);
+}
+
+void GamingUI::CaptureProgressImage() {
+    using namespace ColoringContract;
+    auto capture = LaterPart<SaveProgImageFn>(kCaptureCamera, kSaveProgImage);
+    if (!capture) {
+        return;
+    }
+    HighlightPiecesOf(std::nullopt);
+    capture(levelName);
+    HighlightPiecesOf(SelectedColor());
 }
 
 void GamingUI::LoadProg() {

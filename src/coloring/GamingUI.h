@@ -15,6 +15,7 @@
 #include "platform/core/Vector3.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void OnShowBanner();
     void CallCompleteEvent();
 
-    // Progress of the open picture under levelName + "_ColorArr" / "_WithBlingArr".
+    // Progress of the open picture under levelName + "_ColorArr" / "_WithBlingArr", and its
+    // progress image, drawn without the selected colour's highlight.
     void SaveProg();
     void LoadProg();
 
@@ -117,6 +119,10 @@ class GamingUI : public VelSingleMono<GamingUI> {
     bool ShouldShowBanner() const;
     std::string InterstitialPosition() const;
     void ReportLeavingPicture();
+    // Highlights the unpainted pieces whose target is `selected`; nullopt clears them all.
+    void HighlightPiecesOf(std::optional<Color> selected);
+    std::optional<Color> SelectedColor() const;
+    void CaptureProgressImage();
 
     BannerLayout raised_;
 };
