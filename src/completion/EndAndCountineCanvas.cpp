@@ -17,7 +17,6 @@
 #include "platform/core/MethodRegistry.h"
 #include "platform/device/Permission.h"
 #include "platform/device/Screen.h"
-#include "platform/device/SystemLanguage.h"
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Resources.h"
@@ -630,7 +629,7 @@ std::string EndAndCountineCanvas::SaveNotice(const std::string& toast, const std
 }
 
 void EndAndCountineCanvas::GetGameFuncName(const std::string& toast) {
-    std::string notice = SaveNotice(toast, SystemLanguage::Name());
+    std::string notice = SaveNotice(toast, UIMain::SystemLanguageName());
     if (notice.empty()) {
         return;
     }

@@ -55,6 +55,10 @@ std::string& UIMain::systemLanguage() {
     return name;
 }
 
+const std::string& UIMain::SystemLanguageName() {
+    return systemLanguage();
+}
+
 void UIMain::SetSystemLanguage(const std::string& name) {
     systemLanguage() = name;
     cachedLang().reset();

@@ -39,6 +39,9 @@ class UIMain : public VelSingleMono<UIMain> {
     // The system language's name ("English", "Chinese", "ChineseSimplified",
     // "ChineseTraditional", ...); the program sets it. Clears the cached language.
     static void SetSystemLanguage(const std::string& name);
+    // The name set last ("English" until the program sets one); the screens that choose a
+    // text by the system language read it here, so --lang reaches all of them.
+    static const std::string& SystemLanguageName();
 
     // The home page's host: the catalogue grid is made inside it when the page is built.
     Ref<GameObject> newMainScrollView;

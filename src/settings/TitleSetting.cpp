@@ -1,9 +1,9 @@
 #include "settings/TitleSetting.h"
 
-#include "platform/device/SystemLanguage.h"
+#include "menus/UIMain.h"
 
 void TitleSetting::Start() {
-    ShowFor(SystemLanguage::Name());
+    ShowFor(UIMain::SystemLanguageName());
 }
 
 void TitleSetting::ShowFor(const std::string& systemLanguage) {

@@ -242,11 +242,11 @@ TEST(SaveNotice, FollowsTheAnswerAndTheSystemLanguage) {
 
 // The SDK's answer arrives as a message to the panel's object and shows as a toast.
 TEST_F(CompletionScreenTest, TheSaveAnswerShowsAToastInTheSystemLanguage) {
-    ScopedDeviceLocale locale("fr_FR.UTF-8");
     BuildScene();
+    UIMain::SetSystemLanguage("French");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "0");
     Step();
-    locale.Set("en_US.UTF-8");
+    UIMain::SetSystemLanguage("English");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "2");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "5");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kShareCallback, "0");
