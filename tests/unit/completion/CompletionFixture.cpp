@@ -22,7 +22,6 @@
 #include "scenes/CompletionPanelBuilder.h"
 #include "startup/GameState.h"
 
-#include <cstdlib>
 
 RecordingSdk::RecordingSdk() {
     using namespace AdsContract;
@@ -93,29 +92,6 @@ RecordingParts::~RecordingParts() {
                                      ColoringContract::kAndroidConfig}) {
         MethodRegistry::Unregister(owner);
     }
-}
-
-ScopedDeviceLocale::ScopedDeviceLocale(const char* lang) {
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        saved_[variable] = value ? std::optional<std::string>(value) : std::nullopt;
-        unsetenv(variable);
-    }
-    Set(lang);
-}
-
-ScopedDeviceLocale::~ScopedDeviceLocale() {
-    for (const auto& [variable, value] : saved_) {
-        if (value) {
-            setenv(variable.c_str(), value->c_str(), 1);
-        } else {
-            unsetenv(variable.c_str());
-        }
-    }
-}
-
-void ScopedDeviceLocale::Set(const char* lang) {
-    setenv("LANG", lang, 1);
 }
 
 void CompletionFixture::SetUp() {

@@ -16,7 +16,6 @@
 #include "unit/analytics/RecordingAnalytics.h"
 #include "unit/coloring/FakeAdFacade.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,20 +56,6 @@ class RecordingParts {
 
     std::vector<std::string> calls;
     bool adsOn = false;
-};
-
-// The device's language as SDL reads it (the LANG setting; the more specific ones are
-// cleared), put back when the object goes.
-class ScopedDeviceLocale {
-  public:
-    explicit ScopedDeviceLocale(const char* lang);
-    ~ScopedDeviceLocale();
-    ScopedDeviceLocale(const ScopedDeviceLocale&) = delete;
-    ScopedDeviceLocale& operator=(const ScopedDeviceLocale&) = delete;
-    void Set(const char* lang);
-
-  private:
-    std::map<std::string, std::optional<std::string>> saved_;
 };
 
 class CompletionFixture : public EngineFixture {

@@ -45,7 +45,6 @@ class CompletionSdkTest : public CompletionFixture {
 };
 
 TEST_F(CompletionSdkTest, SaveAndShareReachTheAlbumAndTheShareSheet) {
-    ScopedDeviceLocale locale("en_GB.UTF-8");
     const std::string record = "animal_fish-202406151504050000";
     StartRendering();
     BuildScene("animal_fish", record);

@@ -1,6 +1,7 @@
 #include "unit/completion/CompletionFixture.h"
 
 #include "data/StoredKeys.h"
+#include "picture/ColoringPiece.h"
 #include "platform/core/Debug.h"
 #include "platform/core/NativeMessages.h"
 #include "platform/device/Permission.h"
@@ -8,6 +9,7 @@
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
 #include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -20,6 +22,7 @@
 #include "scenes/CompletionPanelBuilder.h"
 #include "startup/GameState.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -109,6 +112,37 @@ TEST_F(CompletionScreenTest, FinishingWritesTheProgressImageAndOpensOnIt) {
     EXPECT_NE(std::find(events.begin(), events.end(), "complete"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "enter_share"), events.end());
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::FisterOpenEnd, -1), 999) << "group A gets no completion hints";
+}
+
+// The selected colour's stripes mark pieces while colouring; the record's image shows the
+// picture as painted, and the stripes are back once it is taken.
+TEST_F(CompletionScreenTest, TheProgressImageLeavesOutTheSelectedColoursHighlight) {
+    StartRendering();
+    BuildScene("animal_cat", kRecord);
+    const Color target = coloring->coloringPieceArr.front()->defaultColor.color;
+    std::vector<ColoringPiece*> unpainted;
+    for (const Ref<ColoringPiece>& piece : coloring->coloringPieceArr) {
+        if (piece->defaultColor.color.ApproximatelyEquals(target)) {
+            piece->SetColor(coloring->defaultColor, false);
+            unpainted.push_back(piece.get());
+        }
+    }
+    auto highlighted = [&] {
+        return std::all_of(unpainted.begin(), unpainted.end(), [&](ColoringPiece* piece) {
+            return piece->GetComponent<MeshRenderer>()->sharedMaterial() == coloring->highLightMat;
+        });
+    };
+    coloring->SaveProg();
+    const std::vector<Color32> plain = capture->txtureSmall->GetPixels32();
+
+    coloring->OnToggleChange(target, PaletteSlot{0, 0}, true);
+    ASSERT_TRUE(highlighted());
+    capture->saveProgImage(kRecord);
+    ASSERT_NE(capture->txtureSmall->GetPixels32(), plain) << "the stripes show in a capture taken as they are";
+
+    coloring->SaveProg();
+    EXPECT_EQ(capture->txtureSmall->GetPixels32(), plain);
+    EXPECT_TRUE(highlighted());
 }
 
 TEST_F(CompletionScreenTest, ProgressCaptureRefusesARecordNameThatLeavesTheDataFolder) {
