@@ -218,6 +218,7 @@ void EndAndCountineCanvas::UpdateLayout(panelType type) {
 void EndAndCountineCanvas::OpenSharePanel(const std::string& _levelName) {
     levelName = _levelName;
     capturedName = DataFileOf(kCaptureSuffix);
+    FindReportedId();
     if (InDialogMode()) {
         if (finishImage && finishImage->transform()->parent()) {
             finishImage->transform()->parent()->gameObject()->SetActive(false);
@@ -243,22 +244,30 @@ void EndAndCountineCanvas::OpenSharePanel(const std::string& _levelName) {
         }
         ReportSharePanelEvent("enter_share");
     }
-    if (!levelName.empty()) {
-        std::string prefix = levelXML::TemplateNameOf(levelName);
-        if (const XMLRoot::EntryDict* catalogue = Catalogue()) {
-            for (const auto& [key, entry] : *catalogue) {
-                if (entry && entry->name == prefix) {
-                    id = entry->id;
-                }
-            }
-        }
-    }
     ShowColoringScreen(false);
     ShowPanel(true);
     if (GamingUI* coloring = GamingUI::Instance()) {
         coloring->playing = false;
     }
     StarRote();
+}
+
+// A started template's entry is named by its newest record, so an entry belongs to the
+// shown record when the template parts of the two names agree. OpenSharePanel looks it up
+// before the completion screen reports itself, so that every event of the panel names the
+// picture shown rather than one shown earlier.
+void EndAndCountineCanvas::FindReportedId() {
+    if (levelName.empty()) {
+        return;
+    }
+    std::string prefix = levelXML::TemplateNameOf(levelName);
+    if (const XMLRoot::EntryDict* catalogue = Catalogue()) {
+        for (const auto& [key, entry] : *catalogue) {
+            if (entry && levelXML::TemplateNameOf(entry->name) == prefix) {
+                id = entry->id;
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- shown picture and star

@@ -130,6 +130,9 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     void ShowPanel(bool shown);
     void ShowColoringScreen(bool shown);
     void ReportSharePanelEvent(const std::string& eventName) const;
+    // Sets `id` to the catalogue id of the shown record's template; kept when the catalogue
+    // has no entry of that template.
+    void FindReportedId();
     std::string ObjectName() const;
     // The data-folder path of a file named after the record, or empty (with an error
     // line) when the record's name could lead out of the folder.

@@ -394,15 +394,25 @@ TEST_F(CompletionScreenTest, NextIsTheFirstUnstartedPictureAfterTheFinishedOne) 
               (RecordingAnalytics::Call{"SetThinkTrackEvent", "next_click", "{\"template_type\":\"free\"}"}));
 }
 
-TEST_F(CompletionScreenTest, TheReportedIdIsTheEntryStillNamedByTheRecordsTemplate) {
+TEST_F(CompletionScreenTest, TheReportedIdIsTheEntryOfTheRecordsTemplate) {
     BuildScene();
     SetCatalogue(
         {{"animal_owl", "animal_owl"}, {"animal_fish", "animal_fish"}, {"animal_cat", "animal_cat"}});
     panel->InitBaseInfo(kRecord, "", 9, "free", panelType::home);
-    EXPECT_EQ(panel->id, 2);
-    SetCatalogue({{"animal_owl", "animal_owl"}, {kRecord, "animal_cat"}});
+    EXPECT_EQ(panel->id, 2) << "an entry named by the bare template";
+    SetCatalogue({{"animal_owl", "animal_owl"}, {"animal_cat-202406200000000000", "animal_cat"}});
+    panel->InitBaseInfo(kRecord, "", 9, "free", panelType::mypic);
+    EXPECT_EQ(panel->id, 1) << "an entry named by a newer record of the template";
+    SetCatalogue({{"animal_owl", "animal_owl"}});
     panel->InitBaseInfo(kRecord, "", 9, "free", panelType::home);
-    EXPECT_EQ(panel->id, 2) << "an entry showing the record itself does not match: the id stays";
+    EXPECT_EQ(panel->id, 1) << "no entry of the template: the id stays";
+
+    SetCatalogue({{"animal_owl", "animal_owl"}, {"animal_fish", "animal_fish"}, {kRecord, "animal_cat"}});
+    analytics.calls.clear();
+    panel->InitBaseInfo(kRecord, "", 9, "free", panelType::share);
+    ASSERT_EQ(EventNames().back(), "enter_share");
+    EXPECT_NE(analytics.calls.back().json.find("\"id\":2,"), std::string::npos)
+        << "the completion screen reports the finished picture: " << analytics.calls.back().json;
 }
 
 TEST_F(CompletionScreenTest, WithoutAnUnstartedPictureAfterItNextClosesToTheMenu) {
