@@ -58,9 +58,16 @@ bool Earlier(const SphereSweep::Contact& candidate, const std::optional<SphereSw
     if (!best || candidate.distance < best->distance) {
         return true;
     }
+    if (candidate.distance != best->distance) {
+        return false;
+    }
     // Two triangles touched at once: at the start, the one nearer the sphere's centre.
-    return candidate.distance == best->distance && candidate.distance == 0.0f &&
-           (candidate.point - origin).sqrMagnitude() < (best->point - origin).sqrMagnitude();
+    if (candidate.distance == 0.0f) {
+        return (candidate.point - origin).sqrMagnitude() < (best->point - origin).sqrMagnitude();
+    }
+    // A face's tangent point and a neighbour's edge a hair beside it round to the same
+    // distance; the face is the true first contact, and its point lies under the sphere.
+    return candidate.onFace && !best->onFace;
 }
 } // namespace
 

@@ -133,6 +133,25 @@ TEST_F(PhysicsQueries, HitPointsTellThePieceUnderTheFingerFromItsNeighbour) {
     }
 }
 
+// A finger a hair beside the diagonal that splits a square into its two triangles (laid
+// out as the picture importer lays them): from a camera far away the face under the finger
+// and the edge beside it are reached at the same distance in single precision, and the
+// hit is still the point under the finger, not the nearest point of the diagonal.
+TEST_F(PhysicsQueries, AFingerBesideTheDiagonalHitsTheFaceUnderIt) {
+    MeshCollider* square = Piece("square", {-1.0f, 1.6f, -0.1f}, 1.8f);
+    auto mesh = std::make_shared<Mesh>("imported square");
+    mesh->setVertices({{0.9f, 0.9f, 0}, {-0.9f, -0.9f, 0}, {-0.9f, 0.9f, 0}, {0.9f, -0.9f, 0}});
+    mesh->setTriangles({1, 0, 3, 0, 1, 2});
+    square->setSharedMesh(mesh);
+    for (float offset : {0.0002f, 0.0004f, 0.0008f}) {
+        const float x = -1.0f - offset;
+        const float y = 1.6f + offset;
+        auto hits = Physics::SphereCastAll(Ray({x, y, -79.7f}, {0, 0, 1}), kTapRadius, 500.0f, kPieceMask);
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_NEAR(PlanarDistance(hits[0], x, y), 0.0f, 1e-5f) << "finger " << offset << " beside the diagonal";
+    }
+}
+
 TEST_F(PhysicsQueries, BackFacesCountOnlyWhenSwitchedOn) {
     Piece("away", {0, 0, 0}, 1.0f, Facing::Away);
     // The front turns with the transform as a normal would: a depth scale of -1 turns a
