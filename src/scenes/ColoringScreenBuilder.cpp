@@ -33,9 +33,11 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "platform/ui/lists/Snapper.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -224,7 +226,8 @@ void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring)
 // The bling switch: the toggle on top, its art one and two levels below it, so the
 // gesture gate can tell a tap on it from a tap on the picture.
 Toggle* BuildBlingSwitch(const Ui& ui, Transform* root) {
-    RectTransform* rt = Place("BlingToggle", root, {1, 0}, {-32, Builder::kPanelHeight + 22}, {300, 88});
+    RectTransform* rt =
+        Place("BlingToggle", root, {1, 0}, {-32, Builder::kBlingBottom}, {300, Builder::kBlingHeight});
     GameObject* go = rt->gameObject();
     go->SetActive(false);
     Paint(Fill("Plate", rt), ui.Art("button_plain", {48, 48, 48, 48}), Color{1, 1, 1, 0.92f}, true);
@@ -285,17 +288,27 @@ CanvasGroup* BuildColoringUi(const Ui& ui, Transform* canvas, float inset, Gamin
 
 } // namespace
 
-void ColoringScreenBuilder::BuildPictureArea() {
+ColoringScreenBuilder::Framing ColoringScreenBuilder::FrameFor(float screenHeight, float canvasScale,
+                                                               float safeTop, float pictureY) {
+    float below = (kBlingBottom + kBlingHeight) * canvasScale;
+    float above = kTopBarHeight * canvasScale + safeTop;
+    float free = std::max(screenHeight - below - above, 1.0f);
+    Framing framing;
+    framing.orthographicSize = std::max(kCameraOrthographicSize, kFramedExtent * screenHeight / (2.0f * free));
+    float unitsPerPixel = 2.0f * framing.orthographicSize / screenHeight;
+    framing.rigY = pictureY - (below - above) / 2.0f * unitsPerPixel;
+    return framing;
+}
+
+Camera* ColoringScreenBuilder::BuildPictureArea() {
     if (!AudioController::Instance()) {
         AudioController::Create();
     }
     PictureRootBuilder::Built built = PictureRootBuilder::Build();
-    built.camera->setOrthographicSize(kCameraOrthographicSize);
     built.camera->setBackgroundColor(kCream);
-    // The camera hangs below a rig that centres the picture in the area between the top
-    // bar and the palette; the tutorial's camera moves are local to it.
+    // The camera hangs below a rig that centres the picture in the area between the bars;
+    // the tutorial's camera moves are local to it.
     GameObject* rig = GameObject::Create("CameraRig");
-    rig->transform()->setPosition({0.0f, kCameraRigY, 0.0f});
     built.camera->transform()->SetParent(rig->transform(), false);
     built.camera->transform()->setLocalPosition({0.0f, 0.0f, kCameraLocalZ});
     GamingUI::Instance()->svgImport = built.svgImport;
@@ -304,6 +317,7 @@ void ColoringScreenBuilder::BuildPictureArea() {
     camera->neonRoot = built.pivot;
     camera->myCamera = built.camera;
     GameObject::Create("InputRoot")->AddComponent<InputRoot>();
+    return built.camera;
 }
 
 CanvasGroup* ColoringScreenBuilder::BuildInterface() {
@@ -318,8 +332,12 @@ CanvasGroup* ColoringScreenBuilder::BuildInterface() {
 }
 
 CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
-    BuildPictureArea();
+    Camera* camera = BuildPictureArea();
     CanvasGroup* screen = BuildInterface();
+    Framing framing = FrameFor(static_cast<float>(Screen::height()), UiBuilder::ArtScaleOf(screen->transform()),
+                               static_cast<float>(Screen::safeAreaTop()), GamingUI::Instance()->svgPos);
+    camera->setOrthographicSize(framing.orthographicSize);
+    camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});
     if (!settings.picture.empty()) {
         auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
         opener->path = settings.picture;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class Camera;
 class Canvas;
 class CanvasGroup;
 class GameObject;
@@ -39,15 +40,27 @@ class ColoringScreenBuilder {
     static constexpr float kSwatchSize = 116.0f;
     static constexpr float kButtonStep = 142.0f;
     static constexpr float kRowStep = 150.0f;
-    // Half the camera's view height in world units: the 5-unit picture square spans the
-    // screen's width with a margin.
+    static constexpr float kBlingBottom = kPanelHeight + 22.0f;
+    static constexpr float kBlingHeight = 88.0f;
+    // Half the camera's view height in world units on a phone: the 5-unit picture square
+    // spans the screen's width with a margin. Wider screens see more, so the picture fits
+    // between the bars.
     static constexpr float kCameraOrthographicSize = 4.9f;
-    // The camera rig's height: the picture's centre (0.6 units up while colouring) then
-    // lies in the middle of the area between the top bar and the palette.
-    static constexpr float kCameraRigY = -0.34f;
+    // The picture square and the margin it keeps from the bars, in world units.
+    static constexpr float kFramedExtent = 5.3f;
     static constexpr float kCameraLocalZ = -80.0f;
 
+    // How the camera frames the picture on a screen: its half view height and the camera
+    // rig's height, which puts the picture's centre (`pictureY` while colouring) in the
+    // middle of the area between the top bar and the bling switch above the palette.
+    struct Framing {
+        float orthographicSize = kCameraOrthographicSize;
+        float rigY = 0.0f;
+    };
+    // `canvasScale` is the interface canvas's scale factor, `safeTop` the notch in pixels.
+    static Framing FrameFor(float screenHeight, float canvasScale, float safeTop, float pictureY);
+
   private:
-    static void BuildPictureArea();
+    static Camera* BuildPictureArea();
     static CanvasGroup* BuildInterface();
 };

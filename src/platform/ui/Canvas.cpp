@@ -56,8 +56,10 @@ void Canvas::setSortingOrder(int order) {
 }
 
 float Canvas::scaleFactor() const {
+    // Enabled, not awake: the scene builders read the scale before anything wakes, so art is
+    // drawn once at its final size.
     const auto* scaler = GetComponent<CanvasScaler>();
-    return scaler && scaler->isActiveAndEnabled() ? scaler->ComputeScaleFactor(ScreenSize()) : 1.0f;
+    return scaler && scaler->enabled() ? scaler->ComputeScaleFactor(ScreenSize()) : 1.0f;
 }
 
 bool Canvas::isRootCanvas() const {
