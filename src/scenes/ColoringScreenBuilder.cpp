@@ -288,14 +288,16 @@ CanvasGroup* BuildColoringUi(const Ui& ui, Transform* canvas, float inset, Gamin
 
 } // namespace
 
-ColoringScreenBuilder::Framing ColoringScreenBuilder::FrameFor(float screenHeight, float canvasScale,
-                                                               float safeTop, float pictureY) {
+ColoringScreenBuilder::Framing ColoringScreenBuilder::FrameFor(Vector2 screen, float canvasScale, float safeTop,
+                                                               float pictureY) {
     float below = (kBlingBottom + kBlingHeight) * canvasScale;
     float above = kTopBarHeight * canvasScale + safeTop;
-    float free = std::max(screenHeight - below - above, 1.0f);
+    float free = std::max(screen.y - below - above, 1.0f);
+    float aspect = screen.x / std::max(screen.y, 1.0f);
     Framing framing;
-    framing.orthographicSize = std::max(kCameraOrthographicSize, kFramedExtent * screenHeight / (2.0f * free));
-    float unitsPerPixel = 2.0f * framing.orthographicSize / screenHeight;
+    framing.orthographicSize = std::max(kCameraOrthographicSize * kReferenceAspect / aspect,
+                                        kFramedExtent * screen.y / (2.0f * free));
+    float unitsPerPixel = 2.0f * framing.orthographicSize / screen.y;
     framing.rigY = pictureY - (below - above) / 2.0f * unitsPerPixel;
     return framing;
 }
@@ -334,7 +336,8 @@ CanvasGroup* ColoringScreenBuilder::BuildInterface() {
 CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
     Camera* camera = BuildPictureArea();
     CanvasGroup* screen = BuildInterface();
-    Framing framing = FrameFor(static_cast<float>(Screen::height()), UiBuilder::ArtScaleOf(screen->transform()),
+    Vector2 screenSize{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    Framing framing = FrameFor(screenSize, UiBuilder::ArtScaleOf(screen->transform()),
                                static_cast<float>(Screen::safeAreaTop()), GamingUI::Instance()->svgPos);
     camera->setOrthographicSize(framing.orthographicSize);
     camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});

@@ -6,6 +6,8 @@
 // menu (UIMain) its screens. Layout in the 1080 x 1920 reference units of the canvas.
 #pragma once
 
+#include "platform/core/Vector2.h"
+
 #include <string>
 
 class Camera;
@@ -42,10 +44,11 @@ class ColoringScreenBuilder {
     static constexpr float kRowStep = 150.0f;
     static constexpr float kBlingBottom = kPanelHeight + 22.0f;
     static constexpr float kBlingHeight = 88.0f;
-    // Half the camera's view height in world units on a phone: the 5-unit picture square
-    // spans the screen's width with a margin. Wider screens see more, so the picture fits
-    // between the bars.
+    // Half the camera's view height in world units on the 1080 x 1920 reference screen: the
+    // 5-unit picture square spans the screen's width with a margin. Every screen sees at
+    // least that width, and enough height for the picture between the bars.
     static constexpr float kCameraOrthographicSize = 4.9f;
+    static constexpr float kReferenceAspect = 1080.0f / 1920.0f;
     // The picture square and the margin it keeps from the bars, in world units.
     static constexpr float kFramedExtent = 5.3f;
     static constexpr float kCameraLocalZ = -80.0f;
@@ -58,7 +61,7 @@ class ColoringScreenBuilder {
         float rigY = 0.0f;
     };
     // `canvasScale` is the interface canvas's scale factor, `safeTop` the notch in pixels.
-    static Framing FrameFor(float screenHeight, float canvasScale, float safeTop, float pictureY);
+    static Framing FrameFor(Vector2 screen, float canvasScale, float safeTop, float pictureY);
 
   private:
     static Camera* BuildPictureArea();
