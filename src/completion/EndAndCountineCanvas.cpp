@@ -398,9 +398,7 @@ void EndAndCountineCanvas::OnEnterNextPicItem() {
     if (type != 0) {
         return;
     }
-    if (auto enter = LaterPart<EnterGameFn>(kUIMain, kEnterGame)) {
-        enter(next->name, nextSvginfo, false);
-    }
+    EnterNextPicture(*next);
     ShowPanel(false);
     if (rawImage) {
         rawImage->setTexture(defaultTexture);
@@ -434,8 +432,13 @@ void EndAndCountineCanvas::OnRewardCompleteCallback() {
                         " is not in the catalogue");
         return;
     }
+    EnterNextPicture(*next);
+}
+
+void EndAndCountineCanvas::EnterNextPicture(const levelXML& next) {
+    PlayerPrefs::SetInt(StoredKeys::CurrentPicId, next.id);
     if (auto enter = LaterPart<EnterGameFn>(kUIMain, kEnterGame)) {
-        enter(next->name, nextSvginfo, false);
+        enter(next.name, nextSvginfo, false);
     }
 }
 

@@ -23,6 +23,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class RawImage;
+class levelXML;
 class RectTransform;
 class Sprite;
 class Text;
@@ -133,6 +134,9 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     // Sets `id` to the catalogue id of the shown record's template; kept when the catalogue
     // has no entry of that template.
     void FindReportedId();
+    // Opens the chosen next picture as a cell tap would, so the colouring screen's
+    // completion event reports its catalogue id.
+    void EnterNextPicture(const levelXML& next);
     std::string ObjectName() const;
     // The data-folder path of a file named after the record, or empty (with an error
     // line) when the record's name could lead out of the folder.

@@ -299,7 +299,7 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
                       {"enter_share", PictureEvent(firstId, "home")},
                       {"save_click", PictureEvent(firstId, "home")},
                       {"next_click", {{"template_type", "free"}}},
-                      {"complete", {{"template_type", "free"}, {"position", "home"}}},
+                      {"complete", PictureEvent(secondId, "home")},
                       {"enter_share", PictureEvent(secondId, "home")},
                       {"share_back_home", closedToMenu(secondId)},
                       {"enter_mypic", none},

@@ -388,6 +388,7 @@ TEST_F(CompletionScreenTest, NextIsTheFirstUnstartedPictureAfterTheFinishedOne) 
     panel->OnClickCountineBtn();
     EXPECT_EQ(panel->nextItemIndex, 3);
     EXPECT_EQ(parts.calls, std::vector<std::string>{"UIMain.EnterGame(animal_turtle,svg,false)"});
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::CurrentPicId, -1), 3) << "its completion reports its id";
     EXPECT_EQ(panel->nextSvginfo, SvgOf("animal_turtle"));
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(analytics.calls.back(),
