@@ -19,6 +19,11 @@
 namespace {
 using Json = nlohmann::json;
 
+// The save reaches the album through the ad module, and events leave through the
+// analytics module; a build without them plays the same loop without both.
+constexpr bool kWithAds = FENNICK_HAS_ADS;
+constexpr bool kWithAnalytics = FENNICK_HAS_ANALYTICS;
+
 const char* kFirstCatalogueCell =
     "MenuCanvas/MenuUI/HomePage/CenterPage/Content/GridRow/Grid/Content/MainCell/item";
 const char* kFirstMyWorksCell = "MenuCanvas/MenuUI/MyPage/MyPanel/Viewport/Content/MyCell/item";
@@ -242,8 +247,8 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
     EXPECT_EQ(painted["pieces"][filled[0]]["color"],
               painted["palette"][selected[0].get<int>()][selected[1].get<int>()]);
     EXPECT_EQ(Read("finished.json")["menu"]["myWorks"], Json::array({record}));
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "Pictures" / (record + "_CaptureImg.png")))
-        << "the saved picture is in the album";
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "Pictures" / (record + "_CaptureImg.png")), kWithAds)
+        << "the saved picture is in the album when the build has the SDK's ad module";
     Json next = Read("next.json");
     const std::string nextRecord = next["levelName"];
     EXPECT_TRUE(IsRecordOf(nextRecord, second)) << "next opens the first unstarted picture: " << nextRecord;
@@ -283,6 +288,9 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
               Json::array({record, nextRecord}));
 
     // The events of all three runs, in the order they happened.
+    if (!kWithAnalytics) {
+        return;
+    }
     const Json none = Json::object();
     auto closedToMenu = [](int id) {
         Json properties = PictureEvent(id, "home");
