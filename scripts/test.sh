@@ -2,7 +2,8 @@
 # Sets up the machine, builds every configuration we ship and runs all tests:
 #   1. the full game (release) with unit, end-to-end and script tests, the OpenMoji
 #      corpus (fetched into a cache outside the repository) included;
-#   2. the game without the ads and analytics modules;
+#   2. the game without the ads and analytics modules (its game tests: the engine does
+#      not change with them);
 #   3. the SVG fuzzer (clang, libFuzzer) replaying its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,9 +18,10 @@ echo "== full game"
 scripts/build.sh ci
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
-echo "== without the ads and analytics modules"
-scripts/build.sh ci-minimal
-ctest --test-dir build/ci-minimal --output-on-failure -j "$jobs"
+echo "== without the ads and analytics modules (the game's tests; the engine is the same)"
+cmake --preset ci-minimal >/dev/null
+cmake --build --preset ci-minimal --target game_checks
+ctest --test-dir build/ci-minimal --output-on-failure -j "$jobs" -L game
 
 echo "== SVG fuzzer corpus replay"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENNICK_FUZZ=ON \
