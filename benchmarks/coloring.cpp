@@ -1,6 +1,7 @@
 // The colouring screen with the generated 5 000-shape picture open: a tap that recolours
 // a piece (gesture end, hit test, fill), saving and restoring the progress of every piece,
-// and one frame of the whole screen (picture and interface) at 1080 x 1920 headless.
+// and one frame of the whole screen (picture and interface) at 1080 x 1920 headless, with
+// that picture and with the largest shipped one.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "GeneratedPicture.h"
 #include "coloring/ColoringStateDump.h"
@@ -11,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/files/Paths.h"
+#include "platform/files/Resources.h"
 #include "platform/gestures/GestureManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
@@ -107,8 +109,18 @@ void BM_LoadProg(benchmark::State& state) {
     }
 }
 
+// Arg 0: the largest shipped picture; otherwise the generated picture of that many shapes.
 void BM_FrameOfScreen(benchmark::State& state) {
-    OpenScreen();
+    GamingUI& ui = OpenScreen();
+    if (state.range(0) == 0) {
+        ui.StartColor("bench-shipped", Resources::LoadText("svginfos/mandala_jewel").value_or(""));
+    } else {
+        ui.StartColor("bench-0", GeneratedPicture::Make(static_cast<int>(state.range(0))));
+    }
+    for (int i = 0; i < 10; ++i) {
+        StepFrame();
+    }
+    state.counters["pieces"] = static_cast<double>(ui.coloringPieceArr.size());
     for (auto _ : state) {
         RenderSystem::Instance().RequestRedraw();
         benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
@@ -119,4 +131,4 @@ void BM_FrameOfScreen(benchmark::State& state) {
 BENCHMARK(BM_TapRecolour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProg)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameOfScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
