@@ -161,6 +161,13 @@ void UIMain::SaveOnFinish(void (UIMain::*listener)()) {
     SuccessSaveDataEvent.Add(this, listener);
 }
 
+// A continued record is listed already. A listener left from an earlier entry would list
+// that entry's record when this one is finished: a picture the player left unfinished, or
+// a record deleted since.
+void UIMain::NothingToSaveOnFinish() {
+    SuccessSaveDataEvent.Clear();
+}
+
 // The listeners read the name when the picture is finished: always the latest entry's.
 void UIMain::SaveMainRecord() {
     SaveCurrentPic(main_levelName_CreatTime);
@@ -175,6 +182,7 @@ void UIMain::EnterGame(const std::string& levelName, const std::string& svg, boo
         main_levelName_CreatTime = isHasFileSaved(levelName);
         Debug::Log("main levelName CreatTime :   " + main_levelName_CreatTime);
         if (!main_levelName_CreatTime.empty()) {
+            NothingToSaveOnFinish();
             StartEnterGame(main_levelName_CreatTime, svg, levelName);
             return;
         }
@@ -210,6 +218,7 @@ void UIMain::OnFromMyListEnterGame(const std::string& localName, const std::stri
         AbandonEntry();
         return;
     }
+    NothingToSaveOnFinish();
     // A record continued from My works is not keyed as a catalogue picture.
     StartEnterGame(My_levelName_CreatTime, svg, "");
 }

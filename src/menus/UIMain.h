@@ -124,6 +124,7 @@ class UIMain : public VelSingleMono<UIMain> {
     void SaveMainRecord();
     void SaveMyRecord();
     void SaveOnFinish(void (UIMain::*listener)());
+    void NothingToSaveOnFinish();
     void HideGuide1();
     void StartColoringNow();
     // Gives up an entry that cannot go on: back to the menu without the loading overlay.

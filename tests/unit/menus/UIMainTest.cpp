@@ -156,6 +156,34 @@ TEST_F(UIMainTest, ContinueFromMyWorksOpensTheChosenRecord) {
     EXPECT_EQ(Coloring().levelName, newer) << "the catalogue's continue goes on with its record";
 }
 
+// Finishing a continued record lists nothing new: neither a picture the player entered
+// before and left unfinished, nor a record the player has deleted since.
+TEST_F(UIMainTest, FinishingAContinuedRecordBringsNoOtherRecordBack) {
+    std::string kept = NewRecord(kCat);
+    SetSavedRecords({kept});
+    Launch();
+    Menu().EnterGame("animal_fish", Svg("animal_fish"), false);
+    ASSERT_NE(Coloring().levelName, kept) << "a new record, left unfinished";
+    MyCountineUI::Instance()->InitMyCountineUI(kept, Svg(kCat), 0, "free");
+    MyCountineUI::Instance()->OnClickContinue();
+    Step(2);
+    ASSERT_EQ(Coloring().levelName, kept);
+    UIMain::SuccessSaveDataEvent.Invoke();
+    EXPECT_EQ(SavedRecords(), std::vector<std::string>{kept}) << "continued from My works";
+
+    MyCountineUI::Instance()->OnClickDuplicate();
+    Step(2);
+    std::string restarted = Coloring().levelName;
+    UIMain::SuccessSaveDataEvent.Invoke();
+    ASSERT_EQ(SavedRecords(), (std::vector<std::string>{kept, restarted}));
+    MyCountineUI::Instance()->InitMyCountineUI(restarted, "", 0, "free");
+    MyCountineUI::Instance()->OnClickDelete();
+    Menu().EnterGame(kept, Svg(kCat), false);
+    ASSERT_EQ(Coloring().levelName, kept);
+    UIMain::SuccessSaveDataEvent.Invoke();
+    EXPECT_EQ(SavedRecords(), std::vector<std::string>{kept}) << "continued from the catalogue";
+}
+
 TEST_F(UIMainTest, ContinuingARecordThatIsNotSavedGivesUpBackInTheMenu) {
     Launch();
     MyCountineUI::Instance()->InitMyCountineUI("animal_cat-202001010000000000", Svg(kCat), 0, "free");
