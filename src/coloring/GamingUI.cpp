@@ -458,6 +458,12 @@ void GamingUI::SaveProg() {
     if (!playing) {
         return;
     }
+    if (coloringPieceArr.empty()) {
+        // The picture could not be imported: an empty save would wipe the record's progress
+        // and replace its progress image with a blank one.
+        Debug::LogWarning("GamingUI: " + levelName + " has no pieces open; its saved progress is kept");
+        return;
+    }
     CaptureProgressImage();
     std::vector<Color> colors;
     std::vector<bool> blings;

@@ -247,6 +247,29 @@ TEST_F(GamingUITest, ReopeningARecordRestoresColoursAndBlingButNotTheUndoStep) {
     EXPECT_EQ(Piece(0).lastColor, GamingUI::kDefaultColor);
 }
 
+// A record whose document is missing opens onto an empty screen; leaving it must not
+// overwrite the record's progress or its progress image with an empty picture.
+TEST_F(GamingUITest, LeavingAPictureThatCouldNotBeImportedKeepsItsProgress) {
+    PlayerPrefsX::SetColorArray("lost-1_ColorArr", {kBlue, kRed});
+    PlayerPrefsX::SetBoolArray("lost-1_WithBlingArr", {true, false});
+    int captures = 0;
+    Later<ColoringContract::SaveProgImageFn>("CaptureCamera", ColoringContract::kSaveProgImage,
+                                             [&](const std::string&) { ++captures; });
+    ScopedLogCapture logs;
+    OpenPicture("lost-1", "");
+    ASSERT_TRUE(ui->coloringPieceArr.empty());
+    ui->BackMenuPanel();
+
+    EXPECT_EQ(PlayerPrefsX::GetColorArray("lost-1_ColorArr"), (std::vector<Color>{kBlue, kRed}));
+    EXPECT_EQ(PlayerPrefsX::GetBoolArray("lost-1_WithBlingArr"), (std::vector<bool>{true, false}));
+    EXPECT_EQ(captures, 0) << "the progress image stays";
+    EXPECT_TRUE(logs.Contains(LogType::Warning, "lost-1"));
+
+    Open("kept-1");
+    ui->SaveProg();
+    EXPECT_EQ(captures, 1) << "an imported picture is saved as before";
+}
+
 struct StoredProgress {
     const char* name;
     std::vector<Color> colors;
