@@ -2,6 +2,7 @@
 
 #include "completion/CaptureCamera.h"
 #include "completion/EndAndCountineCanvas.h"
+#include "data/Utils.h"
 #include "menus/UIMain.h"
 #include "picture/SvgImport.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -52,6 +54,7 @@ constexpr float kMainButtonWidth = 600.0f;
 constexpr float kMainButtonHeight = 150.0f;
 constexpr float kHintDrop = 98.0f;
 constexpr float kNoticeHeight = EndAndCountineCanvas::kNoticeDrop;
+constexpr float kMatchHeight = 1.0f;
 
 struct Ui {
     float scale = 1.0f;
@@ -235,6 +238,11 @@ void BuildNotice(RectTransform* root, EndAndCountineCanvas& panel) {
 
 CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& settings) {
     Canvas* canvas = UiBuilder::MakeCanvas("EndAndCountineCanvas", settings.sortingOrder);
+    if (Utils::IsPad()) {
+        // A tablet is wider than the reference phone: laid out on the full reference height,
+        // the panel keeps its main button on screen, where it stays on tablets.
+        canvas->GetComponent<CanvasScaler>()->setMatchWidthOrHeight(kMatchHeight);
+    }
     Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
     GameObject* go = canvas->gameObject();
     // References first, then Awake.

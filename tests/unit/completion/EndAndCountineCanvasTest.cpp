@@ -358,6 +358,28 @@ TEST_F(CompletionScreenTest, ATabletKeepsTheMainButtonWhereTheSceneHasIt) {
     EXPECT_FLOAT_EQ(AnchoredY(panel->countineBtn.get()), -500.0f);
 }
 
+// Tablets are wider than the reference phone, so the panel is laid out on the full
+// reference height: the ribbon, the button row and the main button all stay on screen.
+TEST_F(CompletionScreenTest, OnTabletsEveryButtonOfThePanelIsOnScreen) {
+    for (auto [width, height] : {std::pair{1536, 2048}, {1200, 1920}, {1600, 2400}, {1080, 1800}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TearDown();
+        SetUp();
+        Screen::SetSize(width, height);
+        BuildScene();
+        panel->InitBaseInfo(kRecord, "", 1, "free", panelType::share);
+        Rect screen{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+        auto onScreen = [&](const Component* c) {
+            Rect r = static_cast<RectTransform*>(c->transform())->worldRect();
+            return r.xMin() >= screen.xMin() && r.xMax() <= screen.xMax() && r.yMin() >= screen.yMin() &&
+                   r.yMax() <= screen.yMax();
+        };
+        EXPECT_TRUE(onScreen(panel->countineBtn.get())) << "the main button";
+        EXPECT_TRUE(onScreen(panel->btnsLayoutGroup.get())) << "the button row";
+        EXPECT_TRUE(onScreen(panel->finishImage.get())) << "the finished banner";
+    }
+}
+
 TEST_F(CompletionScreenTest, TheDialogButtonsGoToTheirControllersAndClose) {
     BuildScene();
     panel->InitBaseInfo(kRecord, "", 1, "free", panelType::home);
