@@ -112,11 +112,12 @@ void BuildBackdrop(const Ui& ui, RectTransform* root) {
     }
 }
 
-void BuildPicture(const Ui& ui, RectTransform* root, EndAndCountineCanvas& panel) {
-    RectTransform* star = Place("Star", root, {0.5f, 0.5f}, {0, kCardY}, {kStarSize, kStarSize});
+// `drop` moves the picture down, out from under the top buttons when they clear a notch.
+void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineCanvas& panel) {
+    RectTransform* star = Place("Star", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kStarSize, kStarSize});
     panel.starImg = Art(star, ui, "star_rotate");
 
-    RectTransform* card = Place("PictureCard", root, {0.5f, 0.5f}, {0, kCardY}, {kCardSize, kCardSize});
+    RectTransform* card = Place("PictureCard", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kCardSize, kCardSize});
     Art(Place("Shadow", card, {0.5f, 0.5f}, {0, -12}, {kCardSize, kCardSize}), ui, "popup_panel",
         Color{0.29f, 0.27f, 0.33f, 0.12f}, 44);
     Art(UiBuilder::MakeFill("Face", card), ui, "popup_panel", Color::white(), 44);
@@ -129,7 +130,7 @@ void BuildPicture(const Ui& ui, RectTransform* root, EndAndCountineCanvas& panel
     raw->setTexture(panel.defaultTexture);
     panel.rawImage = raw;
 
-    RectTransform* finished = Place("Finished", root, {0.5f, 0.5f}, {0, kRibbonY}, {800, 200});
+    RectTransform* finished = Place("Finished", root, {0.5f, 0.5f}, {0, kRibbonY - drop}, {800, 200});
     RectTransform* ribbon = Place("FinishImage", finished, {0.5f, 0.5f}, {0, 0}, {800, 200});
     panel.finish_EN = Ribbon(ui, "Well done!");
     panel.finish_CN = Ribbon(ui, "完成啦！");
@@ -157,8 +158,8 @@ void BuildTopButtons(RectTransform* root, float inset, EndAndCountineCanvas& pan
     close->onClick.Add(&panel, &EndAndCountineCanvas::OnClickCloseButton);
 }
 
-GameObject* BuildButtonRow(const Ui& ui, RectTransform* root, EndAndCountineCanvas& panel) {
-    RectTransform* row = Place("Buttons", root, {0.5f, 0.5f}, {0, kRowY}, {0, kRowHeight});
+GameObject* BuildButtonRow(const Ui& ui, RectTransform* root, float drop, EndAndCountineCanvas& panel) {
+    RectTransform* row = Place("Buttons", root, {0.5f, 0.5f}, {0, kRowY - drop}, {0, kRowHeight});
     row->setAnchors({0, 0.5f}, {1, 0.5f});
     row->setSizeDelta({0, kRowHeight});
     auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -260,11 +261,14 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     panel->menuUICanvas = settings.menuUICanvas;
 
     BuildBackdrop(ui, root);
-    BuildPicture(ui, root, *panel);
+    // Below a notch the picture and its buttons move down by half the inset: the top
+    // buttons clear the ribbon, and the main button below keeps its room.
+    float drop = inset * 0.5f;
+    BuildPicture(ui, root, drop, *panel);
     BuildTopButtons(root, inset, *panel);
     Built built;
     built.panel = panel;
-    built.saveAnim = BuildButtonRow(ui, root, *panel);
+    built.saveAnim = BuildButtonRow(ui, root, drop, *panel);
     built.nextAnim = BuildMainButton(ui, root, *panel);
     BuildNotice(root, *panel);
     go->SetActive(true);
