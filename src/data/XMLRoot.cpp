@@ -127,7 +127,7 @@ Routine XMLRoot::RequestNetConfig() {
     Debug::Log("dataPath : " + cachePath);
     if (std::optional<std::string> cached = FileUtil::ReadAllText(cachePath)) {
         Debug::Log("local net config:  " + *cached);
-        if (!ReadGroupNetJson(*cached)) {
+        if (!HoldsTemplateLists(*cached) || !ReadGroupNetJson(*cached)) {
             // A damaged cache would otherwise be read, and fail, at every launch.
             Debug::LogError(
                 "XMLRoot: the cached catalogue is damaged; removing it and using the built-in copy");
@@ -145,13 +145,22 @@ Routine XMLRoot::RequestNetConfig() {
         co_return;
     }
     const std::string& text = request->text();
-    if (!ReadGroupNetJson(text)) {
+    if (!HoldsTemplateLists(text) || !ReadGroupNetJson(text)) {
         // Not cached: a bad answer (a portal page, a cut-off document) must not stay for good.
         FallBackAfterFailedRequest("the answer is not a catalogue");
         co_return;
     }
     FileUtil::WriteAllTextAtomic(cachePath, text);
     Debug::Log("net config:  " + text);
+}
+
+bool XMLRoot::HoldsTemplateLists(const std::string& text) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) {
+        return false;
+    }
+    auto test = document.find("Test");
+    return test != document.end() && test->is_object();
 }
 
 void XMLRoot::FallBackAfterFailedRequest(const std::string& reason) {

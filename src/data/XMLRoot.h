@@ -71,6 +71,9 @@ class XMLRoot : public VelSingleMono<XMLRoot> {
     static std::string BuiltInUrl();
 
   private:
+    // A remote or cached text stands for the catalogue only when it holds the template
+    // lists ("Test"): an error told in JSON with status 200 must not empty the menu for good.
+    static bool HoldsTemplateLists(const std::string& text);
     void FallBackAfterFailedRequest(const std::string& reason);
     static void ApplyGroupPolicy(const nlohmann::json& test);
     static std::string WrapAsDatas(const nlohmann::json& list);

@@ -300,6 +300,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailingServer{"NotACatalogue",
                       [](LoopbackServer& s) {
                           s.Answer(XMLRoot::kRemotePath, 200, "<html>Wi-Fi login</html>", "text/html");
+                      }},
+        // A server error told in JSON with status 200 must not empty the catalogue for good.
+        FailingServer{"AnObjectWithoutTemplateLists",
+                      [](LoopbackServer& s) {
+                          s.Answer(XMLRoot::kRemotePath, 200, "{\"code\": 503, \"msg\": \"busy\"}");
                       }}),
     [](const ::testing::TestParamInfo<FailingServer>& info) { return std::string(info.param.name); });
 
@@ -313,15 +318,20 @@ TEST_F(CatalogueLoadTest, AnInterfaceOtherThanChineseUsesTheBuiltInCopy) {
     EXPECT_TRUE(StoredFailed());
 }
 
-TEST_F(CatalogueLoadTest, ADamagedCacheGivesWayToTheBuiltInCopy) {
+class DamagedCacheTest : public CatalogueLoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedCacheTest, GivesWayToTheBuiltInCopy) {
     Serve([&](LoopbackServer& s) { s.Answer(XMLRoot::kRemotePath, 200, Document({"rose"}, {})); });
-    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(cachePath(), "{\"Test\": {"));
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(cachePath(), GetParam()));
     Launch();
     EXPECT_EQ(CatalogueNames(), Names{"tulip"});
     EXPECT_EQ(server.hits, 0);
     EXPECT_FALSE(FileUtil::Exists(cachePath()));
     EXPECT_FALSE(StoredFailed());
 }
+
+INSTANTIATE_TEST_SUITE_P(CachedTexts, DamagedCacheTest,
+                         ::testing::Values("{\"Test\": {", "{\"code\": 503, \"msg\": \"busy\"}"));
 
 TEST_F(CatalogueLoadTest, AnUnreadableBuiltInCopyBuildsNoMenu) {
     PlayerPrefs::SetString(StoredKeys::RequestNetState, "failed");
