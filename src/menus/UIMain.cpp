@@ -177,6 +177,9 @@ void UIMain::SaveMyRecord() {
 }
 
 void UIMain::EnterGame(const std::string& levelName, const std::string& svg, bool isRestart) {
+    if (!HasPictureToOpen(levelName, svg)) {
+        return;
+    }
     ShowUI(gamingUI.get());
     if (!isRestart) {
         main_levelName_CreatTime = isHasFileSaved(levelName);
@@ -199,6 +202,9 @@ void UIMain::EnterGame(const std::string& levelName, const std::string& svg, boo
 }
 
 void UIMain::OnFromMyListEnterGame(const std::string& localName, const std::string& svg, bool isRestart) {
+    if (!HasPictureToOpen(localName, svg)) {
+        return;
+    }
     ShowUI(gamingUI.get());
     if (isRestart) {
         std::string prefix = levelXML::TemplateNameOf(localName);
@@ -226,6 +232,16 @@ void UIMain::OnFromMyListEnterGame(const std::string& localName, const std::stri
 void UIMain::AbandonEntry() {
     LoadingUIState(false);
     ShowUI(menuUI.get());
+}
+
+bool UIMain::HasPictureToOpen(const std::string& name, const std::string& svg) {
+    if (!svg.empty()) {
+        return true;
+    }
+    Debug::LogError("UIMain: " + name + " has no SVG text; the picture is not opened");
+    NothingToSaveOnFinish();
+    AbandonEntry();
+    return false;
 }
 
 void UIMain::StartEnterGame(const std::string& _levelName_CreatTime, const std::string& _svg,

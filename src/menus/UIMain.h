@@ -129,5 +129,8 @@ class UIMain : public VelSingleMono<UIMain> {
     void StartColoringNow();
     // Gives up an entry that cannot go on: back to the menu without the loading overlay.
     void AbandonEntry();
+    // A picture whose SVG file is missing arrives without text: it is not opened, so no
+    // blank picture can be finished into a record. False (with an error line) then.
+    bool HasPictureToOpen(const std::string& name, const std::string& svg);
     Routine StartColorNextFrame();
 };

@@ -195,6 +195,28 @@ TEST_F(UIMainTest, ContinuingARecordThatIsNotSavedGivesUpBackInTheMenu) {
     EXPECT_FALSE(Open(Menu().loading_go));
 }
 
+// A cell whose picture file is missing hands over no SVG text: nothing opens, so no blank
+// picture can be finished into a record of its own.
+TEST_F(UIMainTest, APictureWithoutItsSvgTextIsNotOpened) {
+    std::string kept = NewRecord(kCat);
+    SetSavedRecords({kept});
+    Launch();
+    Menu().EnterGame("animal_fish", "", false);
+    Step(2);
+    EXPECT_FALSE(Coloring().playing);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_FALSE(Open(Menu().loading_go));
+    EXPECT_TRUE(log.Contains(LogType::Error, "has no SVG text"));
+    UIMain::SuccessSaveDataEvent.Invoke();
+    EXPECT_EQ(SavedRecords(), std::vector<std::string>{kept});
+
+    Menu().OnFromMyListEnterGame(kept, "", true);
+    Step(2);
+    EXPECT_FALSE(Coloring().playing);
+    UIMain::SuccessSaveDataEvent.Invoke();
+    EXPECT_EQ(SavedRecords(), std::vector<std::string>{kept}) << "a restart from My works";
+}
+
 // Deleting a record takes it off the list and both grids: the catalogue entry falls back
 // to the template's older record, then to the bare template; the gallery empties.
 TEST_F(UIMainTest, DeleteFallsBackToTheOlderRecordThenToTheTemplate) {
