@@ -95,18 +95,6 @@ Image* Paint(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color color = Co
     return image;
 }
 
-Text* Label(RectTransform* rt, const std::string& content, int size, Color color,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    auto* text = rt->gameObject()->AddComponent<Text>();
-    text->setText(content);
-    text->setFontSize(size);
-    text->setColor(color);
-    text->setAlignment(alignment);
-    text->setRaycastTarget(false);
-    text->setHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
-    return text;
-}
-
 // A round button with a soft shadow: the icon itself, or (plate) the icon on a white disc.
 Button* RoundButton(const Ui& ui, const std::string& name, Transform* parent, Vector2 anchor,
                     Vector2 position, const std::string& icon, float size, bool plate) {
@@ -171,7 +159,7 @@ void TagItem(const Ui& ui, GameObject& item) {
     pill->setOffsetMin({22, 16});
     pill->setOffsetMax({-22, -16});
     Image* background = Paint(pill, ui.Art("button_plain", {56, 56, 56, 56}), Color::white(), true);
-    Label(Fill("TitleText", pill), "", 44, kInk);
+    UiBuilder::AddLabel(Fill("TitleText", pill), "", 44, kInk);
     RectTransform* lock = Place("Lock", item.transform(), {1, 0.5f}, {-40, 2}, {64, 64});
     Paint(lock, ui.Art("badge_lock"));
     lock->gameObject()->SetActive(false);
@@ -216,8 +204,8 @@ void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring)
     RectTransform* finish = Place("FinishButton", bar, {1, 1}, {-40, middle + 56}, {300, 112});
     Image* face = Paint(finish, ui.Art("button_primary", {56, 56, 56, 56}), Color::white(), true);
     Paint(Place("Icon", finish, {0, 0.5f}, {30, 4}, {72, 72}), ui.Art("checkmark"));
-    Label(Place("Label", finish, {1, 0.5f}, {-34, 4}, {170, 100}), ui.Say("Done", "完成"), 50, Color::white(),
-          TextAnchor::MiddleRight);
+    UiBuilder::AddLabel(Place("Label", finish, {1, 0.5f}, {-34, 4}, {170, 100}), ui.Say("Done", "完成"), 50,
+                        Color::white(), TextAnchor::MiddleRight);
     auto* button = finish->gameObject()->AddComponent<Button>();
     button->setTargetGraphic(face);
     button->onClick.Add(coloring, &GamingUI::OnFinishedButton);
@@ -234,8 +222,8 @@ Toggle* BuildBlingSwitch(const Ui& ui, Transform* root) {
     RectTransform* background = Place("Background", rt, {1, 0.5f}, {-12, 0}, {140, 70});
     Image* off = Paint(background, ui.Art("bling_off"), Color::white(), true);
     Image* on = Paint(Fill("Checkmark", background), ui.Art("bling_on"), Color::white(), true);
-    Label(Place("Label", rt, {0, 0.5f}, {28, 2}, {140, 76}), ui.Say("Bling", "闪光"), 40, kInk,
-          TextAnchor::MiddleLeft);
+    UiBuilder::AddLabel(Place("Label", rt, {0, 0.5f}, {28, 2}, {140, 76}), ui.Say("Bling", "闪光"), 40, kInk,
+                        TextAnchor::MiddleLeft);
     auto* toggle = go->AddComponent<Toggle>();
     toggle->setTargetGraphic(off);
     toggle->setGraphic(on);
@@ -288,8 +276,8 @@ CanvasGroup* BuildColoringUi(const Ui& ui, Transform* canvas, float inset, Gamin
 
 } // namespace
 
-ColoringScreenBuilder::Framing ColoringScreenBuilder::FrameFor(Vector2 screen, float canvasScale, float safeTop,
-                                                               float pictureY) {
+ColoringScreenBuilder::Framing ColoringScreenBuilder::FrameFor(Vector2 screen, float canvasScale,
+                                                               float safeTop, float pictureY) {
     float below = (kBlingBottom + kBlingHeight) * canvasScale;
     float above = kTopBarHeight * canvasScale + safeTop;
     float free = std::max(screen.y - below - above, 1.0f);

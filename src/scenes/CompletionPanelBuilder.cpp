@@ -67,17 +67,6 @@ Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color 
     return UiPlacement::AddArt(rt, ui.scale, art, color, border);
 }
 
-Text* Label(RectTransform* rt, const std::string& content, int size, Color color) {
-    auto* text = rt->gameObject()->AddComponent<Text>();
-    text->setText(content);
-    text->setFontSize(size);
-    text->setColor(color);
-    text->setAlignment(TextAnchor::MiddleCenter);
-    text->setRaycastTarget(false);
-    text->setHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
-    return text;
-}
-
 std::shared_ptr<Sprite> Ribbon(const Ui& ui, const std::string& text) {
     std::shared_ptr<Texture2D> texture =
         UiBuilder::MakeLetteredArt("banner_finished", ui.scale, text, 80, Color::white(), {0.5f, 0.47f});
@@ -117,7 +106,8 @@ void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineC
     RectTransform* star = Place("Star", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kStarSize, kStarSize});
     panel.starImg = Art(star, ui, "star_rotate");
 
-    RectTransform* card = Place("PictureCard", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kCardSize, kCardSize});
+    RectTransform* card =
+        Place("PictureCard", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kCardSize, kCardSize});
     Art(Place("Shadow", card, {0.5f, 0.5f}, {0, -12}, {kCardSize, kCardSize}), ui, "popup_panel",
         Color{0.29f, 0.27f, 0.33f, 0.12f}, 44);
     Art(UiBuilder::MakeFill("Face", card), ui, "popup_panel", Color::white(), 44);
@@ -202,12 +192,12 @@ GameObject* BuildMainButton(const Ui& ui, RectTransform* root, EndAndCountineCan
     panel.countineBtn = main;
 
     RectTransform* next = UiBuilder::MakeFill("NextText", main->transform());
-    Label(Place("Label", next, {0.5f, 0.5f}, {-36, 4}, {420, 100}), ui.Say("Next picture", "下一张"), 56,
-          Color::white());
+    UiBuilder::AddLabel(Place("Label", next, {0.5f, 0.5f}, {-36, 4}, {420, 100}),
+                        ui.Say("Next picture", "下一张"), 56, Color::white());
     Art(Place("Icon", next, {1, 0.5f}, {-48, 4}, {76, 76}), ui, "icon_next", Color::white());
     panel.nextText_go = next->gameObject();
     RectTransform* continueText = UiBuilder::MakeFill("CountinText", main->transform());
-    Label(continueText, ui.Say("Continue", "继续涂色"), 56, Color::white());
+    UiBuilder::AddLabel(continueText, ui.Say("Continue", "继续涂色"), 56, Color::white());
     panel.countinText_go = continueText->gameObject();
     continueText->gameObject()->SetActive(false);
 
@@ -232,7 +222,7 @@ void BuildNotice(RectTransform* root, EndAndCountineCanvas& panel) {
     RectTransform* textRect = Place("Text", strip, {0.5f, 0}, {0, 0}, {0, kNoticeHeight});
     textRect->setAnchors({0, 0}, {1, 0});
     textRect->setSizeDelta({0, kNoticeHeight});
-    panel.callbackText = Label(textRect, "", 52, Color::white());
+    panel.callbackText = UiBuilder::AddLabel(textRect, "", 52, Color::white());
 }
 
 } // namespace

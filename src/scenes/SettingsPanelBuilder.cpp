@@ -50,17 +50,6 @@ Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color 
     return UiPlacement::AddArt(rt, ui.scale, art, color, border);
 }
 
-Text* Label(RectTransform* rt, const std::string& content, int size, Color color, TextAnchor alignment) {
-    auto* text = rt->gameObject()->AddComponent<Text>();
-    text->setText(content);
-    text->setFontSize(size);
-    text->setColor(color);
-    text->setAlignment(alignment);
-    text->setRaycastTarget(false);
-    text->setHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
-    return text;
-}
-
 void PlayButtonSound() {
     if (AudioController* audio = AudioController::Instance()) {
         audio->PlayButton();
@@ -83,7 +72,8 @@ RectTransform* Row(const Ui& ui, Transform* column, const std::string& name, con
     RectTransform* disc = Place("Badge", pill, {0, 0.5f}, {22, 3}, {kBadgeSize, kBadgeSize});
     Art(disc, ui, "color_swatch", UiBuilder::Hex(badge));
     Art(Place("Icon", disc, {0.5f, 0.5f}, {0, 0}, {54, 54}), ui, icon);
-    Label(Place("Label", pill, {0, 0.5f}, {140, 4}, {420, 90}), label, 46, kInk, TextAnchor::MiddleLeft);
+    UiBuilder::AddLabel(Place("Label", pill, {0, 0.5f}, {140, 4}, {420, 90}), label, 46, kInk,
+                        TextAnchor::MiddleLeft);
     return pill;
 }
 
@@ -108,8 +98,8 @@ void LinkRow(const Ui& ui, Transform* column, const std::string& name, const std
              const std::string& label, const char* badge, SettingPanelUI* panel,
              void (SettingPanelUI::*handler)()) {
     RectTransform* pill = Row(ui, column, name, icon, label, badge);
-    Label(Place("Chevron", pill, {1, 0.5f}, {-44, 6}, {60, 90}), "›", 64, UiBuilder::Hex("#b7aebd"),
-          TextAnchor::MiddleCenter);
+    UiBuilder::AddLabel(Place("Chevron", pill, {1, 0.5f}, {-44, 6}, {60, 90}), "›", 64,
+                        UiBuilder::Hex("#b7aebd"), TextAnchor::MiddleCenter);
     auto* button = pill->gameObject()->AddComponent<Button>();
     button->setTargetGraphic(pill->gameObject()->GetComponent<Image>());
     button->onClick.Add(Delegate<>(button, PlayButtonSound));
@@ -120,9 +110,9 @@ void LinkRow(const Ui& ui, Transform* column, const std::string& name, const std
 void BuildTitle(const Ui& ui, RectTransform* card) {
     RectTransform* title = Place("Title", card, {0.5f, 1}, {0, -60}, {600, 110});
     RectTransform* english = UiBuilder::MakeFill("Title_EN", title);
-    Label(english, "Settings", 64, kInk, TextAnchor::MiddleCenter);
+    UiBuilder::AddLabel(english, "Settings", 64, kInk, TextAnchor::MiddleCenter);
     RectTransform* chinese = UiBuilder::MakeFill("Title_CN", title);
-    Label(chinese, "设置", 64, kInk, TextAnchor::MiddleCenter);
+    UiBuilder::AddLabel(chinese, "设置", 64, kInk, TextAnchor::MiddleCenter);
     auto* setting = title->gameObject()->AddComponent<TitleSetting>();
     setting->en_pro = english->gameObject();
     setting->cn_pro = chinese->gameObject();
