@@ -96,24 +96,6 @@ TEST_F(ColoringE2ETest, AFillMadeInOneRunIsThereInTheNext) {
     EXPECT_NE(again["pieces"][1]["color"], colour) << "only the tapped piece was filled";
 }
 
-namespace {
-// Pixels whose channels differ by more than `tolerance` (of 255).
-int Differences(const Texture2D& a, const Texture2D& b, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            Color32 p = a.GetPixel32(x, y);
-            Color32 q = b.GetPixel32(x, y);
-            count += (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
-                      std::abs(p.b - q.b) > tolerance)
-                         ? 1
-                         : 0;
-        }
-    }
-    return count;
-}
-} // namespace
-
 // Three fills, a zoom about the middle of the picture and a pan: the picture grows and
 // moves, the fills stay, and the screen looks as the stored reference does
 // (FENNICK_UPDATE_REFERENCES=1 writes the reference instead).
@@ -160,5 +142,5 @@ TEST_F(ColoringE2ETest, ThreeFillsZoomAndPanLookAsStored) {
     ASSERT_TRUE(expected.LoadImage(*stored));
     ASSERT_EQ(ours.width(), expected.width());
     ASSERT_EQ(ours.height(), expected.height());
-    EXPECT_LE(Differences(ours, expected, 6), ours.width() * ours.height() / 200);
+    EXPECT_LE(DifferentPixels(ours, expected, 6), ours.width() * ours.height() / 200);
 }

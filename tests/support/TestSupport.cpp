@@ -1,6 +1,9 @@
 #include "support/TestSupport.h"
 
 #include "platform/core/Debug.h"
+#include "platform/render/Texture2D.h"
+
+#include <cstdlib>
 
 #include <random>
 
@@ -26,4 +29,19 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-std::string FixturePath(const std::string& relative) { return std::string(FENNICK_FIXTURES_DIR) + "/" + relative; }
+std::string FixturePath(const std::string& relative) {
+    return std::string(FENNICK_FIXTURES_DIR) + "/" + relative;
+}
+
+int DifferentPixels(const Texture2D& a, const Texture2D& b, int tolerance, bool withAlpha) {
+    const auto& pa = a.pixelsTopDown();
+    const auto& pb = b.pixelsTopDown();
+    auto far = [tolerance](uint8_t x, uint8_t y) { return std::abs(x - y) > tolerance; };
+    int count = 0;
+    for (size_t i = 0; i < pa.size() && i < pb.size(); ++i) {
+        bool differs = far(pa[i].r, pb[i].r) || far(pa[i].g, pb[i].g) || far(pa[i].b, pb[i].b) ||
+                       (withAlpha && far(pa[i].a, pb[i].a));
+        count += differs ? 1 : 0;
+    }
+    return count;
+}

@@ -1,4 +1,4 @@
-// Shared helpers for the test programs: log capture and temporary folders.
+// Shared helpers for the test programs: log capture, temporary folders and image comparison.
 #pragma once
 
 #include "platform/core/CaptureLogSink.h"
@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
+class Texture2D;
+
 // Registers a capture sink for the lifetime of the object and silences the console.
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture();
     ~ScopedLogCapture();
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -19,13 +21,13 @@ public:
     bool Contains(std::string_view fragment) const { return sink_->Contains(fragment); }
     bool Contains(LogType type, std::string_view fragment) const { return sink_->Contains(type, fragment); }
 
-private:
+  private:
     std::shared_ptr<CaptureLogSink> sink_;
 };
 
 // A fresh folder under the system temp folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -34,9 +36,13 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string str() const { return path_.string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Path of a file under tests/fixtures.
 std::string FixturePath(const std::string& relative);
+
+// Pixels of two images of the same size whose colour channels (and alpha, when asked)
+// differ by more than `tolerance` of 255.
+int DifferentPixels(const Texture2D& a, const Texture2D& b, int tolerance, bool withAlpha = false);

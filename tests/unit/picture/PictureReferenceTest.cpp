@@ -21,20 +21,6 @@ protected:
     }
 };
 
-// Pixels whose channels differ by more than `tolerance` (of 255).
-int Differences(const Texture2D& a, const Texture2D& b, int tolerance) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            Color32 p = a.GetPixel32(x, y);
-            Color32 q = b.GetPixel32(x, y);
-            if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
 } // namespace
 
 // The colouring screen's look of a small picture: the unpainted and painted pieces, one
@@ -65,5 +51,5 @@ TEST_F(PictureReferenceTest, ColouringLookMatchesTheStoredReference) {
     ASSERT_TRUE(expected.LoadImage(*bytes));
     ASSERT_EQ(expected.width(), kSize);
     // Allow a few edge pixels to round differently (antialiasing), nothing more.
-    EXPECT_LE(Differences(*image, expected, 6), kSize * kSize / 200);
+    EXPECT_LE(DifferentPixels(*image, expected, 6), kSize * kSize / 200);
 }

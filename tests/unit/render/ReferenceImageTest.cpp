@@ -28,17 +28,6 @@ std::shared_ptr<Mesh> Polygon(int sides, float radius, Color color) {
     return mesh;
 }
 
-int Differences(const Texture2D& a, const Texture2D& b, int tolerance) {
-    int count = 0;
-    const auto& pa = a.pixelsTopDown();
-    const auto& pb = b.pixelsTopDown();
-    for (size_t i = 0; i < pa.size(); ++i) {
-        bool near = std::abs(pa[i].r - pb[i].r) <= tolerance && std::abs(pa[i].g - pb[i].g) <= tolerance &&
-                    std::abs(pa[i].b - pb[i].b) <= tolerance && std::abs(pa[i].a - pb[i].a) <= tolerance;
-        count += near ? 0 : 1;
-    }
-    return count;
-}
 } // namespace
 
 using ReferenceImageTest = RenderFixture;
@@ -103,5 +92,5 @@ TEST_F(ReferenceImageTest, SceneMatchesTheStoredReference) {
     ASSERT_EQ(reference.height(), image->height());
     // The software renderer gives the same pixels every run; the tolerance leaves room for
     // rounding differences between SDL releases, not for anything visible.
-    EXPECT_LE(Differences(*image, reference, 3), 20);
+    EXPECT_LE(DifferentPixels(*image, reference, 3, true), 20);
 }

@@ -26,18 +26,6 @@ constexpr const char* kReference = "ui/reference_canvas.png";
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-int Differences(const Texture2D& a, const Texture2D& b, int tolerance) {
-    int count = 0;
-    const auto& pa = a.pixelsTopDown();
-    const auto& pb = b.pixelsTopDown();
-    for (size_t i = 0; i < pa.size(); ++i) {
-        bool near = std::abs(pa[i].r - pb[i].r) <= tolerance && std::abs(pa[i].g - pb[i].g) <= tolerance &&
-                    std::abs(pa[i].b - pb[i].b) <= tolerance;
-        count += near ? 0 : 1;
-    }
-    return count;
-}
-
 Color Hex(const char* html) {
     return Color::TryParseHtmlString(html).value_or(Color::red());
 }
@@ -187,5 +175,5 @@ TEST_F(RenderedUiTest, DemoCanvasMatchesTheStoredReference) {
     ASSERT_EQ(reference.height(), image->height());
     // Same pixels every run with the software renderer; the tolerance absorbs rounding
     // differences between library releases (glyph edges), not a moved or missing control.
-    EXPECT_LE(Differences(*image, reference, 8), 150);
+    EXPECT_LE(DifferentPixels(*image, reference, 8), 150);
 }
