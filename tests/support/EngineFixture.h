@@ -3,6 +3,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,17 @@ protected:
             clock.Advance(dt);
             Engine::Instance().RunFrame();
         }
+    }
+
+    // A phone screen at the layout's reference size (1080 x 1920, 160 dpi, no notch) with
+    // input read at the start of every frame, as the program has it.
+    void UseReferenceScreenWithInput() {
+        Input::Reset();
+        Screen::SetSize(1080, 1920);
+        Screen::SetDpi(160.0f);
+        Screen::SetSafeAreaTop(0);
+        Engine::Instance().AddFrameHook(FramePhase::Input,
+                                        [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     }
 
     VirtualClock clock;

@@ -29,16 +29,11 @@ class ColoringScreenFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Input::Reset();
-        Screen::SetSize(1080, 1920);
-        Screen::SetDpi(160.0f);
-        Screen::SetSafeAreaTop(0);
+        UseReferenceScreenWithInput();
         Paths::SetAssetsPath(std::string(FENNICK_SOURCE_DIR) + "/assets");
         PlayerPrefs::Open(dir.str() + "/prefs.db");
         GameState::Reset();
         UIMain::SetSystemLanguage("English");
-        Engine::Instance().AddFrameHook(FramePhase::Input,
-                                        [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     }
     void TearDown() override {
         if (rendering) {

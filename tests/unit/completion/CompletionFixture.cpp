@@ -96,19 +96,14 @@ RecordingParts::~RecordingParts() {
 
 void CompletionFixture::SetUp() {
     EngineFixture::SetUp();
-    Input::Reset();
+    UseReferenceScreenWithInput();
     Permission::Reset();
-    Screen::SetSize(1080, 1920);
-    Screen::SetDpi(160.0f);
-    Screen::SetSafeAreaTop(0);
     Paths::SetAssetsPath(std::string(FENNICK_SOURCE_DIR) + "/assets");
     Paths::SetPersistentDataPath(dir.str() + "/data");
     ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/prefs.db"));
     GameState::Reset();
     UIMain::SetSystemLanguage("English");
     LocalClock::SetSource([] { return LocalClock::Make(2024, 6, 15, 15, 4, 5); });
-    Engine::Instance().AddFrameHook(FramePhase::Input,
-                                    [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
 }
 
 void CompletionFixture::TearDown() {

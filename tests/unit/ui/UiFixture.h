@@ -20,12 +20,7 @@ class UiFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Input::Reset();
-        Screen::SetSize(1080, 1920);
-        Screen::SetDpi(160.0f);
-        Screen::SetSafeAreaTop(0);
-        Engine::Instance().AddFrameHook(FramePhase::Input,
-                                        [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+        UseReferenceScreenWithInput();
     }
     void TearDown() override {
         EngineFixture::TearDown();

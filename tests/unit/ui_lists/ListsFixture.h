@@ -23,12 +23,7 @@ class ListsFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Input::Reset();
-        Screen::SetSize(1080, 1920);
-        Screen::SetDpi(160.0f);
-        Screen::SetSafeAreaTop(0);
-        Engine::Instance().AddFrameHook(FramePhase::Input,
-                                        [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+        UseReferenceScreenWithInput();
         GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
         canvasObject->AddComponent<CanvasScaler>();
         canvas = canvasObject->AddComponent<Canvas>();
