@@ -1,12 +1,8 @@
 // The colouring screen played through the real program, headless, with scripts: pick a
 // colour, fill a piece, leave by the back button, and find the fill again in a second run
 // under the same record.
-#include "platform/files/FileUtil.h"
+#include "ProgramFixture.h"
 #include "platform/render/Texture2D.h"
-#include "support/TestSupport.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <string>
@@ -22,41 +18,26 @@ const char* kPicture =
 
 const char* kPage0Button = "ColoringCanvas/GamingUI/Pages/Viewport/Content/Page/Row0/Color";
 
-class ColoringE2ETest : public ::testing::Test {
+class ColoringE2ETest : public ProgramFixture {
   protected:
     void SetUp() override {
         picture = dir.str() + "/two_squares.svg";
         ASSERT_TRUE(FileUtil::WriteAllTextAtomic(picture, kPicture));
     }
 
-    // Runs the program on the picture with a script; the script's WORK is the test folder.
+    // Runs the program on the picture with a script.
     int Run(const std::string& script, int width = 540, int height = 960) {
-        std::string text = script;
-        for (size_t at = text.find("WORK"); at != std::string::npos; at = text.find("WORK")) {
-            text.replace(at, 4, dir.str());
-        }
-        std::string scriptFile = dir.str() + "/script.txt";
-        EXPECT_TRUE(FileUtil::WriteAllTextAtomic(scriptFile, text));
-        std::string command = std::string(FENNICK_PROGRAM) + " --headless --data-dir " + dir.str() +
-                              "/data --size " + std::to_string(width) + "x" + std::to_string(height) +
-                              " --picture " + picture + " --record squares-1 --script " + scriptFile + " > " +
-                              dir.str() + "/out.txt 2>&1";
-        return std::system(command.c_str());
-    }
-    Json State(const std::string& name) {
-        auto text = FileUtil::ReadAllText(dir.str() + "/" + name);
-        EXPECT_TRUE(text.has_value()) << name;
-        return text ? Json::parse(*text, nullptr, false) : Json();
+        return RunProgram(script, "--size " + std::to_string(width) + "x" + std::to_string(height) +
+                                      " --picture " + picture + " --record squares-1");
     }
 
-    TempDir dir;
     std::string picture;
 };
 } // namespace
 
 TEST_F(ColoringE2ETest, AFillMadeInOneRunIsThereInTheNext) {
     ASSERT_EQ(Run("frames 10\ndump-state WORK/before.json\n"), 0);
-    Json before = State("before.json");
+    Json before = Read("before.json");
     ASSERT_EQ(before["levelName"], "squares-1");
     ASSERT_EQ(before["playing"], true);
     ASSERT_EQ(before["pieces"].size(), 3u);
@@ -79,18 +60,18 @@ TEST_F(ColoringE2ETest, AFillMadeInOneRunIsThereInTheNext) {
                        "frames 5\n"
                        "expect-log load false\n"
                        "dump-state WORK/left.json\n";
-    ASSERT_EQ(Run(play), 0) << *FileUtil::ReadAllText(dir.str() + "/out.txt");
-    Json painted = State("painted.json");
+    ASSERT_EQ(Run(play), 0) << Output();
+    Json painted = Read("painted.json");
     EXPECT_EQ(painted["selected"], Json::array({0, 0}));
     Json colour = painted["pieces"][0]["color"];
     EXPECT_NEAR(colour[0].get<float>(), 0xe4 / 255.0f, 1e-3f);
     EXPECT_NEAR(colour[2].get<float>(), 0x2e / 255.0f, 1e-3f);
     EXPECT_EQ(painted["pieces"][0]["bling"], true) << "the bling switch starts on";
-    EXPECT_EQ(State("left.json")["playing"], false);
+    EXPECT_EQ(Read("left.json")["playing"], false);
     EXPECT_TRUE(FileUtil::Exists(dir.str() + "/painted.png"));
 
     ASSERT_EQ(Run("frames 10\ndump-state WORK/again.json\n"), 0);
-    Json again = State("again.json");
+    Json again = Read("again.json");
     EXPECT_EQ(again["pieces"][0]["color"], colour);
     EXPECT_EQ(again["pieces"][0]["bling"], true);
     EXPECT_NE(again["pieces"][1]["color"], colour) << "only the tapped piece was filled";
@@ -101,7 +82,7 @@ TEST_F(ColoringE2ETest, AFillMadeInOneRunIsThereInTheNext) {
 // (FENNICK_UPDATE_REFERENCES=1 writes the reference instead).
 TEST_F(ColoringE2ETest, ThreeFillsZoomAndPanLookAsStored) {
     ASSERT_EQ(Run("frames 10\ndump-state WORK/before.json\n"), 0);
-    Json before = State("before.json");
+    Json before = Read("before.json");
     ASSERT_EQ(before["pieces"].size(), 3u);
     auto at = [&](int piece) {
         return std::to_string(static_cast<int>(before["pieces"][piece]["screen"][0].get<float>())) + " " +
@@ -119,8 +100,8 @@ TEST_F(ColoringE2ETest, ThreeFillsZoomAndPanLookAsStored) {
                        "frames 90\n"
                        "dump-state WORK/moved.json\n"
                        "screenshot WORK/moved.png\n";
-    ASSERT_EQ(Run(play), 0) << *FileUtil::ReadAllText(dir.str() + "/out.txt");
-    Json moved = State("moved.json");
+    ASSERT_EQ(Run(play), 0) << Output();
+    Json moved = Read("moved.json");
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(moved["pieces"][i]["color"][2].get<float>(), 0x5c / 255.0f, 1e-3f) << "piece " << i;
     }

@@ -2,11 +2,7 @@
 // the catalogue and finished joins My works under a new record; in the next run My works
 // continues exactly that record. The whole loop of play (fill, finish, save, next picture,
 // continue, restart, delete) keeps the records right and reports its events in order.
-#include "platform/files/FileUtil.h"
-#include "support/TestSupport.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "ProgramFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,29 +143,10 @@ void ExpectInOrder(const std::vector<TrackedEvent>& events, const std::vector<Tr
     }
 }
 
-class MenuE2ETest : public ::testing::Test {
+class MenuE2ETest : public ProgramFixture {
   protected:
-    // Runs the program's main scene with a script; the script's WORK is the test folder.
-    int Run(const std::string& script) {
-        std::string text = script;
-        for (size_t at = text.find("WORK"); at != std::string::npos; at = text.find("WORK")) {
-            text.replace(at, 4, dir.str());
-        }
-        std::string scriptFile = dir.str() + "/script.txt";
-        EXPECT_TRUE(FileUtil::WriteAllTextAtomic(scriptFile, text));
-        std::string command = std::string(FENNICK_PROGRAM) + " --headless --data-dir " + dir.str() +
-                              "/data --size 1080x1920 --script " + scriptFile + " > " + dir.str() +
-                              "/out.txt 2>&1";
-        return std::system(command.c_str());
-    }
-    Json Read(const std::string& name) {
-        auto text = FileUtil::ReadAllText(dir.str() + "/" + name);
-        EXPECT_TRUE(text.has_value()) << name;
-        return text ? Json::parse(*text, nullptr, false) : Json();
-    }
-    std::string Output() { return FileUtil::ReadAllText(dir.str() + "/out.txt").value_or(""); }
-
-    TempDir dir;
+    // Runs the program's main scene with a script.
+    int Run(const std::string& script) { return RunProgram(script, "--size 1080x1920"); }
 };
 } // namespace
 
@@ -186,7 +163,7 @@ TEST_F(MenuE2ETest, AFinishedPictureIsContinuedFromMyWorksInTheNextRun) {
                          "frames 20\n"
                          "screenshot WORK/myworks.png\n"
                          "dump-prefs WORK/prefs.json\n";
-    ASSERT_EQ(Run(finish), 0) << *FileUtil::ReadAllText(dir.str() + "/out.txt");
+    ASSERT_EQ(Run(finish), 0) << Output();
     Json prefs = Read("prefs.json");
     Json records = Json::parse(prefs["playerData"]["value"].get<std::string>());
     ASSERT_EQ(records.size(), 1u);
@@ -204,7 +181,7 @@ TEST_F(MenuE2ETest, AFinishedPictureIsContinuedFromMyWorksInTheNextRun) {
                          "frames 20\n"
                          "dump-state WORK/state.json\n"
                          "dump-prefs WORK/prefs2.json\n";
-    ASSERT_EQ(Run(resume), 0) << *FileUtil::ReadAllText(dir.str() + "/out.txt");
+    ASSERT_EQ(Run(resume), 0) << Output();
     Json state = Read("state.json");
     EXPECT_EQ(state["levelName"], record);
     EXPECT_EQ(state["playing"], true);
