@@ -18,7 +18,7 @@
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "unit/analytics/RecordingAnalytics.h"
-#include "unit/menus/MenuAds.h"
+#include "unit/coloring/FakeAdFacade.h"
 
 #include <filesystem>
 #include <string>
@@ -74,7 +74,7 @@ class MenuFixture : public EngineFixture {
     TempDir dir;
     ScopedLogCapture log;
     RecordingAnalytics analytics;
-    MenuAds ads;
+    FakeAdFacade ads;
     LocalClock::TimePoint now = LocalClock::Make(2021, 4, 27, 10, 5, 30, 123400);
     std::vector<std::string> catalogueNames;
 
