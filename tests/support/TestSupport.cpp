@@ -33,6 +33,12 @@ std::string FixturePath(const std::string& relative) {
     return std::string(FENNICK_FIXTURES_DIR) + "/" + relative;
 }
 
+std::string ScreenshotPath(const std::string& name) {
+    std::filesystem::path folder = std::filesystem::path(FENNICK_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
 int DifferentPixels(const Texture2D& a, const Texture2D& b, int tolerance, bool withAlpha) {
     const auto& pa = a.pixelsTopDown();
     const auto& pb = b.pixelsTopDown();

@@ -43,6 +43,10 @@ class TempDir {
 // Path of a file under tests/fixtures.
 std::string FixturePath(const std::string& relative);
 
+// Where a look test keeps its screenshot for people to look at: the build folder's
+// screenshots/ (created when missing).
+std::string ScreenshotPath(const std::string& name);
+
 // Pixels of two images of the same size whose colour channels (and alpha, when asked)
 // differ by more than `tolerance` of 255.
 int DifferentPixels(const Texture2D& a, const Texture2D& b, int tolerance, bool withAlpha = false);

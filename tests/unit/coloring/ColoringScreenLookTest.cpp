@@ -5,16 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-#include <filesystem>
 
 namespace {
-// Screenshots are kept in the build folder for people to look at.
-std::string ShotPath(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(FENNICK_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
-
 struct Size {
     int width;
     int height;
@@ -62,7 +54,7 @@ TEST_P(ColoringScreenLookTest, ShowsThePictureAndItsPalette) {
     }
     Step(30);
     std::string name = "coloring_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
-    ASSERT_TRUE(RenderSystem::Instance().Screenshot(ShotPath(name)));
+    ASSERT_TRUE(RenderSystem::Instance().Screenshot(ScreenshotPath(name)));
 
     std::shared_ptr<Texture2D> screen = RenderSystem::Instance().ReadScreen();
     ASSERT_TRUE(screen);

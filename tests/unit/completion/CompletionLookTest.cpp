@@ -7,16 +7,8 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 
-#include <filesystem>
 
 namespace {
-// Screenshots are kept for people to look at.
-std::string ShotPath(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "fennick-shots";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
-
 Color ScreenPixelAt(const Texture2D& screen, const Component& c, Vector2 offset = {}) {
     Vector2 p = static_cast<RectTransform*>(c.transform())->worldRect().center() + offset;
     return screen.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -38,7 +30,7 @@ TEST_F(CompletionFixture, TheCompletionScreenAndTheContinueDialogLookFinished) {
     BuildScene("animal_cat", record);
     coloring->OnFinishedButton();
     Step(20, 0.3); // the star has turned and faded
-    ASSERT_TRUE(RenderSystem::Instance().Screenshot(ShotPath("completion_share_1080x1920.png")));
+    ASSERT_TRUE(RenderSystem::Instance().Screenshot(ScreenshotPath("completion_share_1080x1920.png")));
     std::shared_ptr<Texture2D> screen = RenderSystem::Instance().ReadScreen();
     ASSERT_TRUE(screen);
     // The ribbon's red band, and the picture as its progress image has it.
@@ -52,7 +44,7 @@ TEST_F(CompletionFixture, TheCompletionScreenAndTheContinueDialogLookFinished) {
     panel->CloseSharePanel();
     panel->InitBaseInfo(record, SvgOf("animal_cat"), 0, "free", panelType::mypic);
     Step(20, 0.3); // the thumbnail has loaded and the star is gone
-    ASSERT_TRUE(RenderSystem::Instance().Screenshot(ShotPath("completion_mypic_1080x1920.png")));
+    ASSERT_TRUE(RenderSystem::Instance().Screenshot(ScreenshotPath("completion_mypic_1080x1920.png")));
     ASSERT_TRUE(panel->rawImage->texture());
     EXPECT_EQ(panel->rawImage->texture()->width(), 512) << "the dialog shows the stored progress image";
 }
@@ -65,7 +57,7 @@ TEST_F(CompletionFixture, TheNoticeBannerShowsBelowANotch) {
     Step(2);
     panel->OnSaveCallBackAnim("Saved to your album");
     Step(40);
-    ASSERT_TRUE(RenderSystem::Instance().Screenshot(ShotPath("completion_notice_notch_1080x1920.png")));
+    ASSERT_TRUE(RenderSystem::Instance().Screenshot(ScreenshotPath("completion_notice_notch_1080x1920.png")));
     std::shared_ptr<Texture2D> screen = RenderSystem::Instance().ReadScreen();
     ASSERT_TRUE(screen);
     // The strip reaches from the top edge to 296 below it.

@@ -10,16 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "unit/menus/MenuFixture.h"
 
-#include <filesystem>
 
 namespace {
-// Screenshots are kept in the build folder for people to look at.
-std::string ShotPath(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(FENNICK_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
-
 struct Size {
     int width;
     int height;
@@ -41,7 +33,7 @@ class MenuLookTest : public MenuFixture, public ::testing::WithParamInterface<Si
         Step(4);
         std::string name =
             "menu_" + what + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
-        ASSERT_TRUE(RenderSystem::Instance().Screenshot(ShotPath(name)));
+        ASSERT_TRUE(RenderSystem::Instance().Screenshot(ScreenshotPath(name)));
     }
     Color Pixel(Vector2 p) const {
         std::shared_ptr<Texture2D> screen = RenderSystem::Instance().ReadScreen();

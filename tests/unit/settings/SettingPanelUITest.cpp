@@ -34,7 +34,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -257,9 +256,7 @@ TEST_F(SettingPanelUITest, ThePanelLooksFinishedOverTheMenu) {
     PlayerPrefs::SetString(StoredKeys::SoundSwitch, "False");
     BuildShown();
     Step(3);
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "fennick-shots";
-    std::filesystem::create_directories(folder);
-    bool saved = RenderSystem::Instance().Screenshot((folder / "settings_1080x1920.png").string());
+    bool saved = RenderSystem::Instance().Screenshot(ScreenshotPath("settings_1080x1920.png"));
     std::shared_ptr<Texture2D> screen = RenderSystem::Instance().ReadScreen();
     RenderSystem::Instance().Shutdown();
     ASSERT_TRUE(saved && screen);
