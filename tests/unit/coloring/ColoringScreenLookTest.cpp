@@ -5,7 +5,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-
 namespace {
 struct Size {
     int width;

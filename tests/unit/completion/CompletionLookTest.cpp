@@ -7,7 +7,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 
-
 namespace {
 Color ScreenPixelAt(const Texture2D& screen, const Component& c, Vector2 offset = {}) {
     Vector2 p = static_cast<RectTransform*>(c.transform())->worldRect().center() + offset;

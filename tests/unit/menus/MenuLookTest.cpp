@@ -10,7 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "unit/menus/MenuFixture.h"
 
-
 namespace {
 struct Size {
     int width;
