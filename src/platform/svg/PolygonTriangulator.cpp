@@ -67,7 +67,8 @@ PolygonTriangulator::~PolygonTriangulator() {
     }
 }
 
-bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, FillRule rule, TriangleMesh& mesh) {
+bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, FillRule rule, TriangleMesh& mesh,
+                                      SweepWork::Budget& budget) {
     mesh = TriangleMesh{};
     if (tess_ == nullptr) {
         return false;
@@ -75,7 +76,7 @@ bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, Fil
     gluTessProperty(tess_, GLU_TESS_WINDING_RULE,
                     rule == FillRule::EvenOdd ? GLU_TESS_WINDING_ODD : GLU_TESS_WINDING_NONZERO);
     for (const std::vector<size_t>& group : ContourGrouper::Group(contours)) {
-        if (!TriangulateGroup(contours, group, mesh)) {
+        if (!TriangulateGroup(contours, group, mesh, budget)) {
             mesh = TriangleMesh{};
             return false;
         }
@@ -84,7 +85,10 @@ bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, Fil
 }
 
 bool PolygonTriangulator::TriangulateGroup(const std::vector<Polyline>& contours, const std::vector<size_t>& group,
-                                           TriangleMesh& mesh) {
+                                           TriangleMesh& mesh, SweepWork::Budget& budget) {
+    if (!SweepWork::ChargeFill(contours, group, budget)) {
+        return false;
+    }
     TessRun run;
     run.mesh = &mesh;
     size_t indicesBefore = mesh.indices.size();

@@ -5,6 +5,7 @@
 
 #include "platform/svg/Polyline.h"
 #include "platform/svg/SolidFill.h"
+#include "platform/svg/SweepWork.h"
 #include "platform/svg/TriangleMesh.h"
 
 #include <cstddef>
@@ -20,11 +21,13 @@ public:
     PolygonTriangulator& operator=(const PolygonTriangulator&) = delete;
 
     // Contours with fewer than three points are left out. False when GLU reported an error
-    // (the mesh is then empty).
-    bool Triangulate(const std::vector<Polyline>& contours, FillRule rule, TriangleMesh& mesh);
+    // or the work would overrun the budget (the mesh is then empty).
+    bool Triangulate(const std::vector<Polyline>& contours, FillRule rule, TriangleMesh& mesh,
+                     SweepWork::Budget& budget);
 
 private:
-    bool TriangulateGroup(const std::vector<Polyline>& contours, const std::vector<size_t>& group, TriangleMesh& mesh);
+    bool TriangulateGroup(const std::vector<Polyline>& contours, const std::vector<size_t>& group, TriangleMesh& mesh,
+                          SweepWork::Budget& budget);
 
     GLUtesselator* tess_ = nullptr;
 };

@@ -61,7 +61,8 @@ double LargestCoordinate(const std::vector<Polyline>& lines) {
 } // namespace
 
 std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<Polyline>& lines,
-                                                             const Stroke& stroke, float tolerance) {
+                                                             const Stroke& stroke, float tolerance,
+                                                             SweepWork::Budget& budget) {
     std::vector<Polyline> pieces;
     for (const Polyline& line : lines) {
         std::optional<std::vector<Polyline>> dashed;
@@ -92,6 +93,9 @@ std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<P
     for (const Polyline& piece : pieces) {
         if (piece.points.empty() || (stroke.cap == LineCap::Butt && !piece.closed && HasNoLength(piece))) {
             continue;
+        }
+        if (!SweepWork::ChargeOutline(piece, halfWidth, budget)) {
+            return std::nullopt;
         }
         ClipperLib::ClipperOffset offset(std::max(2.0, static_cast<double>(stroke.miterLimit)), arcTolerance);
         ClipperLib::EndType end = piece.closed ? ClipperLib::etClosedLine : ToEnd(stroke.cap);

@@ -5,6 +5,7 @@
 
 #include "platform/svg/Polyline.h"
 #include "platform/svg/Stroke.h"
+#include "platform/svg/SweepWork.h"
 
 #include <optional>
 #include <vector>
@@ -15,7 +16,7 @@ public:
     static constexpr size_t kMaxDashes = 10'000;
 
     // tolerance: the largest error allowed in the contours' own space (round joins and caps).
-    // nullopt when the outline cannot be made (a warning says why).
+    // nullopt when the outline cannot be made (a warning says why) or would overrun the budget.
     static std::optional<std::vector<Polyline>> Outline(const std::vector<Polyline>& lines, const Stroke& stroke,
-                                                        float tolerance);
+                                                        float tolerance, SweepWork::Budget& budget);
 };

@@ -36,6 +36,7 @@ Tessellator::Tessellator(const TessellationOptions& options, float pixelsPerUnit
 std::vector<Geometry> Tessellator::Run(const SceneNode& root) {
     geometries_.clear();
     vertices_ = 0;
+    work_ = kSceneWork;
     stopped_ = false;
     Visit(root, Matrix2D::identity(), 1.0f);
     if (stopped_) {
@@ -108,19 +109,31 @@ void Tessellator::TessellateShape(const Shape& shape, const Matrix2D& world, flo
     }
     if (shape.fill) {
         TriangleMesh mesh;
-        if (triangulator_.Triangulate(lines, shape.fill->rule, mesh)) {
+        if (triangulator_.Triangulate(lines, shape.fill->rule, mesh, work_)) {
             Emit(mesh, WithOpacity(shape.fill->color, shape.fill->opacity * opacity), world);
-        } else {
+        } else if (!Overran()) {
             Debug::LogWarning("SVG fill could not be triangulated; skipped");
         }
     }
     if (shape.stroke && !stopped_) {
-        std::optional<std::vector<Polyline>> outline = StrokeOutliner::Outline(lines, *shape.stroke, cordTolerance);
+        std::optional<std::vector<Polyline>> outline =
+            StrokeOutliner::Outline(lines, *shape.stroke, cordTolerance, work_);
         TriangleMesh mesh;
-        if (outline && triangulator_.Triangulate(*outline, FillRule::NonZero, mesh)) {
+        if (outline && triangulator_.Triangulate(*outline, FillRule::NonZero, mesh, work_)) {
             Emit(mesh, WithOpacity(shape.stroke->color, shape.stroke->opacity * opacity), world);
+        } else {
+            Overran();
         }
     }
+}
+
+bool Tessellator::Overran() {
+    if (work_.overrun) {
+        Stop("its shapes are too tangled to triangulate (over " + std::to_string(kSceneWork.crossings) +
+             " crossings, " + std::to_string(kSceneWork.steps) + " sweep steps or " +
+             std::to_string(SweepWork::kMaxPoints) + " points in one fill)");
+    }
+    return work_.overrun;
 }
 
 void Tessellator::Emit(const TriangleMesh& mesh, Color color, const Matrix2D& world) {

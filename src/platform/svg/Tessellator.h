@@ -6,6 +6,7 @@
 
 #include "platform/svg/Geometry.h"
 #include "platform/svg/PolygonTriangulator.h"
+#include "platform/svg/SweepWork.h"
 #include "platform/svg/VectorScene.h"
 #include "platform/svg/TessellationOptions.h"
 
@@ -18,6 +19,8 @@ class Tessellator {
 public:
     static constexpr size_t kMaxShapePoints = 1'000'000;
     static constexpr size_t kMaxSceneVertices = 8'000'000;
+    // What triangulating and outlining one scene may cost; past it the scene is refused.
+    static constexpr SweepWork::Budget kSceneWork{50'000, 2'000'000};
 
     Tessellator(const TessellationOptions& options, float pixelsPerUnit,
                 const std::unordered_map<const SceneNode*, float>& nodeOpacity);
@@ -31,6 +34,7 @@ private:
     void Visit(const SceneNode& node, const Matrix2D& parentWorld, float parentOpacity);
     void TessellateShape(const Shape& shape, const Matrix2D& world, float opacity);
     bool FlattenShape(const Shape& shape, float cordTolerance, float stepDistance, std::vector<Polyline>& lines);
+    bool Overran();
     void Emit(const TriangleMesh& mesh, Color color, const Matrix2D& world);
     void Stop(const std::string& message);
 
@@ -40,5 +44,6 @@ private:
     PolygonTriangulator triangulator_;
     std::vector<Geometry> geometries_;
     size_t vertices_ = 0;
+    SweepWork::Budget work_ = kSceneWork;
     bool stopped_ = false;
 };

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -115,5 +119,76 @@ TEST(SvgBadInput, RecoverableMistakesWarnAndGoOn) {
         EXPECT_TRUE(log.Contains(LogType::Warning, fragment)) << fragment;
     }
     EXPECT_FALSE(log.Contains(LogType::Error, "SVG"));
+}
+} // namespace
+
+namespace {
+std::string FixtureText(const std::string& name) {
+    std::ifstream in(FixturePath("svg/corpus/" + name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A closed fill through count random points of a 1000 px square: its edges cross each
+// other about count * count / 12 times.
+std::string RandomFill(size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> coordinate(0, 1000);
+    std::string d = "M";
+    for (size_t i = 0; i < count; ++i) {
+        d += std::to_string(coordinate(random)) + " " + std::to_string(coordinate(random)) + " ";
+    }
+    return "<path fill=\"#3a7\" d=\"" + d + "Z\"/>";
+}
+
+void ExpectRefusedAsTangled(const SvgSceneInfo& info) {
+    ScopedLogCapture log;
+    EXPECT_TRUE(TessellateForPicture(info).empty());
+    EXPECT_TRUE(log.Contains(LogType::Error, "SVG tessellation failed: its shapes are too tangled"));
+}
+
+// Each of these took seconds to minutes and hundreds of megabytes in GLU or Clipper.
+class SvgTangled : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SvgTangled, IsRefusedWithAnErrorLine) {
+    auto info = Import(FixtureText(GetParam()), 100.0f);
+    ASSERT_TRUE(info);
+    ExpectRefusedAsTangled(*info);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SvgTangled,
+                         ::testing::Values("tangled_fill.svg", "stroked_scribble.svg", "dashed_round_caps.svg"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST(SvgBadInput, TheTangleBudgetIsSharedByTheWholeScene) {
+    auto one = Import(Doc(RandomFill(250, 1)), 100.0f);
+    ASSERT_TRUE(one);
+    ScopedLogCapture log;
+    EXPECT_EQ(TessellateForPicture(*one).size(), 1u);
+    EXPECT_FALSE(log.Contains(LogType::Error, "SVG"));
+
+    std::string many;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        many += RandomFill(250, seed);
+    }
+    auto all = Import(Doc(many), 100.0f);
+    ASSERT_TRUE(all);
+    ExpectRefusedAsTangled(*all);
+}
+
+TEST(SvgBadInput, AFillOfTooManyPointsIsRefused) {
+    // A plain circle, but of 120 000 corners: GLU would take seconds.
+    std::string d = "M";
+    for (int i = 0; i < 120'000; ++i) {
+        double angle = 2.0 * 3.14159265358979 * i / 120'000;
+        d += std::to_string(500 + 400 * std::cos(angle)) + " " + std::to_string(500 + 400 * std::sin(angle)) + " ";
+    }
+    auto info = Import(Doc("<path fill=\"#123\" d=\"" + d + "Z\"/>"));
+    ASSERT_TRUE(info);
+    ExpectRefusedAsTangled(*info);
 }
 } // namespace
