@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <ctime>
 #include <system_error>
 
@@ -15,6 +16,9 @@ constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
+constexpr const char* kSelectFrom = "SELECT rowid, key, type, value FROM prefs WHERE rowid >= ?1 ORDER BY rowid";
+// The database is never opened through a symbolic link: the store would land wherever it points.
+constexpr int kOpenFlags = SQLITE_OPEN_NOFOLLOW;
 
 // SQLite's integrity report spans many lines; one short line is enough for the log.
 std::string Summary(std::string report) {
@@ -46,19 +50,37 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::s
     return std::filesystem::path(path.string() + suffix);
 }
 
-// A name beside path that is not taken yet: "<path>.corrupt-<time>", then "-2", "-3", ...
-std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
-    std::string base = path.string() + ".corrupt-" + Timestamp();
+// Whether anything, a dangling link included, is at path.
+bool Present(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+bool IsLink(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
+bool IsEmptyFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
+           std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
+// A name beside path that is not taken yet: "<path>.<what>-<time>", then "-2", "-3", ...
+std::filesystem::path FreeAsideName(const std::filesystem::path& path, const std::string& what) {
+    std::string base = path.string() + "." + what + "-" + Timestamp();
     std::filesystem::path candidate = base;
-    for (int n = 2; std::filesystem::exists(candidate); ++n) {
+    for (int n = 2; Present(candidate); ++n) {
         candidate = base + "-" + std::to_string(n);
     }
     return candidate;
 }
 
-// Renames the database and its companion files; nullopt when the main file could not move.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
-    std::filesystem::path aside = FreeAsideName(path);
+// Renames the database (or the link in its place) and its companion files; nullopt when
+// the main file could not move. A link is renamed itself; what it points to is not touched.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const std::string& what) {
+    std::filesystem::path aside = FreeAsideName(path, what);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) {
@@ -66,7 +88,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     }
     for (const char* suffix : kCompanionSuffixes) {
         std::filesystem::path companion = WithSuffix(path, suffix);
-        if (std::filesystem::exists(companion, ec)) {
+        if (Present(companion)) {
             std::filesystem::rename(companion, WithSuffix(aside, suffix), ec);
         }
     }
@@ -79,21 +101,23 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<size_t>(length)) : std::string();
 }
 
-// The row's value, or nullopt when its type is unknown or its value does not fit the type.
-std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
-    std::string type = ColumnText(row, 1);
-    int storage = sqlite3_column_type(row, 2);
+// The value of a (key, type, value) row whose key is column keyColumn, or nullopt when its
+// type is unknown or its value does not fit the type.
+std::optional<PrefValue> ReadValue(sqlite3_stmt* row, int keyColumn = 0) {
+    std::string type = ColumnText(row, keyColumn + 1);
+    int valueColumn = keyColumn + 2;
+    int storage = sqlite3_column_type(row, valueColumn);
     if (type == "string" && storage == SQLITE_TEXT) {
-        return PrefValue{ColumnText(row, 2)};
+        return PrefValue{ColumnText(row, valueColumn)};
     }
     if (type == "int" && storage == SQLITE_INTEGER) {
-        sqlite3_int64 number = sqlite3_column_int64(row, 2);
+        sqlite3_int64 number = sqlite3_column_int64(row, valueColumn);
         if (number >= INT32_MIN && number <= INT32_MAX) {
             return PrefValue{static_cast<int32_t>(number)};
         }
     }
     if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        return PrefValue{static_cast<float>(sqlite3_column_double(row, 2))};
+        return PrefValue{static_cast<float>(sqlite3_column_double(row, valueColumn))};
     }
     return std::nullopt;
 }
@@ -113,6 +137,93 @@ bool BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
     return sqlite3_bind_double(statement, index, std::get<float>(value)) == SQLITE_OK;
 }
 
+// Reads every row that still reads from a damaged settings file, in rowid order. A damaged
+// page stops a scan; the scan then seeks further and further past the last good row until
+// a seek lands beyond the damage, and narrows back to the first place a seek reaches, so
+// that only the rows of the damaged pages are lost.
+class Salvager {
+public:
+    explicit Salvager(const std::filesystem::path& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY | kOpenFlags, nullptr) == SQLITE_OK) {
+            sqlite3_prepare_v2(db_, kSelectFrom, -1, &scan_, nullptr);
+        }
+    }
+    ~Salvager() {
+        sqlite3_finalize(scan_);
+        sqlite3_close(db_);
+    }
+    Salvager(const Salvager&) = delete;
+    Salvager& operator=(const Salvager&) = delete;
+
+    PrefMap Rows() {
+        PrefMap rows;
+        std::optional<sqlite3_int64> from = scan_ ? std::optional<sqlite3_int64>(LLONG_MIN) : std::nullopt;
+        while (from) {
+            from = Scan(*from, rows);
+        }
+        return rows;
+    }
+
+private:
+    enum class Seek { Row, End, Damaged };
+
+    // Reads rows from rowid `from` on; where to go on past a damaged page, or nullopt at the end.
+    std::optional<sqlite3_int64> Scan(sqlite3_int64 from, PrefMap& rows) {
+        sqlite3_bind_int64(scan_, 1, from);
+        int rc;
+        while ((rc = sqlite3_step(scan_)) == SQLITE_ROW) {
+            sqlite3_int64 rowid = sqlite3_column_int64(scan_, 0);
+            if (std::optional<PrefValue> value = ReadValue(scan_, 1)) {
+                rows.insert_or_assign(ColumnText(scan_, 1), std::move(*value));
+            }
+            if (rowid == LLONG_MAX) {
+                rc = SQLITE_DONE;
+                break;
+            }
+            from = rowid + 1;
+        }
+        sqlite3_reset(scan_);
+        return rc == SQLITE_DONE ? std::nullopt : SkipDamage(from);
+    }
+
+    std::optional<sqlite3_int64> SkipDamage(sqlite3_int64 damaged) {
+        sqlite3_int64 bad = damaged;
+        for (sqlite3_int64 jump = 1;; jump *= 2) {
+            sqlite3_int64 probe = bad > LLONG_MAX - jump ? LLONG_MAX : bad + jump;
+            Seek seek = SeekFrom(probe);
+            if (seek == Seek::End) {
+                return std::nullopt;
+            }
+            if (seek == Seek::Row) {
+                return FirstReachable(bad, probe);
+            }
+            if (probe == LLONG_MAX || jump > LLONG_MAX / 2) {
+                return std::nullopt;
+            }
+            bad = probe;
+        }
+    }
+
+    // The smallest seek start in (bad, good] that does not run into the damage.
+    sqlite3_int64 FirstReachable(sqlite3_int64 bad, sqlite3_int64 good) {
+        while (good - bad > 1) {
+            sqlite3_int64 middle = bad + (good - bad) / 2;
+            (SeekFrom(middle) == Seek::Damaged ? bad : good) = middle;
+        }
+        return good;
+    }
+
+    Seek SeekFrom(sqlite3_int64 from) {
+        sqlite3_bind_int64(scan_, 1, from);
+        int rc = sqlite3_step(scan_);
+        sqlite3_reset(scan_);
+        return rc == SQLITE_ROW ? Seek::Row : rc == SQLITE_DONE ? Seek::End : Seek::Damaged;
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* scan_ = nullptr;
+};
+
 // Runs a prepared statement that returns no rows and makes it ready for the next use.
 bool StepOnce(sqlite3_stmt* statement) {
     int rc = sqlite3_step(statement);
@@ -128,34 +239,57 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::filesystem::path& 
         std::filesystem::create_directories(path.parent_path(), ec);
     }
     std::unique_ptr<PrefsDatabase> opened;
-    std::optional<std::string> failure = TryOpen(path, loaded, opened);
-    if (!failure) {
+    std::optional<std::string> failure;
+    if (IsLink(path)) {
+        failure = "it is a symbolic link, which is not followed";
+    } else if (IsEmptyFile(path)) {
+        failure = "the file is empty: 0 bytes";
+    } else if (!(failure = TryOpen(path, loaded, opened))) {
         return opened;
     }
-    if (std::filesystem::exists(path, ec)) {
-        std::optional<std::filesystem::path> aside = MoveAside(path);
-        if (!aside) {
-            Debug::LogError("PlayerPrefs: the settings database " + path.string() + " cannot be read (" +
-                            *failure + ") and could not be moved aside; settings are kept in memory only");
-            return nullptr;
-        }
-        Debug::LogError("PlayerPrefs: the settings database " + path.string() + " cannot be read (" +
-                        *failure + "); moved it to " + aside->string() + " and started a fresh one");
-        failure = TryOpen(path, loaded, opened);
-        if (!failure) {
-            return opened;
-        }
+    if (Present(path)) {
+        return StartAfresh(path, *failure, loaded);
     }
     Debug::LogError("PlayerPrefs: cannot create the settings database " + path.string() + " (" + *failure +
                     "); settings are kept in memory only");
     return nullptr;
 }
 
+std::unique_ptr<PrefsDatabase> PrefsDatabase::StartAfresh(const std::filesystem::path& path,
+                                                          const std::string& failure, PrefMap& loaded) {
+    bool link = IsLink(path);
+    PrefMap salvaged = link ? PrefMap{} : Salvager(path).Rows();
+    std::optional<std::filesystem::path> aside = MoveAside(path, link ? "link" : "corrupt");
+    std::string problem = "PlayerPrefs: the settings database " + path.string() + " cannot be read (" + failure + ")";
+    if (!aside) {
+        Debug::LogError(problem + " and could not be moved aside; settings are kept in memory only");
+        return nullptr;
+    }
+    std::unique_ptr<PrefsDatabase> opened;
+    if (std::optional<std::string> fresh = TryOpen(path, loaded, opened)) {
+        Debug::LogError(problem + "; moved it to " + aside->string() + " but cannot create a fresh one (" +
+                        *fresh + "); settings are kept in memory only");
+        return nullptr;
+    }
+    std::unordered_set<std::string> keys;
+    for (const auto& [key, value] : salvaged) {
+        keys.insert(key);
+    }
+    if (!salvaged.empty() && !opened->Write(false, keys, salvaged)) {
+        return nullptr;
+    }
+    std::string kept =
+        salvaged.empty() ? "" : ", keeping the " + std::to_string(salvaged.size()) + " settings that still read";
+    loaded = std::move(salvaged);
+    Debug::LogError(problem + "; moved it to " + aside->string() + " and started a fresh one" + kept);
+    return opened;
+}
+
 std::optional<std::string> PrefsDatabase::TryOpen(const std::filesystem::path& path, PrefMap& loaded,
                                                   std::unique_ptr<PrefsDatabase>& opened) {
     loaded.clear();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags, nullptr);
     // The handle is owned from here on, even when opening failed (SQLite's rule).
     std::unique_ptr<PrefsDatabase> candidate(new PrefsDatabase(path, db));
     if (rc != SQLITE_OK) {

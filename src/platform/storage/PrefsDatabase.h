@@ -17,9 +17,11 @@ struct sqlite3_stmt;
 class PrefsDatabase {
   public:
     // Opens or creates the database at path and fills loaded with its rows. A file that
-    // is not a readable settings database is renamed to "<path>.corrupt-<time>" (never
-    // deleted) and a fresh one is started, with an error line. nullptr (after an error
-    // line) when no usable database can be had at path.
+    // is not a readable settings database (an empty one included) is renamed to
+    // "<path>.corrupt-<time>" (never deleted) and a fresh one is started with every row
+    // that still reads from it, with an error line. A symbolic link at path is never
+    // followed: it is renamed to "<path>.link-<time>" and a fresh store started. nullptr
+    // (after an error line) when no usable database can be had at path.
     static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& path, PrefMap& loaded);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
@@ -36,6 +38,9 @@ class PrefsDatabase {
   private:
     PrefsDatabase(std::filesystem::path path, sqlite3* db);
 
+    // Moves what is at path aside and starts a fresh database with what still reads from it.
+    static std::unique_ptr<PrefsDatabase> StartAfresh(const std::filesystem::path& path, const std::string& failure,
+                                                      PrefMap& loaded);
     // Opens the file, checks it and loads the rows; on failure returns the reason.
     static std::optional<std::string> TryOpen(const std::filesystem::path& path, PrefMap& loaded,
                                               std::unique_ptr<PrefsDatabase>& opened);

@@ -186,6 +186,10 @@ struct CorruptCase {
     void (*write)(const std::string& path);
 };
 
+void WriteEmptyFile(const std::string& path) {
+    std::ofstream(path, std::ios::binary).flush();
+}
+
 void WriteGarbage(const std::string& path) {
     std::ofstream(path, std::ios::binary) << std::string(3000, 'z') << "not a database";
 }
@@ -245,7 +249,8 @@ TEST_P(CorruptDatabaseTest, IsMovedAsideAndAFreshStoreStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptDatabaseTest,
-                         ::testing::Values(CorruptCase{"Garbage", WriteGarbage},
+                         ::testing::Values(CorruptCase{"EmptyFile", WriteEmptyFile},
+                                           CorruptCase{"Garbage", WriteGarbage},
                                            CorruptCase{"ForeignSchema", WriteForeignSchema},
                                            CorruptCase{"DamagedPages", WriteDamagedPages}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -261,4 +266,96 @@ TEST(PlayerPrefsWithoutDatabase, UnusableLocationKeepsSettingsInMemory) {
     EXPECT_FALSE(PlayerPrefs::Save());
     PlayerPrefs::Close();
     EXPECT_FALSE(PlayerPrefs::HasKey("n"));
+}
+
+namespace {
+// A settings file of many rows in which one page of the table's rows is overwritten.
+void WriteDamagedLeaf(const std::string& path, int rows) {
+    PlayerPrefs::Open(path);
+    for (int i = 0; i < rows; ++i) {
+        PlayerPrefs::SetString("key" + std::to_string(i), std::string(40, 'v'));
+    }
+    PlayerPrefs::Close();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    std::vector<int> leaves;
+    sqlite3_stmt* pages = nullptr;
+    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' ORDER BY pageno",
+                       -1, &pages, nullptr);
+    while (sqlite3_step(pages) == SQLITE_ROW) {
+        leaves.push_back(sqlite3_column_int(pages, 0));
+    }
+    sqlite3_finalize(pages);
+    sqlite3_close(db);
+    ASSERT_GT(leaves.size(), 4u);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(leaves[leaves.size() / 2] - 1) * 4096);
+    file << std::string(4096, '\xA5');
+}
+
+size_t CountAside(const std::filesystem::path& dir, const std::string& prefix) {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        count += entry.path().filename().string().starts_with(prefix) ? 1 : 0;
+    }
+    return count;
+}
+} // namespace
+
+TEST(PlayerPrefsDamage, ADamagedPageCostsOnlyItsRows) {
+    TempDir dir;
+    std::string path = (dir.path() / "prefs.db").string();
+    constexpr int kRows = 2000;
+    {
+        ScopedLogCapture quiet;
+        WriteDamagedLeaf(path, kRows);
+    }
+    ScopedLogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_TRUE(log.Contains(LogType::Error, "cannot be read (integrity check"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "settings that still read"));
+    EXPECT_EQ(CountAside(dir.path(), "prefs.db.corrupt-"), 1u);
+    size_t kept = PlayerPrefs::All().size();
+    // One 4 KB page holds about seventy of these rows.
+    EXPECT_GE(kept, static_cast<size_t>(kRows - 100));
+    EXPECT_LT(kept, static_cast<size_t>(kRows));
+    for (const PrefEntry& entry : PlayerPrefs::All()) {
+        EXPECT_EQ(entry.value, std::string(40, 'v')) << entry.key;
+    }
+    PlayerPrefs::Close();
+
+    // The rows that still read are in the fresh file, not only in memory.
+    ScopedLogCapture reopened;
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_FALSE(reopened.Contains(LogType::Error, "PlayerPrefs"));
+    EXPECT_EQ(PlayerPrefs::All().size(), kept);
+    PlayerPrefs::Close();
+}
+
+TEST(PlayerPrefsDamage, ALinkInPlaceOfTheDatabaseIsNotFollowed) {
+    TempDir dir;
+    std::filesystem::path elsewhere = dir.path() / "elsewhere.db";
+    std::filesystem::path path = dir.path() / "prefs.db";
+    {
+        ScopedLogCapture quiet;
+        ASSERT_TRUE(PlayerPrefs::Open(elsewhere.string()));
+        PlayerPrefs::SetString("theirs", "untouched");
+        PlayerPrefs::Close();
+    }
+    std::string target = FileUtil::ReadAllText(elsewhere.string()).value_or("");
+    std::filesystem::create_symlink(elsewhere, path);
+
+    ScopedLogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(path.string()));
+    EXPECT_TRUE(log.Contains(LogType::Error, "symbolic link, which is not followed"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("theirs"));
+    PlayerPrefs::SetString("mine", "fresh");
+    PlayerPrefs::Close();
+
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(CountAside(dir.path(), "prefs.db.link-"), 1u);
+    EXPECT_EQ(FileUtil::ReadAllText(elsewhere.string()).value_or(""), target);
+    ASSERT_TRUE(PlayerPrefs::Open(path.string()));
+    EXPECT_EQ(PlayerPrefs::GetString("mine"), "fresh");
+    PlayerPrefs::Close();
 }
