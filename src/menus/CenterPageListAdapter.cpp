@@ -35,7 +35,6 @@ std::unique_ptr<CenterPageListItemViewsHolder> CenterPageListAdapter::CreateView
     if (type == CenterPageListItemModel::kTitle) {
         auto title = std::make_unique<GameCenterTitleListItemViewsHolder>();
         if (title->Init(parameters.titleObj, content(), itemIndex)) {
-            bannerFrameView = title.get();
             holder = std::move(title);
         }
     } else if (type == CenterPageListItemModel::kCenter) {
@@ -71,7 +70,17 @@ float CenterPageListAdapter::UpdateItemSizeOnTwinPass(CenterPageListItemViewsHol
 
 // ---- The collapsing banner --------------------------------------------------------------
 
+CenterPageListItemViewsHolder* CenterPageListAdapter::BannerFrameView() const {
+    for (int i = 0; i < Data.Count(); ++i) {
+        if (Data[i].type == CenterPageListItemModel::kTitle) {
+            return GetItemViewsHolderIfVisible(i);
+        }
+    }
+    return nullptr;
+}
+
 void CenterPageListAdapter::Update() {
+    CenterPageListItemViewsHolder* bannerFrameView = BannerFrameView();
     if (!bannerFrameView) {
         return;
     }

@@ -28,8 +28,6 @@ class CenterPageListAdapter : public RecyclingListView<CenterPageBaseParams, Cen
     bool nowFreeze = false;
     // The current drag comes from the grid.
     bool mustDrag = false;
-    // The title row's holder, once it exists (owned by the list).
-    CenterPageListItemViewsHolder* bannerFrameView = nullptr;
     // The normalized position of the last frame: 1 at the top, 0 at the end.
     double NowNormalPosition = 1.0;
 
@@ -47,6 +45,10 @@ class CenterPageListAdapter : public RecyclingListView<CenterPageBaseParams, Cen
     void OnEndDrag(PointerEventData& eventData) override;
 
     void Update() override;
+
+    // The title row's holder while the list shows it, else null. Looked up each time: the
+    // list owns its holders and may recycle or destroy them whenever its rows change.
+    CenterPageListItemViewsHolder* BannerFrameView() const;
 
     const char* TypeName() const override { return "CenterPageListAdapter"; }
 

@@ -23,13 +23,12 @@ Scene* SceneManager::GetActiveScene() { return Engine::Instance().activeScene();
 Scene* SceneManager::GetSceneByName(const std::string& name) { return Engine::Instance().SceneByName(name); }
 
 int SceneManager::sceneCount() {
-    int n = 0;
-    for (const auto& s : Engine::Instance().scenes()) {
-        if (s.get() != Engine::Instance().dontDestroyScene()) {
-            ++n;
-        }
-    }
-    return n;
+    // Asked for before the walk: the first ask creates the kept-objects scene, which adds
+    // it to the list being walked.
+    const Scene* keep = Engine::Instance().dontDestroyScene();
+    const auto& scenes = Engine::Instance().scenes();
+    return static_cast<int>(
+        std::count_if(scenes.begin(), scenes.end(), [&](const auto& scene) { return scene.get() != keep; }));
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {

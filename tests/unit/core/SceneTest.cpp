@@ -64,6 +64,17 @@ TEST_F(Scenes, AdditiveLoadKeepsTheActiveScene) {
     EXPECT_EQ(SceneManager::sceneCount(), 2);
 }
 
+// The first count makes the kept-objects scene, which joins the list being counted (a use
+// after free that the address sanitizer caught).
+TEST_F(Scenes, CountingBeforeAnythingIsKeptLeavesTheKeptScenesOut) {
+    SceneManager::LoadScene("First");
+    SceneManager::LoadScene("Next", LoadSceneMode::Additive);
+    SceneManager::LoadScene("Next", LoadSceneMode::Additive);
+    SceneManager::LoadScene("Next", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::sceneCount(), 4);
+    EXPECT_EQ(SceneManager::sceneCount(), 4);
+}
+
 TEST_F(Scenes, AsyncLoadHeldBackUntilActivationAllowed) {
     SceneManager::LoadScene("First");
     auto* loader = GameObject::Find("A")->AddComponent<Loader>();
