@@ -30,19 +30,47 @@ std::string TemplateNameOf(const std::string& entry) {
     return entry.substr(0, entry.find('-'));
 }
 
-std::optional<std::vector<std::string>> ParseRecordList(const std::string& text) {
+// The record names of a stored list. complete is false when the text is not a JSON array
+// or holds items that are not strings (those are left out).
+struct RecordList {
+    std::vector<std::string> records;
+    bool complete = true;
+};
+
+RecordList ParseRecordList(const std::string& text) {
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (!parsed.is_array()) {
-        return std::nullopt;
+        return {{}, false};
     }
-    std::vector<std::string> records;
+    RecordList list;
     for (const nlohmann::json& item : parsed) {
-        if (!item.is_string()) {
-            return std::nullopt;
+        if (item.is_string()) {
+            list.records.push_back(item.get<std::string>());
+        } else {
+            list.complete = false;
         }
-        records.push_back(item.get<std::string>());
     }
-    return records;
+    return list;
+}
+
+// The stored text of a key of any type ("" when absent).
+std::string StoredText(const std::string& key) {
+    for (const PrefEntry& entry : PlayerPrefs::All()) {
+        if (entry.key == key) {
+            return entry.value;
+        }
+    }
+    return "";
+}
+
+// The next save rewrites "playerData" from what was read, so a value that did not read
+// whole is kept aside first (once: the same value is not kept twice).
+void KeepUnreadablePlayerData(const std::string& stored, size_t recordsKept) {
+    if (std::optional<std::string> aside = PlayerPrefs::KeepAside(StoredKeys::PlayerData, stored)) {
+        Debug::LogWarning("GameRoot: the stored \"playerData\" is not a JSON array of record names; kept its " +
+                          std::to_string(recordsKept) + " record names and the whole value aside as \"" + *aside +
+                          "\": " + Excerpt(stored));
+    }
 }
 
 } // namespace
@@ -83,19 +111,23 @@ void GameRoot::Start() {
 
 std::vector<std::string> GameRoot::initPlayerData() {
     std::string stored = PlayerPrefs::GetString(StoredKeys::PlayerData, "");
+    if (stored.empty() && PlayerPrefs::HasKey(StoredKeys::PlayerData)) {
+        stored = StoredText(StoredKeys::PlayerData);  // a number where the list belongs
+        if (!stored.empty()) {
+            KeepUnreadablePlayerData(stored, 0);
+            return {};
+        }
+    }
     if (stored.empty()) {
         Debug::Log("[首次进入游戏，没有用户信息!]");
         PlayerPrefs::SetString(StoredKeys::FirstEnterPic, "True");
         return {};
     }
-    std::optional<std::vector<std::string>> records = ParseRecordList(stored);
-    if (!records) {
-        Debug::LogWarning("GameRoot: the stored \"playerData\" is not a JSON array of record names, "
-                          "the saved-records list starts empty: " +
-                          Excerpt(stored));
-        return {};
+    RecordList list = ParseRecordList(stored);
+    if (!list.complete) {
+        KeepUnreadablePlayerData(stored, list.records.size());
     }
-    return *std::move(records);
+    return std::move(list.records);
 }
 
 void GameRoot::RefreshPlayerData() {

@@ -35,7 +35,8 @@ class GameRoot : public VelSingleMono<GameRoot> {
     Ref<LoadRoot> loadRoot;
 
     // Reads "playerData". Nothing stored: an empty list, and "FirstEnterPic" = "True". A
-    // value that is not a JSON array of strings: an empty list and a warning.
+    // value that is not a JSON array of strings gives the strings it holds (none when it
+    // is no array), and is kept aside as "playerData.unreadable" with a warning.
     std::vector<std::string> initPlayerData();
     void RefreshPlayerData();
     // Adds the record unless it is there already, and stores and saves the list either way.

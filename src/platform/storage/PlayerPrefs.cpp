@@ -1,5 +1,6 @@
 #include "platform/storage/PlayerPrefs.h"
 
+#include "platform/core/Debug.h"
 #include "platform/storage/PrefsDatabase.h"
 
 #include <algorithm>
@@ -59,7 +60,16 @@ bool PlayerPrefs::Open(const std::string& path) {
     Close();
     Store& store = TheStore();
     store.database = PrefsDatabase::Open(path, store.values);
-    return store.database != nullptr;
+    if (!store.database) {
+        return false;
+    }
+    for (const auto& [key, text] : store.database->UnreadableRows()) {
+        if (std::optional<std::string> aside = KeepAside(key, text)) {
+            Debug::LogWarning("PlayerPrefs: kept the unreadable value of \"" + key + "\" aside as \"" + *aside +
+                              "\"");
+        }
+    }
+    return true;
 }
 
 void PlayerPrefs::Close() {
@@ -144,4 +154,17 @@ std::vector<PrefEntry> PlayerPrefs::All() {
     std::sort(entries.begin(), entries.end(),
               [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
     return entries;
+}
+
+std::optional<std::string> PlayerPrefs::KeepAside(const std::string& key, const std::string& text) {
+    std::string aside = key + ".unreadable";
+    for (int n = 2; HasKey(aside); ++n) {
+        if (GetString(aside) == text) {
+            return std::nullopt;
+        }
+        aside = key + ".unreadable-" + std::to_string(n);
+    }
+    SetString(aside, text);
+    Save();
+    return aside;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/storage/PrefEntry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,4 +39,10 @@ class PlayerPrefs {
 
     // Every setting, sorted by key.
     static std::vector<PrefEntry> All();
+
+    // Keeps a value that cannot be used where it is, before anything overwrites it: stores
+    // text under the first of "<key>.unreadable", "<key>.unreadable-2", ... that is free,
+    // and saves at once. The key it went to; nullopt when one of them already holds text.
+    // Open keeps every row that does not fit its type aside this way.
+    static std::optional<std::string> KeepAside(const std::string& key, const std::string& text);
 };

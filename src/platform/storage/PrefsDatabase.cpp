@@ -337,6 +337,7 @@ std::optional<std::string> PrefsDatabase::Prepare() {
 }
 
 std::optional<std::string> PrefsDatabase::Load(PrefMap& loaded) {
+    unreadable_.clear();
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr) != SQLITE_OK) {
         return LastError();
@@ -350,6 +351,7 @@ std::optional<std::string> PrefsDatabase::Load(PrefMap& loaded) {
             // Kept in the file untouched; the key reads as absent until it is set again.
             Debug::LogWarning("PlayerPrefs: ignored the stored value of \"" + key + "\" (type \"" +
                               ColumnText(select, 1) + "\" does not match its value)");
+            unreadable_.push_back({std::move(key), ColumnText(select, 2)});
         }
     }
     sqlite3_finalize(select);

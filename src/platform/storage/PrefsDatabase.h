@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,6 +36,8 @@ class PrefsDatabase {
                const PrefMap& values);
 
     const std::filesystem::path& path() const { return path_; }
+    // The rows the last load ignored (a value that does not fit its type): key and value as text.
+    const std::vector<std::pair<std::string, std::string>>& UnreadableRows() const { return unreadable_; }
 
   private:
     PrefsDatabase(std::filesystem::path path, sqlite3* db);
@@ -58,4 +62,5 @@ class PrefsDatabase {
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
+    std::vector<std::pair<std::string, std::string>> unreadable_;
 };

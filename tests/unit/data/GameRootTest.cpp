@@ -6,6 +6,7 @@
 #include "unit/data/DataFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -120,20 +121,73 @@ TEST_F(GameRootTest, RemovingRemovesTheFirstCopyOnlyAndRefusesUnknownRecords) {
     EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::PlayerData), R"(["b-2","a-1"])");
 }
 
-TEST_F(GameRootTest, AStoredListThatIsNotAnArrayOfNamesReadsAsEmpty) {
-    GameRoot* root = CreateGameRoot();
-    for (const char* stored :
-         {"not json", R"({"rose":1})", "[1,2]", R"(["rose-1",3])", R"("rose-1")", "[\"ro"}) {
-        SCOPED_TRACE(stored);
+struct UnreadableList {
+    const char* stored;
+    Records readable;
+};
+
+// The string items are kept; the whole value goes aside before the next save rewrites it.
+TEST_F(GameRootTest, AStoredListThatIsNotAnArrayOfNamesKeepsItsNamesAndIsKeptAside) {
+    const UnreadableList cases[] = {
+        {"not json", {}},
+        {R"({"rose":1})", {}},
+        {"[1,2]", {}},
+        {R"(["rose-1",3,"lily-2"])", {"rose-1", "lily-2"}},
+        {R"(["rose-1",null,["x"]])", {"rose-1"}},
+        {R"("rose-1")", {}},
+        {"[\"ro", {}},
+    };
+    for (const UnreadableList& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(StoredKeys::PlayerData, c.stored);
+        PlayerPrefs::Save();
+        GameRoot* root = CreateGameRoot();
         log.sink().Clear();
-        PlayerPrefs::SetString(StoredKeys::PlayerData, stored);
         root->RefreshPlayerData();
-        EXPECT_TRUE(root->playerSaveData.empty());
-        EXPECT_TRUE(log.Contains(LogType::Warning, "\"playerData\" is not a JSON array"));
+        EXPECT_EQ(root->playerSaveData, c.readable);
+        EXPECT_TRUE(log.Contains(LogType::Warning, "aside as \"playerData.unreadable\""));
         EXPECT_FALSE(PlayerPrefs::HasKey(StoredKeys::FirstEnterPic));
+        log.sink().Clear();
+        root->RefreshPlayerData();
+        EXPECT_FALSE(log.Contains(LogType::Warning, "playerData"));
+
+        root->savePlayerData("tulip-3");
+        ReopenPrefs();
+        EXPECT_EQ(PlayerPrefs::GetString("playerData.unreadable"), c.stored);
+        Records expected = c.readable;
+        expected.push_back("tulip-3");
+        EXPECT_EQ(root->initPlayerData(), expected);
     }
-    root->savePlayerData("rose-2");
-    EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::PlayerData), R"(["rose-2"])");
+}
+
+// Written by something else: a row whose type does not fit its value reads as absent, and
+// a number where the list belongs. Neither is lost to the next save.
+TEST_F(GameRootTest, AStoredListOfTheWrongTypeIsKeptAside) {
+    PlayerPrefs::SetInt(StoredKeys::PlayerData, 42);
+    PlayerPrefs::Save();
+    GameRoot* root = CreateGameRoot();
+    root->RefreshPlayerData();
+    EXPECT_TRUE(root->playerSaveData.empty());
+    EXPECT_EQ(PlayerPrefs::GetString("playerData.unreadable"), "42");
+
+    root->savePlayerData("rose-1");
+    PlayerPrefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(prefsPath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = x'5b22726f73652d31225d' WHERE key = 'playerData'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(PlayerPrefs::Open(prefsPath()));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "kept the unreadable value of \"playerData\" aside as "
+                                               "\"playerData.unreadable-2\""));
+    root->RefreshPlayerData();
+    root->savePlayerData("lily-2");
+    ReopenPrefs();
+    EXPECT_EQ(PlayerPrefs::GetString("playerData.unreadable"), "42");
+    EXPECT_EQ(PlayerPrefs::GetString("playerData.unreadable-2"), R"(["rose-1"])");
+    EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::PlayerData), R"(["lily-2"])");
 }
 
 TEST_F(GameRootTest, FirstLaunchAtOneMinuteToMidnightIsDayOneForAWholeDay) {
