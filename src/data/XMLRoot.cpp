@@ -127,10 +127,10 @@ Routine XMLRoot::RequestNetConfig() {
     Debug::Log("dataPath : " + cachePath);
     if (std::optional<std::string> cached = FileUtil::ReadAllText(cachePath)) {
         Debug::Log("local net config:  " + *cached);
-        if (!HoldsTemplateLists(*cached) || !ReadGroupNetJson(*cached)) {
+        if (std::optional<std::string> problem = ReadAnswer(*cached)) {
             // A damaged cache would otherwise be read, and fail, at every launch.
-            Debug::LogError(
-                "XMLRoot: the cached catalogue is damaged; removing it and using the built-in copy");
+            Debug::LogError("XMLRoot: the cached catalogue is damaged (" + *problem +
+                            "); removing it and using the built-in copy");
             std::error_code ignored;
             std::filesystem::remove(cachePath, ignored);
             LoadResoureFile();
@@ -145,9 +145,9 @@ Routine XMLRoot::RequestNetConfig() {
         co_return;
     }
     const std::string& text = request->text();
-    if (!HoldsTemplateLists(text) || !ReadGroupNetJson(text)) {
+    if (std::optional<std::string> problem = ReadAnswer(text)) {
         // Not cached: a bad answer (a portal page, a cut-off document) must not stay for good.
-        FallBackAfterFailedRequest("the answer is not a catalogue");
+        FallBackAfterFailedRequest(*problem);
         co_return;
     }
     FileUtil::WriteAllTextAtomic(cachePath, text);
@@ -161,6 +161,20 @@ bool XMLRoot::HoldsTemplateLists(const std::string& text) {
     }
     auto test = document.find("Test");
     return test != document.end() && test->is_object();
+}
+
+std::optional<std::string> XMLRoot::ReadAnswer(const std::string& text) {
+    if (!HoldsTemplateLists(text)) {
+        return "it is not a catalogue";
+    }
+    if (!BuildCatalogue(text)) {
+        return "its picture list does not read";
+    }
+    if (levelXMLDict.empty()) {
+        return "it yields no picture: its lists are empty or name only unknown templates";
+    }
+    HandOver();
+    return std::nullopt;
 }
 
 void XMLRoot::FallBackAfterFailedRequest(const std::string& reason) {
@@ -187,6 +201,14 @@ Routine XMLRoot::HttpOrLocalGet(std::string url) {
 }
 
 bool XMLRoot::ReadGroupNetJson(const std::string& jsontxt) {
+    if (!BuildCatalogue(jsontxt)) {
+        return false;
+    }
+    HandOver();
+    return true;
+}
+
+bool XMLRoot::BuildCatalogue(const std::string& jsontxt) {
     nlohmann::json document = nlohmann::json::parse(jsontxt, nullptr, false);
     if (!document.is_object()) {
         Debug::LogError("XMLRoot: the catalogue document is not a JSON object");
@@ -213,12 +235,15 @@ bool XMLRoot::ReadGroupNetJson(const std::string& jsontxt) {
         Debug::LogError("解析出错:");
         return false;
     }
+    return true;
+}
+
+void XMLRoot::HandOver() {
     if (GameRoot* root = GameRoot::inst()) {
         root->xmlFinfish();
     } else {
         Debug::LogError("XMLRoot: the catalogue is ready but there is no GameRoot to hand it to");
     }
-    return true;
 }
 
 void XMLRoot::ApplyGroupPolicy(const nlohmann::json& test) {
@@ -290,7 +315,12 @@ void XMLRoot::AddUpdateItems() {
 }
 
 std::string XMLRoot::RandPlayerInfo() {
-    if (PlayerPrefs::GetInt(StoredKeys::RandTotal, 0) == 0) {
+    int stored = PlayerPrefs::GetInt(StoredKeys::RandTotal, 0);
+    if (stored == 0 || stored < 1 || stored > 100) {
+        if (stored != 0) {
+            Debug::LogWarning("XMLRoot: the stored \"RandTotal\" " + std::to_string(stored) +
+                              " is outside 1 to 100 and names no group; drawing again");
+        }
         int draw = DrawZeroTo99();
         PlayerPrefs::SetInt(StoredKeys::RandTotal, draw);
         Debug::Log("RandTotal() : " + std::to_string(draw));
@@ -325,8 +355,8 @@ std::optional<Datas> XMLRoot::ReadJson(const std::string& jsontxt, EntryDict& re
     }
     for (const JsonConfigOne& config : datas->data) {
         if (!levelXML::IsSafeTemplateName(config.svgname)) {
-            Debug::LogWarning("XMLRoot: left out a catalogue entry whose template name is not a plain name "
-                              "(letters, digits, \"_\"): \"" +
+            Debug::LogWarning("XMLRoot: left out a catalogue entry whose template name cannot name a record "
+                              "or a file (empty, \".\", \"..\", or with \"/\", \"\\\", \":\", \"-\" or NUL): \"" +
                               config.svgname + "\"");
             continue;
         }

@@ -60,7 +60,8 @@ class XMLRoot : public VelSingleMono<XMLRoot> {
     bool ReadGroupNetJson(const std::string& jsontxt);
     void InitUpdateList(const nlohmann::json& recommend);
     void AddUpdateItems();
-    // The group of the stored draw ("RandTotal", drawn first when it reads 0).
+    // The group of the stored draw ("RandTotal", drawn first when it reads 0 or anything
+    // outside 1 to 100, which would name no group).
     std::string RandPlayerInfo();
     // Adds the entries of {"data": [...]} under the next free keys, leaving out entries the
     // player cannot be shown; nullopt (with "Config 数据错误:") for a malformed list.
@@ -74,6 +75,13 @@ class XMLRoot : public VelSingleMono<XMLRoot> {
     // A remote or cached text stands for the catalogue only when it holds the template
     // lists ("Test"): an error told in JSON with status 200 must not empty the menu for good.
     static bool HoldsTemplateLists(const std::string& text);
+    // Builds and hands over the catalogue of a remote or cached text; why it is no catalogue
+    // otherwise (nothing is handed over then). A text that yields no picture at all is no
+    // catalogue: kept, it would show an empty menu at every later launch.
+    std::optional<std::string> ReadAnswer(const std::string& text);
+    // ReadGroupNetJson without the hand-over.
+    bool BuildCatalogue(const std::string& jsontxt);
+    void HandOver();
     void FallBackAfterFailedRequest(const std::string& reason);
     static void ApplyGroupPolicy(const nlohmann::json& test);
     static std::string WrapAsDatas(const nlohmann::json& list);

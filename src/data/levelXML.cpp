@@ -2,14 +2,11 @@
 
 #include "data/GameRoot.h"
 #include "data/JsonConfigOne.h"
+#include "platform/files/FileUtil.h"
 
 #include <algorithm>
 
 namespace {
-
-bool IsAsciiLetterOrDigit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
 
 // Without the player data store (tools, tests of the catalogue alone) nothing is saved.
 std::string CurrentNameOf(const std::string& templateName) {
@@ -32,8 +29,7 @@ void levelXML::ResSelf() {
 }
 
 bool levelXML::IsSafeTemplateName(std::string_view name) {
-    return !name.empty() &&
-           std::all_of(name.begin(), name.end(), [](char c) { return IsAsciiLetterOrDigit(c) || c == '_'; });
+    return FileUtil::IsSafeFileName(name) && name.find_first_of(":-") == std::string_view::npos;
 }
 
 bool levelXML::IsSafeEntryName(std::string_view name) {

@@ -21,8 +21,9 @@ class levelXML {
     // Takes up the template's newest record as the current name (after a save or delete).
     void ResSelf();
 
-    // Template names come from the catalogue document and become parts of file names and
-    // resource names, so only plain names pass: letters, digits and "_", at least one.
+    // Template names come from the catalogue document and become parts of record names,
+    // file names and resource names, so a name that could leave its folder or break a
+    // record name is refused: empty, ".", "..", or holding "/", "\", ":", NUL or "-".
     static bool IsSafeTemplateName(std::string_view name);
     // A bare template name, or a record: a safe template name, "-" and digits.
     static bool IsSafeEntryName(std::string_view name);

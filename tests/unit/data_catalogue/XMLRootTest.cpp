@@ -113,8 +113,7 @@ TEST_F(XMLRootTest, TheStoredDrawPicksTheGroupByThePercentages) {
     std::string document = GroupDocument(policy);
     const std::vector<DrawCase> cases = {{1, "a", "GroupA"},  {30, "a", "GroupA"}, {31, "b", "GroupB"},
                                          {60, "b", "GroupB"}, {61, "c", "GroupC"}, {80, "c", "GroupC"},
-                                         {81, "d", "GroupD"}, {99, "d", "GroupD"}, {100, "d", "GroupD"},
-                                         {101, "", ""}};
+                                         {81, "d", "GroupD"}, {99, "d", "GroupD"}, {100, "d", "GroupD"}};
     for (const DrawCase& c : cases) {
         SCOPED_TRACE("draw " + std::to_string(c.draw));
         PlayerPrefs::SetInt(StoredKeys::RandTotal, c.draw);
@@ -123,8 +122,25 @@ TEST_F(XMLRootTest, TheStoredDrawPicksTheGroupByThePercentages) {
         EXPECT_EQ(LastUserGroup(), R"({"user_group":")" + std::string(c.group) + R"("})");
     }
     EXPECT_TRUE(log.Contains(LogType::Log, "percent :   A:30  B:30  C:20  D:20"));
-    // A draw above 100 names no group: its list is missing, the catalogue is handed over empty.
-    EXPECT_TRUE(log.Contains(LogType::Warning, "no list for the player's group \"\""));
+}
+
+// A stored draw outside 1 to 100 names no group and would leave the home page empty at
+// every launch: it is drawn again, as a stored 0 is.
+TEST_F(XMLRootTest, AStoredDrawOutsideItsRangeIsDrawnAgain) {
+    AddPngThumbnails({"a", "b"});
+    XMLRoot* xml = AddLoader();
+    nlohmann::json policy = {{{"name", "GroupA"}, {"percent", 50}}, {{"name", "GroupB"}, {"percent", 50}}};
+    for (int stored : {-5, -2147483647 - 1, 101, 1000, 2147483647}) {
+        SCOPED_TRACE(stored);
+        log.sink().Clear();
+        PlayerPrefs::SetInt(StoredKeys::RandTotal, stored);
+        ASSERT_TRUE(xml->ReadGroupNetJson(GroupDocument(policy)));
+        int draw = PlayerPrefs::GetInt(StoredKeys::RandTotal, -1);
+        EXPECT_GE(draw, 0);
+        EXPECT_LE(draw, 99);
+        EXPECT_TRUE(log.Contains(LogType::Warning, "\"RandTotal\" " + std::to_string(stored) + " is outside"));
+        EXPECT_EQ(CatalogueNames().size(), 1u);
+    }
 }
 
 TEST_F(XMLRootTest, WithoutAPolicyEveryDrawFromOneUpGetsGroupD) {
@@ -155,22 +171,26 @@ TEST_F(XMLRootTest, AStoredZeroIsDrawnAgainAndABadPercentReadsZero) {
 
 // ---- entries ----
 
+// Only a name that could leave its folder or break a record name is refused; dots, spaces
+// and letters of any script are ordinary names.
 TEST_F(XMLRootTest, EntriesWithUnsafeOrUnknownTemplatesAreLeftOut) {
-    AddPngThumbnails({"ok_1", "Rose2"});
+    const Names shown = {"ok_1", "a.b", "r\xC3\xBCse", "a b", "Rose2"};
+    AddPngThumbnails(shown);
     PlayerPrefs::SetString(StoredKeys::PlayerData, R"(["ok_1-202104271005301234"])");
     GameRoot* root = CreateGameRoot();
     root->RefreshPlayerData();
     XMLRoot* xml = AddLoader();
-    const Names unsafe = {"", "a-b", "a/b", "..", "../Svg/ok_1", "a.b", "r\xC3\xBCse", "a\\b", "a b"};
-    Names group = unsafe;
-    group.insert(group.begin() + 2, "ok_1");
+    const Names unsafe = {"",    "a-b",     "a/b", "..", ".", "../Svg/ok_1", "a\\b", "a:b",
+                          "C:x", "-2021", std::string("a\0b", 3)};
+    Names group = {"ok_1"};
+    group.insert(group.end(), unsafe.begin(), unsafe.end());
+    group.insert(group.end(), shown.begin() + 1, shown.end());
     group.push_back("no_thumbnail");
-    group.push_back("Rose2");
     PlayerPrefs::SetInt(StoredKeys::RandTotal, 50);
     ASSERT_TRUE(xml->ReadGroupNetJson(Document(group, {})));
-    EXPECT_EQ(CatalogueNames(), (Names{"ok_1", "Rose2"}));
+    EXPECT_EQ(CatalogueNames(), shown);
     EXPECT_EQ(xml->levelXMLDict.at(0)->name, "ok_1-202104271005301234");
-    EXPECT_EQ(xml->levelXMLDict.at(1)->name, "Rose2");
+    EXPECT_EQ(xml->levelXMLDict.at(1)->name, "a.b");
     EXPECT_EQ(log.sink().Count("left out a catalogue entry"), unsafe.size());
     EXPECT_FALSE(log.Contains("no_thumbnail"));
 }
@@ -281,6 +301,8 @@ TEST_P(CatalogueRequestFailureTest, FallsBackToTheBuiltInCopyAndNeverAsksAgain) 
     Serve(GetParam().routes);
     Launch();
     EXPECT_EQ(CatalogueNames(), Names{"tulip"});
+    EXPECT_EQ(menuBuilds, 1);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "XMLRoot: the remote catalogue could not be read ("));
     EXPECT_EQ(server.hits, 1);
     EXPECT_FALSE(FileUtil::Exists(cachePath()));
     EXPECT_TRUE(StoredFailed());
@@ -305,6 +327,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailingServer{"AnObjectWithoutTemplateLists",
                       [](LoopbackServer& s) {
                           s.Answer(XMLRoot::kRemotePath, 200, "{\"code\": 503, \"msg\": \"busy\"}");
+                      }},
+        // Well-formed, but no picture comes of it: kept, the menu would stay empty for good.
+        FailingServer{"EmptyLists",
+                      [](LoopbackServer& s) {
+                          s.Answer(XMLRoot::kRemotePath, 200, R"({"Test":{},"Recommend":{}})");
+                      }},
+        FailingServer{"OnlyUnknownTemplates",
+                      [](LoopbackServer& s) {
+                          nlohmann::json list = {CatalogueFixture::Entry("not_shipped")};
+                          nlohmann::json test = {{"GroupA", list}, {"GroupB", list}, {"GroupC", list},
+                                                 {"GroupD", list}};
+                          s.Answer(XMLRoot::kRemotePath, 200,
+                                   nlohmann::json{{"Test", test}, {"Recommend", {{"Item", list}}}}.dump());
                       }}),
     [](const ::testing::TestParamInfo<FailingServer>& info) { return std::string(info.param.name); });
 
@@ -331,7 +366,8 @@ TEST_P(DamagedCacheTest, GivesWayToTheBuiltInCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CachedTexts, DamagedCacheTest,
-                         ::testing::Values("{\"Test\": {", "{\"code\": 503, \"msg\": \"busy\"}"));
+                         ::testing::Values("{\"Test\": {", "{\"code\": 503, \"msg\": \"busy\"}",
+                                           R"({"Test":{},"Recommend":{}})"));
 
 TEST_F(CatalogueLoadTest, AnUnreadableBuiltInCopyBuildsNoMenu) {
     PlayerPrefs::SetString(StoredKeys::RequestNetState, "failed");

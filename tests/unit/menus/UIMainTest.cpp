@@ -89,7 +89,7 @@ TEST_F(UIMainTest, RecordNamesAreASafeTemplateNameAndEighteenDigitsOfLocalTime) 
     EXPECT_EQ(UIMain::NewRecordName("rose"), "rose-202104271005301234");
     now = LocalClock::Make(2021, 12, 31, 23, 59, 59, 999900);
     EXPECT_EQ(UIMain::NewRecordName("A1_b"), "A1_b-202112312359599999");
-    for (const char* unsafe : {"", "a-b", "../x", "a/b", "a b"}) {
+    for (const char* unsafe : {"", "a-b", "../x", "a/b", "..", "a:b"}) {
         EXPECT_EQ(UIMain::NewRecordName(unsafe), std::nullopt) << unsafe;
     }
     EXPECT_TRUE(log.Contains(LogType::Error, "is not a plain template name"));
