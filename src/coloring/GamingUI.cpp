@@ -222,7 +222,7 @@ void GamingUI::StartColor(const std::string& _levelName, const std::string& _svg
     ColorSelectTagButtonView::onRewardFinishedRef.Invoke();
     LoadProg();
     StartTutorialOnOpen();
-    PlayerPrefs::SetInt(StoredKeys::NewVersionGuide, PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) + 1);
+    PlayerPrefs::IncrementInt(StoredKeys::NewVersionGuide);
 }
 
 bool GamingUI::ShouldShowBanner() const {

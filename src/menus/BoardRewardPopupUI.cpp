@@ -70,8 +70,7 @@ void BoardRewardPopupUI::CloseCurrentPopup() {
         StayCurrentPopup = false;
         Report("reward_pop_close");
     }
-    PlayerPrefs::SetInt(StoredKeys::CloseRewardCount,
-                        PlayerPrefs::GetInt(StoredKeys::CloseRewardCount, 0) + 1);
+    PlayerPrefs::IncrementInt(StoredKeys::CloseRewardCount);
     PlayerPrefs::Save();
 }
 

@@ -62,7 +62,6 @@ void RewardPopupUI::CloseCurrentPopup() {
         menu->RewardPopupUIState(false);
     }
     Report("reward_pop_close");
-    PlayerPrefs::SetInt(StoredKeys::CloseRewardCount,
-                        PlayerPrefs::GetInt(StoredKeys::CloseRewardCount, 0) + 1);
+    PlayerPrefs::IncrementInt(StoredKeys::CloseRewardCount);
     PlayerPrefs::Save();
 }

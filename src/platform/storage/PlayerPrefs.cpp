@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 
@@ -101,6 +102,14 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     const auto* value = Find<int32_t>(key);
     return value ? *value : defaultValue;
+}
+
+int PlayerPrefs::IncrementInt(const std::string& key) {
+    int value = GetInt(key, 0);
+    if (value < std::numeric_limits<int>::max()) {
+        SetInt(key, ++value);
+    }
+    return value;
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {

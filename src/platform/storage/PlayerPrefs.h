@@ -28,6 +28,9 @@ class PlayerPrefs {
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    // Adds one to a counter (absent, or of another type: 0) and returns it; a counter at
+    // the largest int stays there.
+    static int IncrementInt(const std::string& key);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();

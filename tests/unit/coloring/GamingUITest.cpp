@@ -14,6 +14,7 @@
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
 
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -172,6 +173,12 @@ TEST_F(GamingUITest, OpeningStartsTheTutorialOfTheGroupAndCountsOpenings) {
     Open();
     EXPECT_EQ(timeline, 1) << "a finished tutorial never starts again";
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::NewVersionGuide), 2);
+}
+
+TEST_F(GamingUITest, TheOpeningCountStopsAtTheLargestInt) {
+    PlayerPrefs::SetInt(StoredKeys::NewVersionGuide, std::numeric_limits<int>::max());
+    Open();
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::NewVersionGuide), std::numeric_limits<int>::max());
 }
 
 TEST_F(GamingUITest, ABannerRaisesThePaletteAreaOnceAndItsHideLowersIt) {

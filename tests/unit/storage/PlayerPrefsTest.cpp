@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,6 +104,22 @@ TEST_F(PlayerPrefsTest, KeyHoldsOneTypeAndOtherTypesReadTheDefault) {
     EXPECT_EQ(PlayerPrefs::GetInt("PicState_3"), 4);
     EXPECT_EQ(PlayerPrefs::GetString("PicState_3", "lock"), "lock");
     EXPECT_EQ(PlayerPrefs::GetInt("currentPicID"), 3);
+}
+
+TEST_F(PlayerPrefsTest, CountersStopAtTheLargestInt) {
+    struct Case {
+        const char* key;
+        int after;
+    };
+    PlayerPrefs::SetInt("five", 5);
+    PlayerPrefs::SetInt("max", std::numeric_limits<int>::max());
+    PlayerPrefs::SetInt("negative", -3);
+    PlayerPrefs::SetString("text", "7");
+    for (const Case& c : {Case{"absent", 1}, Case{"five", 6}, Case{"max", std::numeric_limits<int>::max()},
+                          Case{"negative", -2}, Case{"text", 1}}) {
+        EXPECT_EQ(PlayerPrefs::IncrementInt(c.key), c.after) << c.key;
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.after) << c.key;
+    }
 }
 
 TEST_F(PlayerPrefsTest, DeletesArePersistedBySave) {
