@@ -339,6 +339,10 @@ void GamingUI::OnFinishedButton() {
         return;
     }
     OnHideBanner();
+    if (coloringPieceArr.empty()) {
+        LeaveUnimportedPicture();
+        return;
+    }
     SaveProg();
     UIMain::SuccessSaveDataEvent.Invoke();
     if (UIMain* menu = UIMain::Instance()) {
@@ -349,6 +353,17 @@ void GamingUI::OnFinishedButton() {
     }
     if (auto completion = LaterPart<InitBaseInfoFn>(kEndAndCountineCanvas, kInitBaseInfo)) {
         completion(levelName, svg, svgId, picType, kPanelTypeShare);
+    }
+}
+
+// A picture that could not be imported has nothing to finish: no record is made of it,
+// and the player is told why the menu came back.
+void GamingUI::LeaveUnimportedPicture() {
+    Debug::LogWarning("GamingUI: " + levelName + " has no pieces open; finishing it saves nothing");
+    BackMenuPanel();
+    if (UIMain* menu = UIMain::Instance()) {
+        menu->ShowNotice(UIMain::lang() == Lang::zh ? "这张图片无法打开，没有保存任何内容"
+                                                    : "This picture could not be opened, so nothing was saved");
     }
 }
 

@@ -117,6 +117,7 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void SubscribeBannerImpression(bool subscribe);
     void StartTutorialOnOpen();
     bool ShouldShowBanner() const;
+    void LeaveUnimportedPicture();
     std::string InterstitialPosition() const;
     void ReportLeavingPicture();
     // Highlights the unpainted pieces whose target is `selected`; nullopt clears them all.

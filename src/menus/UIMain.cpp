@@ -10,6 +10,7 @@
 #include "data/Utils.h"
 #include "data/levelXML.h"
 #include "menus/CenterPageController.h"
+#include "menus/MenuNotice.h"
 #include "menus/MenuContract.h"
 #include "menus/MyListScrollView.h"
 #include "menus/MyPanelUI.h"
@@ -317,6 +318,12 @@ void UIMain::EnterMenu(const std::string& current_LevelName) {
         LoadingUIState(false);
     }
     ShowUI(menuUI.get());
+}
+
+void UIMain::ShowNotice(const std::string& text) {
+    if (notice) {
+        notice->Show(text);
+    }
 }
 
 std::string UIMain::isHasFileSaved(const std::string& levelName) const {

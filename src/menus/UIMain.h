@@ -19,6 +19,7 @@
 
 class CanvasGroup;
 class ItemTemplate;
+class MenuNotice;
 class MyListScrollView;
 
 enum class Lang { en = 0, zh = 1 };
@@ -57,6 +58,8 @@ class UIMain : public VelSingleMono<UIMain> {
     Ref<GameObject> rewardBoardPopup_go;
     Ref<GameObject> NoAdBoardPopup_go;
     Ref<GameObject> guide1_go;
+    // A notice over the menu for what the player should know on coming back to it.
+    Ref<MenuNotice> notice;
     // The cell templates sized for the screen by AdaptionUI: the catalogue grid's, and a
     // My works cell for screens outside the grid (the grid sizes its own, MyListScrollView).
     std::shared_ptr<ItemTemplate> mainGridItem;
@@ -97,6 +100,8 @@ class UIMain : public VelSingleMono<UIMain> {
     // The first saved record equal to localName; "" if none.
     std::string boolLocalHas(const std::string& localName) const;
 
+    // Shows text in the menu's notice for a few seconds.
+    void ShowNotice(const std::string& text);
     void ShowUI(CanvasGroup* targetUI);
     void HideAllUI(CanvasGroup* ignoreUI);
 

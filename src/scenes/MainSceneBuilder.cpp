@@ -13,6 +13,7 @@
 #include "menus/MainCountineUI.h"
 #include "menus/MainGridAdapter.h"
 #include "menus/MainListScrollView.h"
+#include "menus/MenuNotice.h"
 #include "menus/MenuMethods.h"
 #include "menus/MyCountineUI.h"
 #include "menus/MyGridItem.h"
@@ -511,6 +512,16 @@ void BuildPanels(UIMain* menu) {
         {menu->gamingUI.get(), menu->menuUI.get(), Builder::kCompletionSortingOrder});
 }
 
+// The menu's notice: a dark rounded strip above the tab bar that lets taps through.
+void BuildNotice(Transform* canvas, UIMain* menu) {
+    RectTransform* strip = UiPlacement::Place("Notice", canvas, {0.5f, 0}, {0, 300}, {1000, 120});
+    UI::AddRoundedRect(strip, 60, kInk);
+    auto* notice = strip->gameObject()->AddComponent<MenuNotice>();
+    notice->label = UI::AddLabel(UI::MakeInset("Text", strip, 40, 0, 40, 0), "", 34, Color::white());
+    strip->gameObject()->SetActive(false);
+    menu->notice = notice;
+}
+
 void BuildOverlays(const Ui& ui, UIMain* menu) {
     Canvas* canvas = UI::MakeCanvas("PopupCanvas", Builder::kPopupSortingOrder, kPopupReference);
     Transform* root = canvas->transform();
@@ -521,6 +532,7 @@ void BuildOverlays(const Ui& ui, UIMain* menu) {
     menu->noAdPopup_go = BuildNoAdPopup<NoAdPopupUI>(ui, root, "NoAdPopup");
     menu->rewardBoardPopup_go = BuildBoardRewardPopup(ui, root);
     menu->NoAdBoardPopup_go = BuildNoAdPopup<BoardNoAdPopupUI>(ui, root, "NoAdBoardPopup");
+    BuildNotice(root, menu);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "coloring/CGameMain.h"
 #include "coloring/ColoringContract.h"
 #include "coloring/ColoringStateDump.h"
+#include "menus/MenuNotice.h"
 #include "data/StoredKeys.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
@@ -10,6 +11,7 @@
 #include "platform/storage/PlayerPrefsX.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
@@ -275,6 +277,42 @@ TEST_F(GamingUITest, LeavingAPictureThatCouldNotBeImportedKeepsItsProgress) {
     Open("kept-1");
     ui->SaveProg();
     EXPECT_EQ(captures, 1) << "an imported picture is saved as before";
+}
+
+// A picture whose SVG could not be imported opens with no pieces: Done must not make a
+// blank record in My works.
+TEST_F(GamingUITest, FinishingAPictureWithNoPiecesSavesNothingAndTellsThePlayer) {
+    GameObject* noticeObject = GameObject::Create("Notice");
+    auto* notice = noticeObject->AddComponent<MenuNotice>();
+    notice->label = GameObject::Create("Text", noticeObject->transform())->AddComponent<Text>();
+    noticeObject->SetActive(false);
+    UIMain::Instance()->notice = notice;
+    int saved = 0;
+    UIMain::SuccessSaveDataEvent.Add(Delegate<>(&saved, [&saved] { ++saved; }));
+    int completions = 0;
+    Later<ColoringContract::InitBaseInfoFn>(
+        "EndAndCountineCanvas", ColoringContract::kInitBaseInfo,
+        [&](const std::string&, const std::string&, int, const std::string&, int) { ++completions; });
+    int captures = 0;
+    Later<ColoringContract::SaveProgImageFn>("CaptureCamera", ColoringContract::kSaveProgImage,
+                                             [&](const std::string&) { ++captures; });
+    PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
+    ScopedLogCapture logs;
+    OpenPicture("broken-1", "<svg><g id='color'><path d='M0 0 L"); // not well-formed
+    ASSERT_TRUE(ui->coloringPieceArr.empty());
+
+    ui->OnFinishedButton();
+    EXPECT_EQ(saved, 0) << "no saved-data event";
+    EXPECT_EQ(completions, 0) << "no completion screen";
+    EXPECT_EQ(captures, 0) << "no progress image";
+    EXPECT_FALSE(PlayerPrefs::HasKey("broken-1_ColorArr"));
+    EXPECT_FALSE(ui->playing);
+    EXPECT_EQ(UIMain::Instance()->menuUI->alpha(), 1.0f);
+    EXPECT_TRUE(noticeObject->activeSelf());
+    EXPECT_EQ(notice->label->text(), "This picture could not be opened, so nothing was saved");
+    EXPECT_TRUE(logs.Contains(LogType::Warning, "broken-1 has no pieces open; finishing it saves nothing"));
+    Step(static_cast<int>(MenuNotice::kShowSeconds * 60) + 30);
+    EXPECT_FALSE(noticeObject->activeSelf()) << "the notice goes away by itself";
 }
 
 struct StoredProgress {
