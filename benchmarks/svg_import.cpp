@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -42,7 +45,57 @@ void BM_SvgParseOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(info);
     }
 }
+
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(FENNICK_FIXTURES_DIR) + "/svg/corpus/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// How long a tangled picture takes to be refused: the fill that crosses itself, the stroked
+// scribble and the wide dashed stroke with round caps (each took seconds to minutes).
+void BM_SvgTangledIsRefused(benchmark::State& state, const char* fixture) {
+    Debug::SetConsoleEnabled(false);
+    std::string svg = Fixture(fixture);
+    for (auto _ : state) {
+        auto info = SvgParser::ImportSVG(svg, 0.0f, 100.0f, 100, 100, false);
+        TessellationOptions options = VectorUtils::ComputeTessellationOptions(*info->scene.root);
+        auto geometries = VectorUtils::TessellateScene(info->scene, options, info->nodeOpacity);
+        if (!geometries.empty()) {
+            state.SkipWithError("the tangled picture was not refused");
+            break;
+        }
+    }
+}
+
+// The dearest picture the work budget lets through: one fill of random points whose edges
+// cross just under the budget's number of times.
+void BM_SvgFillAtTheWorkBudget(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(0, 1000);
+    std::string d = "M";
+    for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
+        d += std::to_string(coordinate(random)) + " " + std::to_string(coordinate(random)) + " ";
+    }
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\"><path fill=\"#3a7\" d=\"" +
+                      d + "Z\"/></svg>";
+    for (auto _ : state) {
+        auto info = SvgParser::ImportSVG(svg, 0.0f, 100.0f, 100, 100, false);
+        TessellationOptions options = VectorUtils::ComputeTessellationOptions(*info->scene.root);
+        auto geometries = VectorUtils::TessellateScene(info->scene, options, info->nodeOpacity);
+        if (geometries.empty()) {
+            state.SkipWithError("refused: over the budget");
+            break;
+        }
+    }
+}
 } // namespace
 
+BENCHMARK_CAPTURE(BM_SvgTangledIsRefused, fill, "tangled_fill.svg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SvgTangledIsRefused, scribble, "stroked_scribble.svg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SvgTangledIsRefused, dashes, "dashed_round_caps.svg")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvgFillAtTheWorkBudget)->Arg(630)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgParseAndTessellate)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgParseOnly)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -111,7 +111,7 @@ void Tessellator::TessellateShape(const Shape& shape, const Matrix2D& world, flo
         TriangleMesh mesh;
         if (triangulator_.Triangulate(lines, shape.fill->rule, mesh, work_)) {
             Emit(mesh, WithOpacity(shape.fill->color, shape.fill->opacity * opacity), world);
-        } else if (!Overran()) {
+        } else if (!StopIfOverBudget()) {
             Debug::LogWarning("SVG fill could not be triangulated; skipped");
         }
     }
@@ -122,12 +122,12 @@ void Tessellator::TessellateShape(const Shape& shape, const Matrix2D& world, flo
         if (outline && triangulator_.Triangulate(*outline, FillRule::NonZero, mesh, work_)) {
             Emit(mesh, WithOpacity(shape.stroke->color, shape.stroke->opacity * opacity), world);
         } else {
-            Overran();
+            StopIfOverBudget();
         }
     }
 }
 
-bool Tessellator::Overran() {
+bool Tessellator::StopIfOverBudget() {
     if (work_.overrun) {
         Stop("its shapes are too tangled to triangulate (over " + std::to_string(kSceneWork.crossings) +
              " crossings, " + std::to_string(kSceneWork.steps) + " sweep steps or " +

@@ -34,7 +34,8 @@ private:
     void Visit(const SceneNode& node, const Matrix2D& parentWorld, float parentOpacity);
     void TessellateShape(const Shape& shape, const Matrix2D& world, float opacity);
     bool FlattenShape(const Shape& shape, float cordTolerance, float stepDistance, std::vector<Polyline>& lines);
-    bool Overran();
+    // Refuses the scene (one error line) once the work budget has run out; whether it has.
+    bool StopIfOverBudget();
     void Emit(const TriangleMesh& mesh, Color color, const Matrix2D& world);
     void Stop(const std::string& message);
 
