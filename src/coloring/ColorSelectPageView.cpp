@@ -4,6 +4,9 @@
 #include "coloring/GamingUI.h"
 #include "platform/ui/lists/Snapper.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace VEL::Lists {
 
 void ColorSelectPageView::Awake() {
@@ -40,18 +43,55 @@ void ColorSelectPageView::StartScroll(const std::vector<Color>& customColors) {
     ScrollToPage(0);
 }
 
-void ColorSelectPageView::FetchMoreItemsFromDataSourceAndUpdate(int count) {
+void ColorSelectPageView::FetchMoreItemsFromDataSourceAndUpdate(int tagCount) {
     GamingUI* ui = GamingUI::Instance();
     std::vector<PageModel> models;
-    for (int i = 0; i < count; ++i) {
-        PageModel model;
-        model.pageIndex = i;
-        if (ui && i < static_cast<int>(ui->colorTagColors.size())) {
-            model.selectPageColors = ui->colorTagColors[static_cast<size_t>(i)];
-        }
-        models.push_back(std::move(model));
+    for (int tag = 0; tag < tagCount; ++tag) {
+        bool known = ui && tag < static_cast<int>(ui->colorTagColors.size());
+        AppendPagesOfTag(tag, known ? ui->colorTagColors[static_cast<size_t>(tag)] : std::vector<Color>{},
+                         models);
     }
     Data.InsertItemsAtEnd(std::move(models));
+}
+
+void ColorSelectPageView::AppendPagesOfTag(int tag, const std::vector<Color>& colors,
+                                           std::vector<PageModel>& models) const {
+    size_t perPage = static_cast<size_t>(std::max(1, buttonsPerPage));
+    // A tag without colours still has its (empty) page, so its tag has somewhere to go.
+    size_t first = 0;
+    do {
+        PageModel model;
+        model.pageIndex = tag;
+        model.firstSlot = static_cast<int>(first);
+        size_t end = std::min(colors.size(), first + perPage);
+        model.selectPageColors.assign(colors.begin() + static_cast<std::ptrdiff_t>(first),
+                                      colors.begin() + static_cast<std::ptrdiff_t>(end));
+        models.push_back(std::move(model));
+        first = end;
+    } while (first < colors.size());
+}
+
+int ColorSelectPageView::FirstPageOfTag(int tag) const {
+    for (int page = 0; page < Data.Count(); ++page) {
+        if (Data[page].pageIndex == tag) {
+            return page;
+        }
+    }
+    return -1;
+}
+
+double ColorSelectPageView::TagPositionOfPage(double page) const {
+    int count = Data.Count();
+    if (count == 0) {
+        return 0.0;
+    }
+    page = std::clamp(page, 0.0, static_cast<double>(count - 1));
+    auto below = static_cast<int>(std::floor(page));
+    int above = std::min(below + 1, count - 1);
+    double between = page - below;
+    int tagBelow = Data[below].pageIndex;
+    int tagAbove = Data[above].pageIndex;
+    return tagBelow + (tagAbove - tagBelow) * between;
 }
 
 void ColorSelectPageView::UpdateViewsHolder(PageViewsHolder& holder) {
@@ -64,7 +104,8 @@ void ColorSelectPageView::UpdateViewsHolder(PageViewsHolder& holder) {
     PaletteSlot selected = ui ? ui->toggleOnPos : PaletteSlot::none();
     model.toggleOnIndex = model.pageIndex == selected.x ? selected.y : -1;
     if (holder.selectPageToggleGroup) {
-        holder.selectPageToggleGroup->Refresh(model.pageIndex, &model.selectPageColors, model.toggleOnIndex);
+        holder.selectPageToggleGroup->Refresh(model.pageIndex, &model.selectPageColors, model.toggleOnIndex,
+                                              model.firstSlot);
     }
 }
 
@@ -83,6 +124,10 @@ void ColorSelectPageView::ScrollToPage(int index) {
     ScrollTo(index);
 }
 
+void ColorSelectPageView::ScrollToTag(int tag) {
+    ScrollToPage(FirstPageOfTag(tag));
+}
+
 int ColorSelectPageView::WrapPage(int current, int addon, int count) {
     int target = current + addon;
     if (target < 0) {
@@ -95,7 +140,7 @@ int ColorSelectPageView::WrapPage(int current, int addon, int count) {
 
 void ColorSelectPageView::MoveAdd(int addon) {
     if (addon != 0) {
-        ScrollToPage(WrapPage(curIndex, addon, TagCount()));
+        ScrollToPage(WrapPage(curIndex, addon, PageCount()));
     }
 }
 
@@ -124,7 +169,9 @@ double ColorSelectPageView::TagBarPosition(double p, int tagCount) {
 
 void ColorSelectPageView::OnScrollPositionChanged(double normalizedPosition) {
     if (ColorSelectTagButtonView* tags = colorSelectTagButtonView.get()) {
-        tags->SetNormalizedPosition(TagBarPosition(normalizedPosition, TagCount()));
+        int lastTag = TagCount() - 1;
+        double tag = TagPositionOfPage(normalizedPosition * std::max(0, PageCount() - 1));
+        tags->SetNormalizedPosition(TagBarPosition(lastTag > 0 ? tag / lastTag : 0.0, TagCount()));
     }
     RecyclingListView::OnScrollPositionChanged(normalizedPosition);
 }

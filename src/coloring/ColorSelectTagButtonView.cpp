@@ -96,7 +96,7 @@ void ColorSelectTagButtonView::OnSnappingEndedOrCancelled(int index) {
         index = normPos < 0.5 ? 0 : TagCount() - 1;
     }
     if (colorSelectPageView) {
-        colorSelectPageView->ScrollToPage(index);
+        colorSelectPageView->ScrollToTag(index);
     }
 }
 

@@ -355,6 +355,12 @@ TEST_F(GamingUITest, StateDumpListsPiecesPaletteSelectionAndCamera) {
     EXPECT_EQ(dump["pieces"][2]["material"], ui->highLightMat->name());
     EXPECT_EQ(dump["selected"], nlohmann::ordered_json::array({0, 0}));
     EXPECT_EQ(dump["palette"][0].size(), 3u) << "red, blue and the background's empty colour";
+    EXPECT_EQ(dump["paletteTags"].size(), dump["palette"].size()) << "the tag of each page";
+    for (size_t i = 0; i < 4; ++i) {
+        const Color& target = Piece(i).defaultColor.color;
+        EXPECT_EQ(dump["pieces"][i]["defaultColor"],
+                  nlohmann::ordered_json::array({target.r, target.g, target.b, target.a}));
+    }
     EXPECT_FLOAT_EQ(dump["camera"]["target"][1].get<float>(), 0.6f);
     Vector3 centre = Camera::main()->WorldToScreenPoint(Piece(1).transform()->position());
     EXPECT_FLOAT_EQ(dump["pieces"][1]["screen"][1].get<float>(), 1920.0f - centre.y) << "from the top";
