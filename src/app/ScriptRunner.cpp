@@ -264,6 +264,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
 
 int ScriptRunner::Run(const std::vector<ScriptCommand>& commands, ScriptHost& host, std::string& error) {
     for (const ScriptCommand& c : commands) {
+        if (host.QuitRequested()) {
+            break;
+        }
         if (!FindSpec(c.name)->run(host, c, error)) {
             return 1;
         }

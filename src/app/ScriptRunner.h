@@ -26,7 +26,7 @@ public:
 
     // Parses the script text; nullopt (with the message in `error`) when a line is bad.
     static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text, std::string& error);
-    // Runs the commands. Returns the exit code (0, or 1 when a check failed) and the
-    // message of a failure in `error`.
+    // Runs the commands until they end or the host is asked to quit. Returns the exit code
+    // (0, or 1 when a check failed) and the message of a failure in `error`.
     static int Run(const std::vector<ScriptCommand>& commands, ScriptHost& host, std::string& error);
 };

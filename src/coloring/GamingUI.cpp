@@ -168,6 +168,12 @@ void GamingUI::OnApplicationPause(bool paused) {
     }
 }
 
+void GamingUI::OnApplicationQuit() {
+    if (playing) {
+        SaveProg();
+    }
+}
+
 void GamingUI::InitCurrentPicInfo(const std::string& _svg, int _id, const std::string& _picType) {
     svg = _svg;
     svgId = _id;
