@@ -21,6 +21,16 @@ bool Contains(const std::vector<Color>& colors, const Color& c) {
     return std::find(colors.begin(), colors.end(), c) != colors.end();
 }
 
+// A picture of 30 colours: three pages of its own.
+std::string ManyColours() {
+    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='200'><g id='color'>";
+    for (int i = 0; i < 30; ++i) {
+        svg += "<rect x='" + std::to_string(i * 20) + "' y='0' width='20' height='200' fill='rgb(" +
+               std::to_string(i * 8) + ",10,200)'/>";
+    }
+    return svg + "</g></svg>";
+}
+
 std::vector<fs::path> ShippedPictures() {
     std::vector<fs::path> all;
     for (const auto& e :
@@ -38,10 +48,14 @@ class PaletteCoverageTest : public ColoringScreenFixture {
   protected:
     void SetUp() override {
         ColoringScreenFixture::SetUp();
+        Vector2 size = ScreenSize();
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         PlayerPrefs::SetString(StoredKeys::CurrentPlayingId, "picture");
         BuildScreen();
         pages = ui->colorSelectPageView.get();
     }
+
+    virtual Vector2 ScreenSize() const { return {1080, 1920}; }
 
     Rect PagesOnScreen() const { return static_cast<RectTransform*>(pages->transform())->worldRect(); }
 
@@ -128,13 +142,7 @@ TEST_F(PaletteCoverageTest, OpenMojiPicturesHaveAButtonForEachColour) {
 }
 
 TEST_F(PaletteCoverageTest, APictureWithManyColoursSpreadsThemOverPagesBeforeTheFixedPalettes) {
-    std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='600' height='200'><g id='color'>";
-    for (int i = 0; i < 30; ++i) {
-        svg += "<rect x='" + std::to_string(i * 20) + "' y='0' width='20' height='200' fill='rgb(" +
-               std::to_string(i * 8) + ",10,200)'/>";
-    }
-    svg += "</g></svg>";
-    OpenPicture("many-1", svg);
+    OpenPicture("many-1", ManyColours());
     ASSERT_EQ(ui->colorTagColors[0].size(), 30u);
     EXPECT_EQ(pages->PageCount(), static_cast<int>(ui->colorTagNames.size()) + 2)
         << "30 colours on three pages";
@@ -169,3 +177,22 @@ TEST_F(PaletteCoverageTest, APictureWithManyColoursSpreadsThemOverPagesBeforeThe
     }
     EXPECT_EQ(selected, 1);
 }
+
+// Phones large and small and a tablet: the pages fit the screen's width, and every colour
+// of a picture with three pages of its own can be reached and tapped.
+class PaletteCoverageOnScreenTest : public PaletteCoverageTest,
+                                    public ::testing::WithParamInterface<Vector2> {
+  protected:
+    Vector2 ScreenSize() const override { return GetParam(); }
+};
+
+TEST_P(PaletteCoverageOnScreenTest, EveryColourIsReachable) {
+    ExpectEveryColourReachable(WritePicture("many", ManyColours()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaletteCoverageOnScreenTest,
+                         ::testing::Values(Vector2{1080, 1920}, Vector2{540, 960}, Vector2{1536, 2048}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
