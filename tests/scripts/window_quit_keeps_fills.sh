@@ -4,14 +4,21 @@
 # quit event, which SIGTERM raises), and the fill is stored: nothing paused it before.
 set -euo pipefail
 program="$1"
-if [ "${2:-}" != "--inside-x" ]; then
-  command -v xvfb-run >/dev/null || { echo "xvfb-run missing (package xvfb)"; exit 1; }
-  command -v xdotool >/dev/null || { echo "xdotool missing (package xdotool)"; exit 1; }
-  exec xvfb-run -a -s "-screen 0 1024x1024x24" bash "$0" "$program" --inside-x
-fi
+command -v Xvfb >/dev/null || { echo "Xvfb missing (package xvfb)"; exit 1; }
+command -v xdotool >/dev/null || { echo "xdotool missing (package xdotool)"; exit 1; }
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+# A virtual X server on a display nobody uses: Xvfb picks it and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 cat > "$work/squares.svg" <<'SVG'
 <svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>
 <g id='bg'><rect width='500' height='500' fill='#f4efe6'/></g>
@@ -32,9 +39,17 @@ unpainted="$(stored "$work/fresh")"
 SDL_AUDIODRIVER=dummy "$program" --data-dir "$work/data" "${open[@]}" > "$work/out.log" 2>&1 &
 pid=$!
 window=$(xdotool search --sync --onlyvisible --name Fennick | head -n 1)
-sleep 2
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
-click 57 820  # the first colour button
+logged() { # waits up to 30 s for a line of the program's log
+  for _ in $(seq 1 300); do
+    grep -q "$1" "$work/data/fennick.log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "never logged: $1"; cat "$work/out.log"; exit 1
+}
+logged "load false" # the picture is open
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click 57 820 # the first colour button
+logged " - click"
 click 172 262 # the first square
 sleep 1
 kill -TERM "$pid"
