@@ -5,7 +5,6 @@
 #include "platform/ui/lists/Snapper.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace VEL::Lists {
 
@@ -71,29 +70,6 @@ void ColorSelectPageView::AppendPagesOfTag(int tag, const std::vector<Color>& co
     } while (first < colors.size());
 }
 
-int ColorSelectPageView::FirstPageOfTag(int tag) const {
-    for (int page = 0; page < Data.Count(); ++page) {
-        if (Data[page].pageIndex == tag) {
-            return page;
-        }
-    }
-    return -1;
-}
-
-double ColorSelectPageView::TagPositionOfPage(double page) const {
-    int count = Data.Count();
-    if (count == 0) {
-        return 0.0;
-    }
-    page = std::clamp(page, 0.0, static_cast<double>(count - 1));
-    auto below = static_cast<int>(std::floor(page));
-    int above = std::min(below + 1, count - 1);
-    double between = page - below;
-    int tagBelow = Data[below].pageIndex;
-    int tagAbove = Data[above].pageIndex;
-    return tagBelow + (tagAbove - tagBelow) * between;
-}
-
 void ColorSelectPageView::UpdateViewsHolder(PageViewsHolder& holder) {
     int index = holder.itemIndex();
     if (index < 0 || index >= Data.Count()) {
@@ -122,10 +98,6 @@ void ColorSelectPageView::ScrollToPage(int index) {
     curIndex = index;
     DisableTagSnapper();
     ScrollTo(index);
-}
-
-void ColorSelectPageView::ScrollToTag(int tag) {
-    ScrollToPage(FirstPageOfTag(tag));
 }
 
 int ColorSelectPageView::WrapPage(int current, int addon, int count) {
@@ -169,9 +141,7 @@ double ColorSelectPageView::TagBarPosition(double p, int tagCount) {
 
 void ColorSelectPageView::OnScrollPositionChanged(double normalizedPosition) {
     if (ColorSelectTagButtonView* tags = colorSelectTagButtonView.get()) {
-        int lastTag = TagCount() - 1;
-        double tag = TagPositionOfPage(normalizedPosition * std::max(0, PageCount() - 1));
-        tags->SetNormalizedPosition(TagBarPosition(lastTag > 0 ? tag / lastTag : 0.0, TagCount()));
+        tags->SetNormalizedPosition(TagBarPosition(normalizedPosition, PageCount()));
     }
     RecyclingListView::OnScrollPositionChanged(normalizedPosition);
 }

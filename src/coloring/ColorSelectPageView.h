@@ -1,8 +1,8 @@
 // The palette pages: the colour buttons of every palette tag, paged horizontally on the
 // platform's recycling list. Each tag gets as many pages as its colours need, so every
 // colour has a button; the open picture's own colours (tag 0) come first. The tag bar
-// above follows the pages, a tag width per tag, easing into its ends; it stays on a tag
-// while its pages turn. A snapper on the pages settles a release on a whole page.
+// above has a tag button per page and follows the pages, a tag width per page, easing
+// into its ends. A snapper on the pages settles a release on a whole page.
 #pragma once
 
 #include "coloring/PageModel.h"
@@ -44,22 +44,16 @@ class ColorSelectPageView : public RecyclingListView<ListParams, PageViewsHolder
     // Appends the pages of tags 0..tagCount-1.
     void FetchMoreItemsFromDataSourceAndUpdate(int tagCount);
     void ScrollToPage(int index);
-    // Shows the first page of a tag.
-    void ScrollToTag(int tag);
     // Turns the pages by `addon`, wrapping once around the ends.
     void MoveAdd(int addon);
 
     int PageCount() const { return Data.Count(); }
-    // The first page of a tag; -1 for a tag without pages.
-    int FirstPageOfTag(int tag) const;
-    // Where the tag bar stands for a (fractional) page: a tag's own index on each of its
-    // pages, moving on between its last page and the next tag's first.
-    double TagPositionOfPage(double page) const;
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnPageSnapped(int index);
 
-    // The tag bar's normalized position for the pages at `p` with `tagCount` tags.
+    // The tag bar's normalized position for the pages at `p` with `tagCount` tags (one per
+    // page).
     static double TagBarPosition(double p, int tagCount);
     // current + addon wrapped once into 0..count-1.
     static int WrapPage(int current, int addon, int count);

@@ -2,6 +2,7 @@
 // the pages, on every shipped picture and on a sample of pictures nobody here drew.
 #include "coloring/ColorSelectOne.h"
 #include "coloring/ColorSelectPageToggleGroup.h"
+#include "coloring/ColorTag.h"
 #include "data/StoredKeys.h"
 #include "platform/files/FileUtil.h"
 #include "platform/ui/Image.h"
@@ -105,8 +106,10 @@ class PaletteCoverageTest : public ColoringScreenFixture {
         if (own.empty()) {
             return; // nothing to colour (an emoji drawn in white only)
         }
-        int lastOwnPage = pages->FirstPageOfTag(1) - 1;
-        ASSERT_GE(lastOwnPage, 0);
+        int lastOwnPage = 0;
+        while (lastOwnPage + 1 < pages->PageCount() && pages->Data[lastOwnPage + 1].pageIndex == 0) {
+            ++lastOwnPage;
+        }
         pages->ScrollToPage(lastOwnPage);
         Step(2);
         PaletteSlot last{0, static_cast<int>(own.size()) - 1};
@@ -146,18 +149,34 @@ TEST_F(PaletteCoverageTest, APictureWithManyColoursSpreadsThemOverPagesBeforeThe
     ASSERT_EQ(ui->colorTagColors[0].size(), 30u);
     EXPECT_EQ(pages->PageCount(), static_cast<int>(ui->colorTagNames.size()) + 2)
         << "30 colours on three pages";
-    EXPECT_EQ(pages->FirstPageOfTag(1), 3);
     EXPECT_EQ(pages->Data[2].firstSlot, 28);
     EXPECT_EQ(pages->Data[2].selectPageColors.size(), 2u);
+    EXPECT_EQ(pages->Data[3].pageIndex, 1) << "then the fixed palettes";
 
-    // The tag bar rests on the picture's tag while its pages turn, then follows the tags.
-    EXPECT_DOUBLE_EQ(pages->TagPositionOfPage(1.0), 0.0);
-    EXPECT_DOUBLE_EQ(pages->TagPositionOfPage(2.5), 0.5);
-    EXPECT_DOUBLE_EQ(pages->TagPositionOfPage(4.0), 2.0);
+    // A tag button for every page; the picture's later pages are numbered, and their
+    // buttons turn to them.
+    ColorSelectTagButtonView* tags = ui->colorSelectTagButtonView.get();
+    ASSERT_EQ(tags->Data.Count(), pages->PageCount());
+    EXPECT_EQ(tags->Data[0].title, "Default");
+    EXPECT_EQ(tags->Data[2].title, "Default 3");
+    EXPECT_EQ(tags->Data[2].index, 0);
+    EXPECT_EQ(tags->Data[3].title, ui->colorTagNames[1]);
+    ColorTag* second = nullptr;
+    for (ColorTag* tag : GameObject::Find("ColoringCanvas")->GetComponentsInChildren<ColorTag>()) {
+        second = tag->page == 1 ? tag : second;
+    }
+    ASSERT_NE(second, nullptr) << "in sight beside the first";
+    EXPECT_EQ(second->index, 0);
+    Tap(static_cast<RectTransform*>(second->transform())->worldRect().center());
+    EXPECT_EQ(pages->curIndex, 1);
+    tags->OnSnappingEndedOrCancelled(2);
+    EXPECT_EQ(pages->curIndex, 2);
+    Step(2);
+    EXPECT_NEAR(tags->GetNormalizedPosition(),
+                ColorSelectPageView::TagBarPosition(2.0 / (pages->PageCount() - 1), pages->PageCount()), 1e-3)
+        << "the bar follows the pages, a tag per page";
 
-    // A tag turns to its own first page; turning past the last page wraps to the first.
-    pages->ScrollToTag(1);
-    EXPECT_EQ(pages->curIndex, 3);
+    // Turning past the last page wraps to the first.
     pages->ScrollToPage(pages->PageCount() - 1);
     pages->MoveAdd(1);
     EXPECT_EQ(pages->curIndex, 0);
