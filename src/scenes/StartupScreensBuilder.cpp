@@ -148,7 +148,8 @@ GameObject* StartupScreensBuilder::BuildLoadingScreen() {
         return nullptr;
     }
     RectTransform* root = Backdrop("StartLoadCanvas", kLoadingSortingOrder);
-    auto* loading = root->gameObject()->AddComponent<StartLoadUI>();
+    // On the canvas, so that the whole screen goes when it removes itself.
+    auto* loading = root->parent()->gameObject()->AddComponent<StartLoadUI>();
     Text* hello =
         KeyedParagraph(UiPlacement::Place("Hello", root, {0.5f, 0}, {0, 560}, {900, 160}), "ID_Hello", 54, kInk);
     Color clear = kInk;
@@ -156,5 +157,5 @@ GameObject* StartupScreensBuilder::BuildLoadingScreen() {
     hello->setColor(clear);
     loading->helloText = hello;
     loading->slider = ProgressBar(root);
-    return root->gameObject();
+    return loading->gameObject();
 }
