@@ -73,7 +73,8 @@ LaunchFrames Launch(const std::filesystem::path& data) {
     PlayerPrefs::Open((data / "prefs.db").string());
     PlayerPrefs::SetInt(StoredKeys::UserPermission, 1);
     Engine::Instance().Reset(&benchClock);
-    Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+    Engine::Instance().AddFrameHook(FramePhase::Input,
+                                    [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     RenderSystem::Instance().AttachToEngine();
     DesktopSdk::Instance().Install();
     GameScenes::Register({"en", "", "", false, ""});

@@ -1,10 +1,10 @@
 #include "data/ABTestConfig.h"
 
 #include "analytics/TGAEvent.h"
+#include "data/RemoteDocument.h"
 #include "data/StoredKeys.h"
 #include "data/XMLRoot.h"
 #include "platform/core/Debug.h"
-#include "platform/files/Resources.h"
 #include "platform/net/WebRequest.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -22,23 +22,6 @@ using Json = nlohmann::json;
 constexpr const char* kNotSet = "notSet";
 constexpr const char* kGuideField = "ab_0427_guide";
 
-int Percent(const Json& guide, const std::string& field) {
-    auto it = guide.find(field);
-    if (it == guide.end()) {
-        throw std::runtime_error(field + " is missing");
-    }
-    if (it->is_number_integer()) {
-        return it->get<int>();
-    }
-    if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) {
-            return std::stoi(text);
-        }
-    }
-    throw std::runtime_error(field + " is not an integer: " + it->dump());
-}
-
 int DrawZeroTo99() {
     static std::mt19937 engine{std::random_device{}()};
     return std::uniform_int_distribution<int>(0, 99)(engine);
@@ -46,7 +29,9 @@ int DrawZeroTo99() {
 
 } // namespace
 
-std::string ABTestConfig::GetPlayerABState() { return PlayerPrefs::GetString(StoredKeys::PlayerABState, ""); }
+std::string ABTestConfig::GetPlayerABState() {
+    return PlayerPrefs::GetString(StoredKeys::PlayerABState, "");
+}
 
 std::string ABTestConfig::GroupForDraw(int r, int percentA, int percentB) {
     if (r <= percentA) {
@@ -75,34 +60,22 @@ void ABTestConfig::Start() {
 }
 
 Routine ABTestConfig::RequestConfigData() {
-    if (url.empty()) {
-        Debug::LogError("url get error :  url is null or empty!");
-    }
-    std::shared_ptr<WebRequest> request = WebRequest::Get(url);
-    request->setTimeout(WebRequest::kDefaultTimeoutSeconds);
+    std::shared_ptr<WebRequest> request = RemoteDocument::Request(url);
     co_await request->SendWebRequest();
     if (request->result() != WebRequestResult::Success) {
         Debug::LogError("Http Error <=== Or ===>  Network Error");
-        ReadJson(BuiltIn());
+        ReadJson(RemoteDocument::BuiltIn(kBuiltInName));
         co_return;
     }
     const std::string& text = request->text();
     if (text.empty()) {
-        ReadJson(BuiltIn());
+        ReadJson(RemoteDocument::BuiltIn(kBuiltInName));
     } else if (!Json::parse(text, nullptr, false).is_object()) {
         Debug::LogWarning("ABTestConfig: the remote answer is not a JSON object; reading the built-in copy");
-        ReadJson(BuiltIn());
+        ReadJson(RemoteDocument::BuiltIn(kBuiltInName));
     } else {
         ReadJson(text);
     }
-}
-
-std::string ABTestConfig::BuiltIn() {
-    std::optional<std::string> text = Resources::LoadText(kBuiltInName);
-    if (!text) {
-        Debug::LogError(std::string("ABTestConfig: the built-in A/B document \"") + kBuiltInName + "\" is missing");
-    }
-    return text.value_or("{}");
 }
 
 void ABTestConfig::ReadJson(const std::string& data) {
@@ -119,9 +92,9 @@ void ABTestConfig::ReadJson(const std::string& data) {
                           "\"; drawing with the default percentages");
     } else {
         try {
-            percent_A = Percent(*guide, "ab_0427_guide_a");
-            percent_B = Percent(*guide, "ab_0427_guide_b");
-            percent_C = Percent(*guide, "ab_0427_guide_c");
+            percent_A = RemoteDocument::IntegerField(*guide, "ab_0427_guide_a");
+            percent_B = RemoteDocument::IntegerField(*guide, "ab_0427_guide_b");
+            percent_C = RemoteDocument::IntegerField(*guide, "ab_0427_guide_c");
         } catch (const std::exception& e) {
             Debug::Log(std::string("get value error:  ") + e.what());
         }
@@ -130,7 +103,9 @@ void ABTestConfig::ReadJson(const std::string& data) {
     ABTestDownloadOver = true;
 }
 
-void ABTestConfig::SetPlayerABTest() { SetPlayerABTest(DrawZeroTo99()); }
+void ABTestConfig::SetPlayerABTest() {
+    SetPlayerABTest(DrawZeroTo99());
+}
 
 void ABTestConfig::SetPlayerABTest(int draw) {
     PlayerPrefs::SetString(StoredKeys::PlayerABState, GroupForDraw(draw, percent_A, percent_B));

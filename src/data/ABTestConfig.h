@@ -11,7 +11,8 @@
 
 class ABTestConfig : public VelSingleMono<ABTestConfig, SingletonRule::KeepFirst> {
   public:
-    static constexpr const char* kRemotePath = "/resource/file/fennick-coloring/fennick-abtest-android-cn.json";
+    static constexpr const char* kRemotePath =
+        "/resource/file/fennick-coloring/fennick-abtest-android-cn.json";
     static constexpr const char* kBuiltInName = "Guide_ABTest";
 
     int percent_A = 0;
@@ -35,7 +36,4 @@ class ABTestConfig : public VelSingleMono<ABTestConfig, SingletonRule::KeepFirst
     // Draws the group, stores and saves it, and reports it as the user property.
     void SetPlayerABTest();
     void SetPlayerABTest(int draw);
-
-  private:
-    static std::string BuiltIn();
 };

@@ -1,12 +1,12 @@
 #include "data/AndroidConfig.h"
 
 #include "ads/AdsContract.h"
+#include "data/RemoteDocument.h"
 #include "data/XMLRoot.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MethodRegistry.h"
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
-#include "platform/files/Resources.h"
 #include "platform/net/WebRequest.h"
 #include "startup/SplashAdManager.h"
 
@@ -20,26 +20,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kChannelKey = "CHANNEL_NAME";
-constexpr std::array<const char*, 4> kValueFields = {"inter_cd_time", "first_into_interstitial", "first_into_splash",
-                                                     "first_initial_end_count"};
-
-// An integer given as a number or as digits; the error message names the field otherwise.
-int IntField(const Json& document, const char* field) {
-    auto it = document.find(field);
-    if (it == document.end()) {
-        throw std::runtime_error(std::string(field) + " is missing");
-    }
-    if (it->is_number_integer()) {
-        return it->get<int>();
-    }
-    if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        if (!text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos) {
-            return std::stoi(text);
-        }
-    }
-    throw std::runtime_error(std::string(field) + " is not an integer: " + it->dump());
-}
+constexpr std::array<const char*, 4> kValueFields = {"inter_cd_time", "first_into_interstitial",
+                                                     "first_into_splash", "first_initial_end_count"};
 
 bool BoolField(const Json& document, const char* field) {
     auto it = document.find(field);
@@ -78,9 +60,13 @@ int AndroidConfig::FirstInitialEndCount() {
     return config ? config->first_initial_end_count : kDefaultFirstInitialEndCount;
 }
 
-std::string AndroidConfig::ChannelName() { return CallCommonUtils(AdsContract::kGetChannelName); }
+std::string AndroidConfig::ChannelName() {
+    return CallCommonUtils(AdsContract::kGetChannelName);
+}
 
-std::string AndroidConfig::VersionName() { return CallCommonUtils(AdsContract::kGetVerName); }
+std::string AndroidConfig::VersionName() {
+    return CallCommonUtils(AdsContract::kGetVerName);
+}
 
 const std::map<std::string, std::string>& AndroidConfig::ReviewVersionKeys() {
     static const std::map<std::string, std::string> keys = {
@@ -88,7 +74,9 @@ const std::map<std::string, std::string>& AndroidConfig::ReviewVersionKeys() {
     return keys;
 }
 
-std::string AndroidConfig::CachePath() { return Paths::persistentDataPath() + "/" + kCacheFileName; }
+std::string AndroidConfig::CachePath() {
+    return Paths::persistentDataPath() + "/" + kCacheFileName;
+}
 
 void AndroidConfig::Awake() {
     if (!KeepFirstInstance()) {
@@ -98,14 +86,12 @@ void AndroidConfig::Awake() {
     url = host.empty() ? std::string() : host + kRemotePath;
 }
 
-void AndroidConfig::Start() { StartCoroutine(RequestConfigData()); }
+void AndroidConfig::Start() {
+    StartCoroutine(RequestConfigData());
+}
 
 Routine AndroidConfig::RequestConfigData() {
-    if (url.empty()) {
-        Debug::LogError("url get error :  url is null or empty!");
-    }
-    std::shared_ptr<WebRequest> request = WebRequest::Get(url);
-    request->setTimeout(WebRequest::kDefaultTimeoutSeconds);
+    std::shared_ptr<WebRequest> request = RemoteDocument::Request(url);
     co_await request->SendWebRequest();
     std::string text;
     if (request->result() != WebRequestResult::Success) {
@@ -150,20 +136,13 @@ std::optional<std::string> AndroidConfig::WhyNotSettings(const std::string& text
 std::string AndroidConfig::CachedOrBuiltIn() {
     if (std::optional<std::string> cached = FileUtil::ReadAllText(CachePath())) {
         if (std::optional<std::string> why = WhyNotSettings(*cached)) {
-            Debug::LogWarning("AndroidConfig: the cached settings are damaged (" + *why + "); reading the built-in copy");
+            Debug::LogWarning("AndroidConfig: the cached settings are damaged (" + *why +
+                              "); reading the built-in copy");
         } else {
             return *cached;
         }
     }
-    return BuiltIn();
-}
-
-std::string AndroidConfig::BuiltIn() {
-    std::optional<std::string> text = Resources::LoadText(kBuiltInName);
-    if (!text) {
-        Debug::LogError(std::string("AndroidConfig: the built-in settings \"") + kBuiltInName + "\" are missing");
-    }
-    return text.value_or("{}");
+    return RemoteDocument::BuiltIn(kBuiltInName);
 }
 
 void AndroidConfig::ReadJson(const std::string& data) {
@@ -174,10 +153,10 @@ void AndroidConfig::ReadJson(const std::string& data) {
         document = Json::object();
     }
     try {
-        inter_cd_time = IntField(document, "inter_cd_time");
+        inter_cd_time = RemoteDocument::IntegerField(document, "inter_cd_time");
         first_into_interstitial = BoolField(document, "first_into_interstitial");
         first_into_splash = BoolField(document, "first_into_splash");
-        first_initial_end_count = IntField(document, "first_initial_end_count");
+        first_initial_end_count = RemoteDocument::IntegerField(document, "first_initial_end_count");
     } catch (const std::exception& e) {
         Debug::Log(std::string("get value error:  ") + e.what());
     }
@@ -192,8 +171,8 @@ void AndroidConfig::ReadJson(const std::string& data) {
             reviewVersion = field->get<std::string>();
         } else {
             // The channel's review version is unknown: treated as none, so the game goes on.
-            Debug::LogWarning("AndroidConfig: the settings have no text " + key->second + " for the channel " +
-                              channel + "; taking it as empty");
+            Debug::LogWarning("AndroidConfig: the settings have no text " + key->second +
+                              " for the channel " + channel + "; taking it as empty");
         }
         shouldShowADS = version != reviewVersion;
     }

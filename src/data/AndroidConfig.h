@@ -18,7 +18,8 @@
 
 class AndroidConfig : public VelSingleMono<AndroidConfig, SingletonRule::KeepFirst> {
   public:
-    static constexpr const char* kRemotePath = "/resource/file/fennick-coloring/fennick-config-android-cn.json";
+    static constexpr const char* kRemotePath =
+        "/resource/file/fennick-coloring/fennick-config-android-cn.json";
     static constexpr const char* kCacheFileName = ".conf";
     static constexpr const char* kBuiltInName = "Android_Config_CN";
     static constexpr int kDefaultInterCdTime = 30;
@@ -58,5 +59,4 @@ class AndroidConfig : public VelSingleMono<AndroidConfig, SingletonRule::KeepFir
     static std::optional<std::string> WhyNotSettings(const std::string& text);
     // The cache file's text when it holds settings, else the built-in copy's.
     static std::string CachedOrBuiltIn();
-    static std::string BuiltIn();
 };

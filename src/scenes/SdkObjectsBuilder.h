@@ -4,6 +4,6 @@
 #pragma once
 
 class SdkObjectsBuilder {
-public:
+  public:
     static void EnsureBuilt();
 };

@@ -36,7 +36,9 @@ const Color kPanelRim = Color::FromBytes(0xff, 0xf8, 0xf0);
 const Color kTrack = Color::FromBytes(0xf1, 0xe4, 0xdc);
 const Color kFill = Color::FromBytes(0xff, 0x7a, 0x6b);
 
-bool Chinese() { return UIMain::lang() == Lang::zh; }
+bool Chinese() {
+    return UIMain::lang() == Lang::zh;
+}
 
 // A text that shows the interface text of `key` when its scene starts.
 Text* KeyedLabel(RectTransform* rect, const std::string& key, int fontSize, Color color) {
@@ -61,12 +63,13 @@ RectTransform* Backdrop(const std::string& canvasName, int sortingOrder) {
     UI::AddArt(root, "splash_backdrop", Color::white(), 0, true);
     UI::AddLabel(UiPlacement::Place("Title", root, {0.5f, 1}, {0, -300}, {1000, 200}),
                  Chinese() ? "芬尼克涂色" : "Fennick", Chinese() ? 132 : 150, kInk);
-    KeyedLabel(UiPlacement::Place("Tagline", root, {0.5f, 1}, {0, -480}, {1000, 80}), "ID_Tagline", 48, kMutedInk);
+    KeyedLabel(UiPlacement::Place("Tagline", root, {0.5f, 1}, {0, -480}, {1000, 80}), "ID_Tagline", 48,
+               kMutedInk);
     return root;
 }
 
-Button* TextButton(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                   const std::string& key, int fontSize, Color color) {
+Button* TextButton(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 position,
+                   Vector2 size, const std::string& key, int fontSize, Color color) {
     RectTransform* rect = UiPlacement::Place(name, parent, anchor, position, size);
     Image* hit = UI::AddArt(rect, "", Color::clear(), 0, true);
     KeyedLabel(UI::MakeInset("Label", rect, 0, 0, 0, 0), key, fontSize, color);
@@ -90,7 +93,8 @@ void BuildConsentPanel(RequestManager* manager, RectTransform* root) {
     RectTransform* card = UiPlacement::Place("Card", panel, {0.5f, 0.5f}, {0, -180}, {900, 960});
     UI::AddRoundedRect(UI::MakeInset("Shadow", card, 0, -12, 0, 12), kPanelRadius, kPanelShadow);
     UI::AddRoundedRect(UI::MakeInset("Rim", card, 0, 0, 0, 0), kPanelRadius, kPanelRim);
-    KeyedLabel(UiPlacement::Place("Heading", card, {0.5f, 1}, {0, -80}, {800, 110}), "ID_ConsentTitle", 72, kInk);
+    KeyedLabel(UiPlacement::Place("Heading", card, {0.5f, 1}, {0, -80}, {800, 110}), "ID_ConsentTitle", 72,
+               kInk);
     KeyedParagraph(UiPlacement::Place("Body", card, {0.5f, 1}, {0, -215}, {760, 240}), "ID_ConsentText", 46,
                    kMutedInk);
     TextButton("PrivacyButton", card, {0.5f, 1}, {-190, -410}, {360, 100}, "ID_Privacy", 46, kLink)
@@ -150,8 +154,8 @@ GameObject* StartupScreensBuilder::BuildLoadingScreen() {
     RectTransform* root = Backdrop("StartLoadCanvas", kLoadingSortingOrder);
     // On the canvas, so that the whole screen goes when it removes itself.
     auto* loading = root->parent()->gameObject()->AddComponent<StartLoadUI>();
-    Text* hello =
-        KeyedParagraph(UiPlacement::Place("Hello", root, {0.5f, 0}, {0, 560}, {900, 160}), "ID_Hello", 54, kInk);
+    Text* hello = KeyedParagraph(UiPlacement::Place("Hello", root, {0.5f, 0}, {0, 560}, {900, 160}),
+                                 "ID_Hello", 54, kInk);
     Color clear = kInk;
     clear.a = 0.0f;
     hello->setColor(clear);

@@ -6,7 +6,7 @@
 class GameObject;
 
 class StartupScreensBuilder {
-public:
+  public:
     static constexpr int kLoadingSortingOrder = 60;
 
     static void BuildConsentScene();

@@ -71,11 +71,17 @@ void GameState::OnDestroy() {
     }
 }
 
-void GameState::GetOaid() { AndroidAppTools.Call("getOaid"); }
+void GameState::GetOaid() {
+    AndroidAppTools.Call("getOaid");
+}
 
-void GameState::StartAppShop() { AndroidAppTools.Call("startAppShop"); }
+void GameState::StartAppShop() {
+    AndroidAppTools.Call("startAppShop");
+}
 
-void GameState::Message(const std::string& msg) { AndroidAppTools.Call("Message", msg); }
+void GameState::Message(const std::string& msg) {
+    AndroidAppTools.Call("Message", msg);
+}
 
 void GameState::GetTotalMemory(const std::string& memorySize) {
     Debug::Log("Device total memory size is : " + memorySize);

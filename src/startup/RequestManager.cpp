@@ -41,7 +41,9 @@ void RequestManager::Start() {
     }
 }
 
-bool RequestManager::CheckPermission() { return PlayerPrefs::GetInt(StoredKeys::UserPermission, 0) == 1; }
+bool RequestManager::CheckPermission() {
+    return PlayerPrefs::GetInt(StoredKeys::UserPermission, 0) == 1;
+}
 
 void RequestManager::OnClickAgree() {
     AndroidJavaClass(GameState::kApplicationToolsClass).CallStatic<void>("RequestPermission");
@@ -50,8 +52,14 @@ void RequestManager::OnClickAgree() {
     SceneManager::LoadScene(kSplashScene);
 }
 
-void RequestManager::OnClickDisagree() { Application::Quit(); }
+void RequestManager::OnClickDisagree() {
+    Application::Quit();
+}
 
-void RequestManager::OnClickPrivacy() { OpenDocument(SettingPanelUI::kPrivacyPath); }
+void RequestManager::OnClickPrivacy() {
+    OpenDocument(SettingPanelUI::kPrivacyPath);
+}
 
-void RequestManager::OnClickProtocol() { OpenDocument(SettingPanelUI::kTermsPath); }
+void RequestManager::OnClickProtocol() {
+    OpenDocument(SettingPanelUI::kTermsPath);
+}

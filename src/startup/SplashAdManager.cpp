@@ -24,7 +24,8 @@ constexpr const char* kDefaultTrackerChannel = "Huawei";
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
 Action<>* AdsEvent(const std::string& name) {
-    auto getEvent = MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
+    auto getEvent =
+        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
     return getEvent ? getEvent(name) : nullptr;
 }
 
@@ -38,7 +39,9 @@ using Handler = void (SplashAdManager::*)();
 
 } // namespace
 
-void SplashAdManager::OnDestroy() { Subscribe(false); }
+void SplashAdManager::OnDestroy() {
+    Subscribe(false);
+}
 
 void SplashAdManager::InitOMAd(bool isFirstShowSplash) {
     if (nextSceneName.empty()) {
@@ -100,11 +103,12 @@ void SplashAdManager::InitOM() {
     if (AndroidConfig::ChannelName().find(kNoAttributionMark) == std::string::npos) {
         if (auto adjust = MethodRegistry::Find<InitAdjustFn>(kAdjustClass, kInitAdjustWithDeepConversion)) {
             const AdjustAppSecret& secret = settings.adjustAppSecret;
-            adjust(settings.adjustAppToken, secret.secretId, secret.info1, secret.info2, secret.info3, secret.info4,
-                   true, getChannelTrack());
+            adjust(settings.adjustAppToken, secret.secretId, secret.info1, secret.info2, secret.info3,
+                   secret.info4, true, getChannelTrack());
         }
     }
-    if (auto analytics = MethodRegistry::Find<InitShuShuSDKFn>(AnalyticsContract::kClassName, kInitShuShuSDK)) {
+    if (auto analytics =
+            MethodRegistry::Find<InitShuShuSDKFn>(AnalyticsContract::kClassName, kInitShuShuSDK)) {
         analytics(settings.analyticsAppId);
     }
     Init();
@@ -169,7 +173,9 @@ void SplashAdManager::OnInitAdsFailed() {
     LoadNextScene();
 }
 
-void SplashAdManager::OnSplashRequest() { Debug::Log("开屏广告正在请求中"); }
+void SplashAdManager::OnSplashRequest() {
+    Debug::Log("开屏广告正在请求中");
+}
 
 void SplashAdManager::OnSplashLoaded() {
     Debug::Log("开屏加载成功");

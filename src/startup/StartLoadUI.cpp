@@ -23,8 +23,9 @@ void StartLoadUI::Start() {
 void StartLoadUI::TextEffec() {
     if (Slider* bar = slider.get()) {
         // The bar runs along with the greeting, so the wait reads as progress.
-        Tween::To<float>(bar, [bar] { return bar->value(); }, [bar](const float& v) { bar->setValue(v); },
-                         bar->maxValue(), kFadeSeconds)
+        Tween::To<float>(
+            bar, [bar] { return bar->value(); }, [bar](const float& v) { bar->setValue(v); }, bar->maxValue(),
+            kFadeSeconds)
             .SetEase(Ease::Linear);
     }
     if (!helloText) {
@@ -38,7 +39,9 @@ void StartLoadUI::TextEffec() {
     });
 }
 
-void StartLoadUI::NextLoad() { StartCoroutine(EnterMain()); }
+void StartLoadUI::NextLoad() {
+    StartCoroutine(EnterMain());
+}
 
 Routine StartLoadUI::EnterMain() {
     co_await WaitUntil{[] { return LoadRoot::inst() && LoadRoot::inst()->isLoadEnd; }};
@@ -46,7 +49,8 @@ Routine StartLoadUI::EnterMain() {
 }
 
 Routine StartLoadUI::EnterNextScene() {
-    co_await WaitUntil{[] { return ABTestConfig::Instance() && ABTestConfig::Instance()->ABTestDownloadOver; }};
+    co_await WaitUntil{
+        [] { return ABTestConfig::Instance() && ABTestConfig::Instance()->ABTestDownloadOver; }};
     if (!PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         if (UIMain* menu = UIMain::Instance()) {
             menu->EnterGuideStep1();

@@ -103,9 +103,13 @@ Routine TrackAuthorizeController::StagedLayout() {
     Show();
 }
 
-void TrackAuthorizeController::VertialGroupRefresh() { SetLayoutEnabled(middleContent.get(), true); }
+void TrackAuthorizeController::VertialGroupRefresh() {
+    SetLayoutEnabled(middleContent.get(), true);
+}
 
-void TrackAuthorizeController::AllContentRefrsh() { SetLayoutEnabled(allContent.get(), true); }
+void TrackAuthorizeController::AllContentRefrsh() {
+    SetLayoutEnabled(allContent.get(), true);
+}
 
 void TrackAuthorizeController::Show() {
     gameObject()->SetActive(true);
@@ -139,11 +143,13 @@ void TrackAuthorizeController::PlayClick() {
 void TrackAuthorizeController::SendIDFARequest() {
     PlayClick();
     // Not a routine of this panel: the panel is switched off at once, the request follows.
-    Sequence::Create().AppendInterval(kRequestDelaySeconds).AppendCallback([self = Ref<TrackAuthorizeController>(this)] {
-        if (TrackAuthorizeController* panel = self.get()) {
-            panel->requestIDFAUI();
-        }
-    });
+    Sequence::Create()
+        .AppendInterval(kRequestDelaySeconds)
+        .AppendCallback([self = Ref<TrackAuthorizeController>(this)] {
+            if (TrackAuthorizeController* panel = self.get()) {
+                panel->requestIDFAUI();
+            }
+        });
     gameObject()->SetActive(false);
 }
 

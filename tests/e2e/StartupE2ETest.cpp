@@ -12,27 +12,17 @@ namespace {
 
 const char* kSettings = R"({"inter_cd_time": 12, "first_into_interstitial": false, "first_into_splash": false,
   "first_initial_end_count": 1, "AD_HW_V": "", "AD_Vivo_V": "1.0.3", "AD_3839_V": "", "AD_XM_V": ""})";
-const char* kABTest = R"({"ab_0427_guide": {"ab_0427_guide_a": 0, "ab_0427_guide_b": 0, "ab_0427_guide_c": 100}})";
+const char* kABTest =
+    R"({"ab_0427_guide": {"ab_0427_guide_a": 0, "ab_0427_guide_b": 0, "ab_0427_guide_c": 100}})";
 
-// The consent panel is on screen at the start (or not), the player agrees when it is, and
-// the launch runs until the loading screen hands over to the menu.
-const char* kLaunch = R"(frames 2
-dump-ui WORK/start.json
-await-log InitGudie =======> player is
-frames 2
-dump-ui WORK/end.json
-dump-prefs WORK/prefs.json
-dump-state WORK/state.json
-)";
-const char* kAgreeAndLaunch = R"(frames 2
-dump-ui WORK/start.json
-tap-object ConsentCanvas/Backdrop/RequestPanel/Card/AgreeButton
-await-log InitGudie =======> player is
-frames 2
-dump-ui WORK/end.json
-dump-prefs WORK/prefs.json
-dump-state WORK/state.json
-)";
+// The start is dumped (consent panel or not), the player agrees when asked to, and the
+// launch runs until the loading screen hands over to the menu.
+std::string LaunchScript(bool agree) {
+    return std::string("frames 2\ndump-ui WORK/start.json\n") +
+           (agree ? "tap-object ConsentCanvas/Backdrop/RequestPanel/Card/AgreeButton\n" : "") +
+           "await-log InitGudie =======> player is\nframes 2\ndump-ui WORK/end.json\n"
+           "dump-prefs WORK/prefs.json\ndump-state WORK/state.json\n";
+}
 
 } // namespace
 
@@ -65,7 +55,7 @@ TEST_F(StartupE2ETest, AFirstLaunchAgreesAndReachesTheMenuTheSecondSkipsConsentA
     server.Answer(ABTestConfig::kRemotePath, 200, kABTest);
     ASSERT_TRUE(server.Start());
 
-    ASSERT_EQ(Launch(kAgreeAndLaunch, server.Url("")), 0) << Output();
+    ASSERT_EQ(Launch(LaunchScript(true), server.Url("")), 0) << Output();
     EXPECT_TRUE(Shows("start.json", "ConsentCanvas/Backdrop/RequestPanel/Card/AgreeButton"));
     EXPECT_FALSE(Shows("end.json", "StartLoadCanvas")) << "the loading screen is gone";
     EXPECT_EQ(Read("state.json")["menu"]["screen"], "menu");
@@ -81,7 +71,7 @@ TEST_F(StartupE2ETest, AFirstLaunchAgreesAndReachesTheMenuTheSecondSkipsConsentA
 #endif
     EXPECT_EQ(server.hits, 2) << "the settings and the A/B document";
 
-    ASSERT_EQ(Launch(kLaunch, server.Url("")), 0) << Output();
+    ASSERT_EQ(Launch(LaunchScript(false), server.Url("")), 0) << Output();
     EXPECT_FALSE(Shows("start.json", "ConsentCanvas/Backdrop/RequestPanel"));
     EXPECT_EQ(Pref("PlayerABState"), group);
     EXPECT_EQ(server.hits, 3) << "the settings again, no A/B request";
@@ -90,7 +80,8 @@ TEST_F(StartupE2ETest, AFirstLaunchAgreesAndReachesTheMenuTheSecondSkipsConsentA
 
     // The Vivo version under review: no splash, no ads for the run.
     std::filesystem::remove(dir.path() / "data" / "fennick.log");
-    ASSERT_EQ(Launch(kLaunch, server.Url(""), "--sdk channel=Vivo --sdk version=1.0.3"), 0) << Output();
+    ASSERT_EQ(Launch(LaunchScript(false), server.Url(""), "--sdk channel=Vivo --sdk version=1.0.3"), 0)
+        << Output();
     EXPECT_NE(Log().find("load next scene!"), std::string::npos);
     EXPECT_EQ(Log().find("Load Splash ~"), std::string::npos);
 #endif
@@ -123,7 +114,7 @@ TEST_F(StartupE2ETest, AServerThatRefusesFailsOrStallsStillLeadsToTheMenu) {
         if (c.status == 0) {
             server.Stop();
         }
-        ASSERT_EQ(Launch(kAgreeAndLaunch, url), 0) << Output();
+        ASSERT_EQ(Launch(LaunchScript(true), url), 0) << Output();
         EXPECT_EQ(Read("state.json")["menu"]["screen"], "menu");
         EXPECT_NE(Pref("PlayerABState"), "") << "the built-in A/B document drew a group";
         std::string log = Log();

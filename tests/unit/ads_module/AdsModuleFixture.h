@@ -19,7 +19,7 @@
 #include <vector>
 
 class AdsModuleFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         sdk.Install();
@@ -45,8 +45,12 @@ protected:
         EngineFixture::TearDown();
     }
 
-    void SetOwnPictures(int count) { root->playerSaveData.assign(static_cast<size_t>(count), "rose-202104270905000000"); }
-    static void SetGroup(const std::string& group) { PlayerPrefs::SetString(StoredKeys::PlayerABState, group); }
+    void SetOwnPictures(int count) {
+        root->playerSaveData.assign(static_cast<size_t>(count), "rose-202104270905000000");
+    }
+    static void SetGroup(const std::string& group) {
+        PlayerPrefs::SetString(StoredKeys::PlayerABState, group);
+    }
 
     FakeAdsSdk sdk;
     VNSDK::AdsManager* bridge = nullptr;

@@ -72,10 +72,14 @@ TEST_F(RemoteSettingsTest, TheReviewVersionOfTheFourChannelsSwitchesAdsOff) {
     const std::string reviewing = R"({"AD_HW_V": "2.0", "AD_Vivo_V": "1.0.3", "AD_3839_V": "3.1",
                                       "AD_XM_V": "1.0.3"})";
     const Case cases[] = {
-        {"Vivo", "1.0.3", reviewing, false},   {"Vivo", "1.0.4", reviewing, true},
-        {"Xiaomi", "1.0.3", reviewing, false}, {"Huawei", "2.0", reviewing, false},
-        {"cn_3839", "3.1", reviewing, false},  {"vivo", "1.0.3", reviewing, true},
-        {"Oppo", "1.0.3", reviewing, true},    {"", "", reviewing, true},
+        {"Vivo", "1.0.3", reviewing, false},
+        {"Vivo", "1.0.4", reviewing, true},
+        {"Xiaomi", "1.0.3", reviewing, false},
+        {"Huawei", "2.0", reviewing, false},
+        {"cn_3839", "3.1", reviewing, false},
+        {"vivo", "1.0.3", reviewing, true},
+        {"Oppo", "1.0.3", reviewing, true},
+        {"", "", reviewing, true},
         // Without its review key the channel's version under review is taken as none.
         {"Vivo", "1.0.3", R"({"inter_cd_time": 30})", true},
     };
@@ -84,7 +88,8 @@ TEST_F(RemoteSettingsTest, TheReviewVersionOfTheFourChannelsSwitchesAdsOff) {
         channel = c.channel;
         version = c.version;
         config->ReadJson(c.document);
-        EXPECT_EQ(config->shouldShowADS, c.shouldShowADS) << c.channel << " " << c.version << " " << c.document;
+        EXPECT_EQ(config->shouldShowADS, c.shouldShowADS)
+            << c.channel << " " << c.version << " " << c.document;
     }
     EXPECT_TRUE(log.Contains(LogType::Warning, "no text AD_Vivo_V for the channel Vivo"));
     EXPECT_EQ(AndroidConfig::ShouldShowADS(), true);
@@ -163,8 +168,8 @@ TEST_F(RemoteSettingsTest, TheDrawGivesAOnePercentMoreThanItsShare) {
         const char* group;
     };
     const Case cases[] = {
-        {30, 40, 0, "A"},  {30, 40, 30, "A"}, {30, 40, 31, "B"}, {30, 40, 70, "B"},
-        {30, 40, 71, "C"}, {30, 40, 99, "C"}, {0, 100, 0, "A"},  {0, 100, 1, "B"}, {0, 100, 99, "B"},
+        {30, 40, 0, "A"},  {30, 40, 30, "A"}, {30, 40, 31, "B"}, {30, 40, 70, "B"}, {30, 40, 71, "C"},
+        {30, 40, 99, "C"}, {0, 100, 0, "A"},  {0, 100, 1, "B"},  {0, 100, 99, "B"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ABTestConfig::GroupForDraw(c.draw, c.percentA, c.percentB), c.group)
@@ -174,8 +179,9 @@ TEST_F(RemoteSettingsTest, TheDrawGivesAOnePercentMoreThanItsShare) {
 
 TEST_F(RemoteSettingsTest, TheGroupIsDrawnOnceFromTheServersPercentagesAndReported) {
     LoopbackServer server;
-    server.Answer(ABTestConfig::kRemotePath, 200,
-                  R"({"ab_0427_guide": {"ab_0427_guide_a": "0", "ab_0427_guide_b": 0, "ab_0427_guide_c": 100}})");
+    server.Answer(
+        ABTestConfig::kRemotePath, 200,
+        R"({"ab_0427_guide": {"ab_0427_guide_a": "0", "ab_0427_guide_b": 0, "ab_0427_guide_c": 100}})");
     ASSERT_TRUE(server.Start());
     ABTestConfig* config = LoadABTest(&server);
     EXPECT_EQ(config->percent_C, 100);

@@ -1,10 +1,10 @@
 // The consent screen: shown until the player agrees once; agreeing goes on to the splash,
 // disagreeing quits.
+#include "startup/RequestManager.h"
 #include "data/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "startup/RequestManager.h"
 #include "unit/data/DataFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The splash sequence: SDK starts in order, the first-open markers, the splash decision
 // for new and returning players, and the release of the main scene.
+#include "startup/SplashAdManager.h"
 #include "StartupFixture.h"
 #include "analytics/BuildSettings.h"
 #include "data/AndroidConfig.h"
 #include "data/StoredKeys.h"
 #include "platform/net/InternetReachability.h"
-#include "startup/SplashAdManager.h"
 
 #include <gtest/gtest.h>
 
@@ -139,8 +139,11 @@ TEST_F(SplashAdManagerTest, TheImpressionReleasesTheSceneThreeSecondsLater) {
 }
 
 TEST_F(SplashAdManagerTest, TrackersByChannelAndTheChannelWithoutAttribution) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Vivo", "tvivoaa"}, {"Huawei", "thuawei"}, {"vivo", "thuawei"}, {"Samsung", "thuawei"}, {"", "thuawei"}};
+    const std::pair<std::string, std::string> cases[] = {{"Vivo", "tvivoaa"},
+                                                         {"Huawei", "thuawei"},
+                                                         {"vivo", "thuawei"},
+                                                         {"Samsung", "thuawei"},
+                                                         {"", "thuawei"}};
     for (const auto& [name, tracker] : cases) {
         channel = name;
         EXPECT_EQ(splash->getChannelTrack(), tracker) << name;

@@ -1,10 +1,10 @@
 // The loading screen: the whole fade, then the first cell, then the A/B group.
+#include "startup/StartLoadUI.h"
 #include "data/ABTestConfig.h"
 #include "data/LoadRoot.h"
 #include "data/StoredKeys.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "startup/StartLoadUI.h"
 #include "unit/data/DataFixture.h"
 
 #include <gtest/gtest.h>

@@ -19,9 +19,8 @@ class StartupFixture : public DataFixture {
     void SetUp() override {
         DataFixture::SetUp();
         using namespace AdsContract;
-        MethodRegistry::Register<GetEventFn>(kAdsManagerClass, kGetEvent, [this](const std::string& name) {
-            return &events[name];
-        });
+        MethodRegistry::Register<GetEventFn>(kAdsManagerClass, kGetEvent,
+                                             [this](const std::string& name) { return &events[name]; });
         MethodRegistry::Register<CommandFn>(kAdsManagerClass, kInit, [this] { calls.push_back("Ads.Init"); });
         MethodRegistry::Register<CommandFn>(kAdsManagerClass, kShowSplash,
                                             [this] { calls.push_back("Ads.ShowSplash"); });
@@ -36,19 +35,19 @@ class StartupFixture : public DataFixture {
             [this](const std::string& name, const std::string&, const std::string&) {
                 calls.push_back("Track.Init(" + name + ")");
             });
-        MethodRegistry::Register<InitAdjustFn>(
-            kAdjustClass, kInitAdjustWithDeepConversion,
-            [this](const std::string&, int64_t, int64_t, int64_t, int64_t, int64_t, bool production,
-                   const std::string& tracker) {
-                calls.push_back("Adjust.Init(" + tracker + (production ? ", production)" : ")"));
-            });
+        MethodRegistry::Register<InitAdjustFn>(kAdjustClass, kInitAdjustWithDeepConversion,
+                                               [this](const std::string&, int64_t, int64_t, int64_t, int64_t,
+                                                      int64_t, bool production, const std::string& tracker) {
+                                                   calls.push_back("Adjust.Init(" + tracker +
+                                                                   (production ? ", production)" : ")"));
+                                               });
         SceneManager::RegisterScene("MainScene", [this](Scene&) { ++mainSceneBuilds; });
     }
 
     void TearDown() override {
-        for (const std::string& owner : {AdsContract::kAdsManagerClass, AdsContract::kCommonUtilsClass,
-                                         AnalyticsModuleContract::kTrackAnalyticsClass,
-                                         AnalyticsModuleContract::kAdjustClass}) {
+        for (const std::string& owner :
+             {AdsContract::kAdsManagerClass, AdsContract::kCommonUtilsClass,
+              AnalyticsModuleContract::kTrackAnalyticsClass, AnalyticsModuleContract::kAdjustClass}) {
             MethodRegistry::Unregister(owner);
         }
         DataFixture::TearDown();

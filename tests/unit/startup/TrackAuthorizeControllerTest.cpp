@@ -1,4 +1,5 @@
 // The tracking panel's staged show and its buttons, and the plainer splash.
+#include "startup/TrackAuthorizeController.h"
 #include "StartupFixture.h"
 #include "data/StoredKeys.h"
 #include "platform/core/Scene.h"
@@ -9,7 +10,6 @@
 #include "startup/IdfaPanelUI.h"
 #include "startup/SplashAdManager.h"
 #include "startup/SplashRoot.h"
-#include "startup/TrackAuthorizeController.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,8 @@ TEST_F(TrackAuthorizeControllerTest, SectionsFadeAndSlideInOneAfterAnotherOnceTh
     Step(33); // 0.55 s: the layout has run, the show has begun
     EXPECT_EQ(panelController->transform()->localScale(), Vector3::one());
     EXPECT_FALSE(layout->enabled()) << "the sections move on their own";
-    Vector2 secondRest{panelController->allSections[1]->originPos.x, panelController->allSections[1]->originPos.y};
+    Vector2 secondRest{panelController->allSections[1]->originPos.x,
+                       panelController->allSections[1]->originPos.y};
     EXPECT_EQ(second->anchoredPosition(), secondRest) << "the second waits 0.3 s";
     Step(20);
     EXPECT_LT(second->anchoredPosition().y, secondRest.y) << "then starts from below";
