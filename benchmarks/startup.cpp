@@ -30,6 +30,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -64,6 +65,9 @@ bool CatalogueListed() {
 struct LaunchFrames {
     int total = 0;
     int catalogueListed = 0;
+    // Wall time until the catalogue is listed behind the loading screen: the start-up's own
+    // work, before the loading screen's fade is all that is left to wait for.
+    double catalogueMs = 0.0;
 };
 
 LaunchFrames Launch(const std::filesystem::path& data) {
@@ -80,6 +84,7 @@ LaunchFrames Launch(const std::filesystem::path& data) {
     GameScenes::Register({"en", "", "", false, ""});
     SceneManager::LoadScene(GameScenes::kConsentScene);
     LaunchFrames frames;
+    auto begin = std::chrono::steady_clock::now();
     bool loadingScreenSeen = false;
     while (frames.total < kMaxLaunchFrames) {
         benchClock.Advance(kFrame);
@@ -88,6 +93,8 @@ LaunchFrames Launch(const std::filesystem::path& data) {
         loadingScreenSeen = loadingScreenSeen || StartLoadUI::Instance();
         if (frames.catalogueListed == 0 && CatalogueListed()) {
             frames.catalogueListed = frames.total;
+            frames.catalogueMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         }
         if (loadingScreenSeen && !StartLoadUI::Instance() && frames.catalogueListed > 0) {
             break;
@@ -106,6 +113,7 @@ void BM_LaunchThroughStartUpToMenu(benchmark::State& state) {
     }
     state.counters["frames"] = frames.total;
     state.counters["catalogue_frames"] = frames.catalogueListed;
+    state.counters["catalogue_ms"] = frames.catalogueMs;
     state.counters["fade_frames"] = StartLoadUI::kFadeSeconds / kFrame;
     if (frames.total >= kMaxLaunchFrames) {
         state.SkipWithError("the menu never became usable");
