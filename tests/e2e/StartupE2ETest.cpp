@@ -60,7 +60,9 @@ TEST_F(StartupE2ETest, AFirstLaunchAgreesAndReachesTheMenuTheSecondSkipsConsentA
     EXPECT_FALSE(Shows("end.json", "StartLoadCanvas")) << "the loading screen is gone";
     EXPECT_EQ(Read("state.json")["menu"]["screen"], "menu");
     EXPECT_EQ(Pref("userpermission"), "1");
-    EXPECT_EQ(Pref("CurrentPlayer"), "\"new\"");
+#if FENNICK_HAS_ADS
+    EXPECT_EQ(Pref("CurrentPlayer"), "\"new\"") << "marked when the ad SDK is ready";
+#endif
     EXPECT_EQ(Pref("HasTrackFirstOpen"), "1");
     std::string group = Pref("PlayerABState");
     EXPECT_TRUE(group == "\"A\"" || group == "\"C\"") << group;
