@@ -6,6 +6,7 @@
 #include "coloring/ColoringContract.h"
 #include "coloring/GamingUI.h"
 #include "completion/CompletionContract.h"
+#include "data/ABTestConfig.h"
 #include "data/AndroidConfig.h"
 #include "data/GameRoot.h"
 #include "data/ResLoad.h"
@@ -108,7 +109,7 @@ const levelXML* EntryAt(int key) {
 }
 
 bool IsStepTutorialGroup() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     return group == "B" || group == "C";
 }
 
