@@ -134,6 +134,10 @@ std::string SplashAdManager::getChannelTrack() const {
     return settings.TrackerFor(kDefaultTrackerChannel).value_or("");
 }
 
+bool SplashAdManager::MainSceneReleased() const {
+    return async && async->allowSceneActivation;
+}
+
 void SplashAdManager::LoadNextScene() {
     Scene* active = SceneManager::GetActiveScene();
     if (async && (!active || active->name() != kMainSceneName)) {
@@ -155,6 +159,10 @@ void SplashAdManager::OnInitAdsSucceed() {
         show = isFirstShowSplash_;
         showMessage = "fister enter : Load Splash ~";
         skipMessage = "fister enter : load next scene!";
+    }
+    if (show && MainSceneReleased()) {
+        // Offline the main scene is already on its way: no splash over it.
+        show = false;
     }
     if (show) {
         Debug::Log(showMessage);

@@ -36,6 +36,7 @@ class SplashAdManager : public VelSingleMono<SplashAdManager> {
 
   private:
     void Subscribe(bool subscribe);
+    bool MainSceneReleased() const;
     void OnInitAdsSucceed();
     void OnInitAdsFailed();
     void OnSplashRequest();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 class SplashAdManagerTest : public StartupFixture {
   protected:
     void SetUp() override {
@@ -99,7 +101,7 @@ TEST_F(SplashAdManagerTest, EveryWayOutReleasesTheMainScene) {
         const char* logged;
     };
     const Case cases[] = {
-        {"no network", false, true, false, nullptr, "no network!"},
+        {"no network", true, true, false, "onInitAdsSucceed", "no network!"},
         {"the ad SDK fails", false, true, true, "onInitAdsFailed", "广告初始化失败，加载下一个场景"},
         {"a returning player with ads off", true, false, true, "onInitAdsSucceed", "load next scene!"},
         {"the splash fails", true, true, true, "onSplashLoadedFailed", "开屏加载失败"},
@@ -121,6 +123,9 @@ TEST_F(SplashAdManagerTest, EveryWayOutReleasesTheMainScene) {
         }
         EXPECT_TRUE(MainSceneReleased());
         EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "Ads.LoadSplash(false)"), 0)
+            << "no splash on the way out";
+        calls.clear();
     }
 }
 
