@@ -4,9 +4,15 @@
 #include "ProgramFixture.h"
 #include "data/ABTestConfig.h"
 #include "data/AndroidConfig.h"
+#include "platform/render/Color32.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureLoader.h"
 #include "unit/net/LoopbackServer.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -17,11 +23,27 @@ const char* kABTest =
 
 // The start is dumped (consent panel or not), the player agrees when asked to, and the
 // launch runs until the loading screen hands over to the menu.
+// A first launch also keeps screenshots of the consent panel and the loading screen.
 std::string LaunchScript(bool agree) {
-    return std::string("frames 2\ndump-ui WORK/start.json\n") +
-           (agree ? "tap-object ConsentCanvas/Backdrop/RequestPanel/Card/AgreeButton\n" : "") +
+    std::string consent = agree ? "screenshot " + ScreenshotPath("startup_consent.png") +
+                                      "\ntap-object ConsentCanvas/Backdrop/RequestPanel/Card/AgreeButton\n"
+                                      "await-log ====== Center List Show=======\nframes 30\nscreenshot " +
+                                      ScreenshotPath("startup_loading.png") + "\n"
+                                : "";
+    return "frames 2\ndump-ui WORK/start.json\n" + consent +
            "await-log InitGudie =======> player is\nframes 2\ndump-ui WORK/end.json\n"
            "dump-prefs WORK/prefs.json\ndump-state WORK/state.json\n";
+}
+
+// Whether the screenshot's pixel at (x, y) is within 12 of 255 per channel of `hex`.
+bool PixelIs(const std::string& file, int x, int y, uint32_t hex) {
+    std::shared_ptr<Texture2D> shot = TextureLoader::LoadFile(file);
+    if (!shot) {
+        return false;
+    }
+    Color32 pixel = shot->GetPixel32(x, shot->height() - 1 - y);
+    auto near = [](int a, uint32_t b) { return std::abs(a - static_cast<int>(b & 0xff)) <= 12; };
+    return near(pixel.r, hex >> 16) && near(pixel.g, hex >> 8) && near(pixel.b, hex);
 }
 
 } // namespace
@@ -58,6 +80,11 @@ TEST_F(StartupE2ETest, AFirstLaunchAgreesAndReachesTheMenuTheSecondSkipsConsentA
     ASSERT_EQ(Launch(LaunchScript(true), server.Url("")), 0) << Output();
     EXPECT_TRUE(Shows("start.json", "ConsentCanvas/Backdrop/RequestPanel/Card/AgreeButton"));
     EXPECT_FALSE(Shows("end.json", "StartLoadCanvas")) << "the loading screen is gone";
+    // The consent card and its Agree button; the loading screen's bar filling from the left.
+    EXPECT_TRUE(PixelIs(ScreenshotPath("startup_consent.png"), 60, 700, 0xfff8f0));
+    EXPECT_TRUE(PixelIs(ScreenshotPath("startup_consent.png"), 150, 665, 0xff7a6b));
+    EXPECT_TRUE(PixelIs(ScreenshotPath("startup_loading.png"), 110, 768, 0xff7a6b));
+    EXPECT_TRUE(PixelIs(ScreenshotPath("startup_loading.png"), 430, 768, 0xf1e4dc));
     EXPECT_EQ(Read("state.json")["menu"]["screen"], "menu");
     EXPECT_EQ(Pref("userpermission"), "1");
 #if FENNICK_HAS_ADS
