@@ -8,6 +8,7 @@
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/ColorTagFile.h"
 #include "coloring/ColoringContract.h"
+#include "data/ABTestConfig.h"
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
@@ -74,7 +75,7 @@ bool DrawnOver(const Camera& camera, const Transform& a, const Transform& b) {
 constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
 
 bool IsStepTutorialGroup() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     return group == "B" || group == "C";
 }
 
@@ -266,7 +267,7 @@ void GamingUI::StartTutorialOnOpen() {
     if (PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         return;
     }
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     if (group == "A") {
         if (auto initGuide = LaterPart<CommandFn>(kGuideManager, kInitGudie)) {
             initGuide();

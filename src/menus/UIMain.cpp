@@ -3,6 +3,7 @@
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/GamingUI.h"
+#include "data/ABTestConfig.h"
 #include "data/GameRoot.h"
 #include "data/LoadRoot.h"
 #include "data/LocalClock.h"
@@ -123,7 +124,7 @@ void UIMain::AdaptionUI() {
 // ---- The tutorial's menu step -----------------------------------------------------------
 
 void UIMain::EnterGuideStep1() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     Debug::Log("InitGudie =======> player is  " + group);
     if (PlayerPrefs::HasKey(StoredKeys::GuideFisterEnter) || group != "B" ||
         PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {

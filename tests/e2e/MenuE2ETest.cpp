@@ -146,7 +146,7 @@ void ExpectInOrder(const std::vector<TrackedEvent>& events, const std::vector<Tr
 class MenuE2ETest : public ProgramFixture {
   protected:
     // Runs the program's main scene with a script.
-    int Run(const std::string& script) { return RunProgram(script, "--size 1080x1920"); }
+    int Run(const std::string& script) { return RunProgram(script, "--scene MainScene --size 1080x1920"); }
 };
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "support/TestSupport.h"
 
+#include "data/AndroidConfig.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
 
 #include <algorithm>
@@ -16,6 +18,15 @@ ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<CaptureLogSink>())
 ScopedLogCapture::~ScopedLogCapture() {
     Debug::RemoveSink(sink_);
     Debug::SetConsoleEnabled(true);
+}
+
+void SetAdsSwitch(bool on) {
+    AndroidConfig* config = AndroidConfig::Instance();
+    if (!config) {
+        config = GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
+        config->setEnabled(false);
+    }
+    config->shouldShowADS = on;
 }
 
 TempDir::TempDir() {

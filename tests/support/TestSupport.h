@@ -41,6 +41,11 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// The remote settings' master switch of ads and reward locks, as if the settings had been
+// read: the AndroidConfig of the run (made, and switched off so it fetches nothing, when
+// there is none). Without one, the switch reads off.
+void SetAdsSwitch(bool on);
+
 // Path of a file under tests/fixtures.
 std::string FixturePath(const std::string& relative);
 
