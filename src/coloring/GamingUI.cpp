@@ -25,6 +25,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideController.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <chrono>
 #include <cmath>
@@ -48,11 +51,6 @@ const std::vector<Color> kPlaceholderPage = {
     Color{0, 1, 0, 1}, Color::gray(),     Color::red(),      Color{1, 0.92156863f, 0.015686275f, 1},
 };
 constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
-
-bool IsStepTutorialGroup() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
-    return group == "B" || group == "C";
-}
 
 template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
     return MethodRegistry::Find<Sig>(className, method);
@@ -232,22 +230,20 @@ bool GamingUI::ShouldShowBanner() const {
 }
 
 void GamingUI::StartTutorialOnOpen() {
-    using namespace ColoringContract;
     if (PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         return;
     }
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
-    if (group == "A") {
-        if (auto initGuide = LaterPart<CommandFn>(kGuideManager, kInitGudie)) {
-            initGuide();
+    if (TutorialGroup::Current() == "A") {
+        if (GuideManager* timeline = GuideManager::Instance()) {
+            timeline->InitGudie();
         }
         return;
     }
     int guideIndex = PlayerPrefs::GetInt(StoredKeys::GuideIndex, 0);
-    if (IsStepTutorialGroup() && guideIndex <= kGuideIndexDone &&
+    if (TutorialGroup::HasStepTutorial() && guideIndex <= kGuideIndexDone &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) <= 0) {
-        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
-            startStep(guideIndex, false);
+        if (GuideController* steps = GuideController::Instance()) {
+            steps->StartGuideStep(guideIndex, false);
         }
     }
 }
@@ -329,12 +325,12 @@ std::optional<Color> GamingUI::SelectedColor() const {
 
 void GamingUI::OnFinishedButton() {
     using namespace ColoringContract;
-    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && IsStepTutorialGroup() &&
+    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && TutorialGroup::HasStepTutorial() &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState) &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) < 2) {
         PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
-        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
-            startStep(kGuideBackgroundStep, false);
+        if (GuideController* steps = GuideController::Instance()) {
+            steps->StartGuideStep(kGuideBackgroundStep, false);
         }
         return;
     }
@@ -385,11 +381,12 @@ void GamingUI::ReportLeavingPicture() {
     GameRoot* root = GameRoot::Instance();
     int ownPictures = root ? static_cast<int>(root->playerSaveData.size()) : 0;
     TGAEvent::TrackSetUserAddProperty("finish_pic_count", ownPictures);
-    if (auto stopTimeline = LaterPart<CommandFn>(kGuideManager, kStopActiveDirector)) {
-        stopTimeline();
+    GuideManager* timeline = GuideManager::Instance();
+    PlayerPrefs::SetString(StoredKeys::GuideSystemState,
+                           timeline ? timeline->LeavePicture() : GuideManager::NameOf(GudieState::none));
+    if (GuideController* steps = GuideController::Instance()) {
+        steps->HideSteps();
     }
-    auto stateName = LaterPart<StateNameFn>(kGuideManager, kGudieState1);
-    PlayerPrefs::SetString(StoredKeys::GuideSystemState, stateName ? stateName() : kGudieStateNone);
     PlayerPrefs::Save();
 }
 

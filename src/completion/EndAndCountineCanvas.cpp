@@ -37,6 +37,8 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideEndPanel.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
 #include <iterator>
@@ -104,11 +106,6 @@ const levelXML* EntryAt(int key) {
     }
     auto it = catalogue->find(key);
     return it == catalogue->end() ? nullptr : it->second.get();
-}
-
-bool IsStepTutorialGroup() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
-    return group == "B" || group == "C";
 }
 
 } // namespace
@@ -227,10 +224,11 @@ void EndAndCountineCanvas::OpenSharePanel(const std::string& _levelName) {
     } else {
         GameRoot* root = GameRoot::inst();
         size_t ownWorks = root ? root->playerSaveData.size() : 0;
-        if (ownWorks > 5 || !IsStepTutorialGroup() || PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
+        if (ownWorks > 5 || !TutorialGroup::HasStepTutorial() ||
+            PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
             PlayerPrefs::SetInt(StoredKeys::FisterOpenEnd, 999);
-        } else if (auto openEnd = LaterPart<CommandFn>(kGuideEndPanel, kOpenEndPanel)) {
-            openEnd();
+        } else if (guideEndPanel) {
+            guideEndPanel->StartCoroutine(guideEndPanel->OpenEndPanel());
         }
         if (finishImage) {
             finishImage->setSprite(UIMain::lang() == Lang::zh ? finish_CN : finish_EN);

@@ -20,6 +20,7 @@
 #include <string>
 
 class Button;
+class GuideEndPanel;
 class CanvasGroup;
 class Image;
 class RawImage;
@@ -66,6 +67,7 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     Ref<Button> reStartBtn;
     Ref<Button> countineBtn;
     Ref<GameObject> nextAnim;
+    Ref<GuideEndPanel> guideEndPanel;
     Ref<Image> finishImage;
     std::shared_ptr<Sprite> finish_CN;
     std::shared_ptr<Sprite> finish_EN;

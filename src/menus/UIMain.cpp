@@ -20,6 +20,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/lists/ItemTemplate.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideStep1.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
 
@@ -123,7 +125,7 @@ void UIMain::AdaptionUI() {
 // ---- The tutorial's menu step -----------------------------------------------------------
 
 void UIMain::EnterGuideStep1() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = TutorialGroup::Current();
     Debug::Log("InitGudie =======> player is  " + group);
     if (PlayerPrefs::HasKey(StoredKeys::GuideFisterEnter) || group != "B" ||
         PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
@@ -134,9 +136,8 @@ void UIMain::EnterGuideStep1() {
     PlayerPrefs::SetString(StoredKeys::GuideFisterEnter, "true");
     Guide1FinishAction.Add(this, &UIMain::HideGuide1);
     SetActive(guide1_go, true);
-    if (auto initStep = MenuContract::Find<MenuContract::CommandFn>(MenuContract::kGuideStep1,
-                                                                    MenuContract::kInitStep1)) {
-        initStep();
+    if (GuideStep1* step = GuideStep1::Instance()) {
+        step->InitStep1();
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 
@@ -260,6 +261,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     built.panel = panel;
     built.saveAnim = BuildButtonRow(ui, root, drop, *panel);
     built.nextAnim = BuildMainButton(ui, root, *panel);
+    TutorialBuilder::BuildEndPanel(go, built.saveAnim, built.nextAnim);
     BuildNotice(root, *panel);
     go->SetActive(true);
     return built;

@@ -42,6 +42,7 @@
 #include "scenes/CompletionPanelBuilder.h"
 #include "scenes/LoadingOverlayBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/UITitlePanel.h"
@@ -391,7 +392,7 @@ void BuildGuideStep(const Ui& ui, Transform* menuRoot, float inset, UIMain* menu
     float x = Builder::GridGap(edge);
     float y = inset + Builder::kTitleRowHeight + Builder::kGridTopPadding;
     RectTransform* cell = UiPlacement::Place("GuideCell", guide, {0, 1}, {x, -y}, {edge, edge});
-    BuildCell(*cell->gameObject(), CellKind::Guide);
+    TutorialBuilder::AttachMenuStep(guide->gameObject(), BuildCell(*cell->gameObject(), CellKind::Guide));
     UI::AddArt(UiPlacement::Place("Hand", cell, {0.5f, 0.5f}, {edge * 0.3f, -edge * 0.34f}, {200, 250}),
                "hand_pointer");
     Paragraph(
