@@ -3,6 +3,7 @@
 // continues exactly that record. The whole loop of play (fill, finish, save, next picture,
 // continue, restart, delete) keeps the records right and reports its events in order.
 #include "ProgramFixture.h"
+#include "TrackedEvents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,49 +99,10 @@ bool IsRecordOf(const std::string& record, const std::string& templateName) {
     return std::regex_match(record, std::regex(templateName + "-[0-9]{18}"));
 }
 
-// An analytics event as the SDK stand-in logged it: name and property set.
-struct TrackedEvent {
-    std::string name;
-    Json properties;
-};
-
-std::vector<TrackedEvent> TrackedEvents(const std::string& analyticsFile) {
-    std::vector<TrackedEvent> events;
-    std::istringstream lines(FileUtil::ReadAllText(analyticsFile).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        Json call = Json::parse(line, nullptr, false);
-        if (call.is_discarded() || call["method"] != "logThinkingDataEvent") {
-            continue;
-        }
-        Json properties = Json::parse(call["args"][1].get<std::string>(), nullptr, false);
-        events.push_back(
-            {call["args"][0].get<std::string>(), properties.is_object() ? properties : Json::object()});
-    }
-    return events;
-}
-
 // The properties every picture event carries, for a free picture.
 Json PictureEvent(int id, const std::string& position) {
     return {{"is_new", false}, {"template_type", "free"}, {"upadte_time", ""},
             {"id", id},        {"source", "normal"},      {"position", position}};
-}
-
-// Each expected event follows the one before it, and the first event of its name after
-// that one carries the expected properties: a missing or reordered event fails.
-void ExpectInOrder(const std::vector<TrackedEvent>& events, const std::vector<TrackedEvent>& expected) {
-    auto from = events.begin();
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const TrackedEvent& want = expected[i];
-        auto found =
-            std::find_if(from, events.end(), [&](const TrackedEvent& e) { return e.name == want.name; });
-        ASSERT_NE(found, events.end())
-            << "expected event " << i << " \"" << want.name << "\" is missing or out of order";
-        for (const auto& [key, value] : want.properties.items()) {
-            Json actual = found->properties.contains(key) ? found->properties[key] : Json();
-            EXPECT_EQ(actual, value) << "event " << i << " \"" << want.name << "\", property " << key;
-        }
-        from = std::next(found);
-    }
 }
 
 class MenuE2ETest : public ProgramFixture {
