@@ -395,9 +395,11 @@ void BuildGuideStep(const Ui& ui, Transform* menuRoot, float inset, UIMain* menu
     TutorialBuilder::AttachMenuStep(guide->gameObject(), BuildCell(*cell->gameObject(), CellKind::Guide));
     UI::AddArt(UiPlacement::Place("Hand", cell, {0.5f, 0.5f}, {edge * 0.3f, -edge * 0.34f}, {200, 250}),
                "hand_pointer");
-    Paragraph(
-        UiPlacement::Place("Hint", guide, {0, 1}, {x, -(y + edge + 60)}, {Builder::kMenuWidth - 2 * x, 200}),
-        ui.Say("Tap a picture to start colouring", "点一张图片，开始涂色吧"), 60, Color::white());
+    RectTransform* hint =
+        UiPlacement::Place("Hint", guide, {0, 1}, {x, -(y + edge + 50)}, {Builder::kMenuWidth - 2 * x, 170});
+    UI::AddArt(hint, "guide_bubble", Color::white(), 60);
+    UI::AddLabel(UI::MakeInset("Text", hint, 40, 24, 40, 18),
+                 ui.Say("Tap a picture to start colouring", "点一张图片，开始涂色吧"), 52, kInk);
     guide->gameObject()->SetActive(false);
     menu->guide1_go = guide->gameObject();
 }
