@@ -1,6 +1,5 @@
 #include "coloring/GamingUI.h"
 
-#include "ads/AdsContract.h"
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/CGameMain.h"
@@ -128,9 +127,7 @@ void GamingUI::OnDestroy() {
 }
 
 void GamingUI::SubscribeBannerImpression(bool subscribe) {
-    auto getEvent =
-        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
-    Action<>* impression = getEvent ? getEvent("onBannerImpression") : nullptr;
+    Action<>* impression = AdsReflection::BridgeEvent("onBannerImpression");
     if (!impression) {
         return;
     }

@@ -1,10 +1,9 @@
 #include "tutorial/GuideManager.h"
 
-#include "ads/AdsContract.h"
+#include "ads/AdsReflection.h"
 #include "coloring/GamingUI.h"
 #include "data/StoredKeys.h"
 #include "platform/core/Debug.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/RectTransform.h"
@@ -61,15 +60,9 @@ void GuideManager::OnDestroy() {
 }
 
 void GuideManager::SubscribeBannerImpression(bool subscribe) {
-    auto getEvent =
-        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
-    Action<>* impression = getEvent ? getEvent("onBannerImpression") : nullptr;
-    if (!impression) {
-        return;
-    }
-    if (subscribe) {
+    if (Action<>* impression = AdsReflection::BridgeEvent("onBannerImpression"); impression && subscribe) {
         impression->Add(this, &GuideManager::OnBannerImpression);
-    } else {
+    } else if (impression) {
         impression->Remove(this, &GuideManager::OnBannerImpression);
     }
 }

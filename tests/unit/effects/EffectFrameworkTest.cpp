@@ -1,8 +1,13 @@
 #include "effects/PZG_Base.h"
+#include "effects/PZG__Component_DelayStartPZG.h"
+#include "effects/PZG__Component_EndPZG.h"
 #include "effects/PZG__Component_Hide.h"
+#include "effects/PZG__Component_HideCanvasGroup.h"
 #include "effects/PZG__Component_Show.h"
+#include "effects/PZG__Component_ShowImage.h"
 #include "effects/PZG__Component_ShowImageThenHide.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
@@ -133,4 +138,46 @@ TEST_F(EffectFrameworkTest, AFlashTriggeredAgainRestartsItsTime) {
     EXPECT_EQ(AlphaOf(*image), 0.0f);
     EXPECT_EQ(image->color().r, 1.0f) << "only the alpha changes";
     EXPECT_TRUE(image->enabled());
+}
+
+TEST_F(EffectFrameworkTest, ControllersChainThroughStartAndEndEffectsAndFadeTheirGraphics) {
+    GameObject* second = GameObject::Create("Second");
+    auto* next = second->AddComponent<PZG_Base>();
+    auto* image = GameObject::CreateWith<RectTransform>("Image")->AddComponent<Image>();
+    image->setColor({0, 0, 1, 0});
+    image->setEnabled(false);
+    auto* fadeIn = second->AddComponent<PZG__Component_ShowImage>();
+    fadeIn->hideGameobjs = {image};
+    fadeIn->fade = 0.5f;
+    auto* group = GameObject::CreateWith<RectTransform>("Group")->AddComponent<CanvasGroup>();
+    auto* hideGroup = second->AddComponent<PZG__Component_HideCanvasGroup>();
+    hideGroup->gameobjs = {group};
+    hideGroup->blockRaycast = true;
+    hideGroup->activeState = GameStates::End;
+
+    auto* start = owner->AddComponent<PZG__Component_DelayStartPZG>();
+    start->startPZG_Arr = {next};
+    start->delay = 0.25f;
+    auto* end = owner->AddComponent<PZG__Component_EndPZG>();
+    end->endPZG_Arr = {next};
+    end->delay = 1.0f;
+
+    controller->PZG_Start();
+    Step(12);
+    EXPECT_EQ(next->GameStates, GameStates::Wait) << "0.2 s: not yet";
+    Step(6);
+    EXPECT_EQ(next->GameStates, GameStates::Start);
+    EXPECT_TRUE(image->enabled());
+    Step(33);
+    EXPECT_NEAR(image->color().a, 1.0f, 1e-4f) << "faded in over 0.5 s";
+    EXPECT_EQ(image->color().b, 1.0f);
+    for (int frame = 0; frame < 30 && next->GameStates != GameStates::End; ++frame) {
+        Step();
+    }
+    ASSERT_EQ(next->GameStates, GameStates::End) << "ended after 1 s";
+    EXPECT_EQ(group->alpha(), 1.0f) << "the group hides a frame later";
+    Step();
+    EXPECT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->interactable());
+    EXPECT_FALSE(group->blocksRaycasts());
 }

@@ -14,6 +14,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/PictureSceneBuilder.h"
 #include "startup/GameState.h"
 #include "support/EngineFixture.h"
@@ -242,4 +243,16 @@ TEST_F(TutorialTest, LeavingDuringTheTimelineStoresItsStepAndStopsIt) {
     Seconds(1);
     EXPECT_EQ(timeline->gameMode, GameMode::normal) << "over for good";
     EXPECT_FALSE(timeline->activeDirector->isPlaying());
+}
+
+TEST_F(TutorialTest, ABannerRaisesTheTimelinesPaletteHints) {
+    FakeAdFacade ads;
+    Install("A");
+    Open();
+    float step3 = timeline->stpe3_rect->anchoredPosition().y;
+    float step5 = timeline->stpe5_rect->anchoredPosition().y;
+    ads.events["onBannerImpression"].Invoke();
+    ads.events["onBannerImpression"].Invoke();
+    EXPECT_FLOAT_EQ(timeline->stpe3_rect->anchoredPosition().y, step3 + GamingUI::kBannerWidth) << "once";
+    EXPECT_FLOAT_EQ(timeline->stpe5_rect->anchoredPosition().y, step5 + GamingUI::kBannerWidth);
 }
