@@ -177,6 +177,11 @@ void BuildStepTutorial(RectTransform* gamingUi, float inset, const Say& say) {
            say("The background can be coloured too", "背景也可以涂上颜色哦"));
     background.item->_animObject = Hand(background.root, {1, 0.5f}, {-1165, 120}, {170, 212}, "hand_pointer");
 
+    // The steps switch their hands' animation on when the demonstration begins.
+    for (const StepParts& step : {zoom, pick}) {
+        step.item->_animObject->GetComponent<FingerDownAnim>()->setEnabled(false);
+    }
+
     controller->stepItemsArray = {zoom.root->gameObject(), move.root->gameObject(), pick.root->gameObject(),
                                   pages.root->gameObject(), background.root->gameObject()};
 }
