@@ -166,7 +166,9 @@ void BuildStepTutorial(RectTransform* gamingUi, float inset, const Say& say) {
     StepParts pages = StepItem("MoveBoardStep", guide, GuideType::moveBoard, gamingUi);
     Bubble(pages.root, {0.5f, 0}, {0, panel + 140},
            say("Swipe the palette for more colours", "滑动色板，还有更多颜色"));
+    // The swipe's positions are the finger tip's, over the first row of colours.
     pages.item->_animObject = Hand(pages.root, {1, 0}, {-320, 300}, {150, 188}, "hand_pointer");
+    UiPlacement::Rt(pages.item->_animObject.get())->setPivot({0.45f, 0.9f});
     if (GamingUI* coloring = GamingUI::Instance(); coloring && coloring->colorSelectPageView) {
         pages.item->snapper8 = coloring->colorSelectPageView->pageSnapper;
     }

@@ -11,6 +11,8 @@
 #include "platform/core/SceneManager.h"
 #include "platform/files/Paths.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture2D.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/Button.h"
@@ -255,4 +257,45 @@ TEST_F(TutorialTest, ABannerRaisesTheTimelinesPaletteHints) {
     ads.events["onBannerImpression"].Invoke();
     EXPECT_FLOAT_EQ(timeline->stpe3_rect->anchoredPosition().y, step3 + GamingUI::kBannerWidth) << "once";
     EXPECT_FLOAT_EQ(timeline->stpe5_rect->anchoredPosition().y, step5 + GamingUI::kBannerWidth);
+}
+
+// Each step on the reference phone, kept as a screenshot: the zoom and move steps dim the
+// bars around the picture, the colour step dims all but the palette, the palette step
+// dims nothing, and the background step dims everything under its hint.
+TEST_F(TutorialTest, EachStepDimsWhatItDoesNotTeach) {
+    ASSERT_TRUE(RenderSystem::Instance().InitHeadless(1080, 1920));
+    RenderSystem::Instance().AttachToEngine();
+    Install("B");
+    Open();
+    auto shot = [&](const std::string& name, double seconds) {
+        Step(static_cast<int>(seconds * 10.0), 0.1);
+        EXPECT_TRUE(RenderSystem::Instance().Screenshot(ScreenshotPath("tutorial_" + name + ".png")));
+        return RenderSystem::Instance().ReadScreen();
+    };
+    auto brightness = [](const std::shared_ptr<Texture2D>& screen, int x, int y) {
+        Color c = screen->GetPixel(x, y);
+        return (c.r + c.g + c.b) / 3.0f;
+    };
+    const int topBar[] = {540, 1890};
+    const int palette[] = {1040, 60};
+
+    std::shared_ptr<Texture2D> zoom = shot("zoom", 1.2);
+    EXPECT_LT(brightness(zoom, topBar[0], topBar[1]), 0.6f);
+    EXPECT_LT(brightness(zoom, palette[0], palette[1]), 0.6f);
+    PressOk(kZoom);
+    std::shared_ptr<Texture2D> move = shot("move", 1.2);
+    EXPECT_LT(brightness(move, topBar[0], topBar[1]), 0.6f);
+    PressOk(kMove);
+    std::shared_ptr<Texture2D> pick = shot("pick_colour", 1.5);
+    EXPECT_LT(brightness(pick, topBar[0], topBar[1]), 0.6f);
+    EXPECT_GT(brightness(pick, palette[0], palette[1]), 0.8f) << "the palette is lit";
+    GuideController::OnDownBoardEvent.Invoke();
+    GuideController::OnSetColorEvent.Invoke();
+    std::shared_ptr<Texture2D> pages = shot("palette_pages", 1.2);
+    EXPECT_GT(brightness(pages, topBar[0], topBar[1]), 0.8f) << "nothing is dimmed";
+    Step(50, 0.1);
+    ui->OnFinishedButton();
+    std::shared_ptr<Texture2D> background = shot("background", 0.5);
+    EXPECT_LT(brightness(background, palette[0], palette[1]), 0.6f);
+    RenderSystem::Instance().Shutdown();
 }
