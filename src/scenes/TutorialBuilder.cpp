@@ -19,6 +19,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ColoringScreenBuilder.h"
 #include "scenes/UiBuilder.h"
@@ -274,9 +275,11 @@ void TutorialBuilder::BuildEndPanel(GameObject* panel, GameObject* saveHint, Gam
     std::array<std::pair<GameObject*, Ref<PZG_Base>*>, 2> shown = {std::pair{saveHint, &hints->pZG_Base},
                                                                    std::pair{nextHint, &hints->pZG_Base_2}};
     for (auto [hint, controllerOf] : shown) {
-        auto* image = hint->GetComponent<Image>();
+        // The hint's own picture (the panel's hand) alternates with the pressed hand.
         auto* flip = hint->AddComponent<FingerDownAnim>();
-        flip->pictures = {image->sprite(), image->sprite(), UI::LoadArt("hand_press", hint->transform())};
+        auto* image = hint->GetComponent<Image>();
+        std::shared_ptr<Sprite> up = image ? image->sprite() : UI::LoadArt("hand_pointer", hint->transform());
+        flip->pictures = {up, up, UI::LoadArt("hand_press", hint->transform())};
         flip->frequence = kHandBeat;
         // Shown while its controller is started, hidden when it ends.
         GameObject* effects = GameObject::Create(hint->name() + "Effect", panel->transform());
