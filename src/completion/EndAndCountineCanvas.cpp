@@ -6,6 +6,7 @@
 #include "coloring/ColoringContract.h"
 #include "coloring/GamingUI.h"
 #include "completion/CompletionContract.h"
+#include "data/AndroidConfig.h"
 #include "data/GameRoot.h"
 #include "data/ResLoad.h"
 #include "data/StoredKeys.h"
@@ -404,9 +405,7 @@ void EndAndCountineCanvas::OnEnterNextPicItem() {
 }
 
 int EndAndCountineCanvas::GetNextItemPicType(int nextIndex) const {
-    auto adsOn = MethodRegistry::Find<ColoringContract::FlagFn>(ColoringContract::kAndroidConfig,
-                                                                ColoringContract::kShouldShowADS);
-    if (!adsOn || !adsOn()) {
+    if (!AndroidConfig::ShouldShowADS()) {
         return 0;
     }
     if (PlayerPrefs::GetString(StoredKeys::PicState(nextIndex)).find("unlocked") != std::string::npos) {

@@ -1,10 +1,9 @@
 #include "tutorial/TutorialGroup.h"
 
-#include "data/StoredKeys.h"
-#include "platform/storage/PlayerPrefs.h"
+#include "data/ABTestConfig.h"
 
 std::string TutorialGroup::Current() {
-    return PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    return ABTestConfig::GetPlayerABState();
 }
 
 bool TutorialGroup::HasStepTutorial() {

@@ -1,6 +1,7 @@
 // The player's tutorial group: "A" (the timeline tutorial), "B" (the menu step, the step
 // tutorial and the completion hints), "C" (the same without the menu step), or empty
-// text while the group has not been drawn. Every tutorial decision reads it here.
+// text while the group has not been drawn (the A/B test, ABTestConfig). Every tutorial
+// decision reads it here.
 #pragma once
 
 #include <string>

@@ -1,8 +1,9 @@
 // The first-run tutorials played through the real program, headless, on a fresh install of
-// each tutorial group: the step tutorial of groups "B" and "C" (zoom and move shown and
-// confirmed, a colour picked, a fill, the palette demonstration, the background step on the
-// finish button, the completion hints) and the timeline tutorial of group "A" (advanced by
-// a pinch, a pan, a colour pick, a fill and a palette tag).
+// each tutorial group: the step tutorial of groups "B" and "C" (for "B" from the start-up,
+// whose loading screen offers the menu step; then zoom and move shown and confirmed, a
+// colour picked, a fill, the palette demonstration, the background step on the finish
+// button, the completion hints) and the timeline tutorial of group "A" (advanced by a
+// pinch, a pan, a colour pick, a fill and a palette tag).
 #include "ProgramFixture.h"
 #include "TrackedEvents.h"
 #include "data/StoredKeys.h"
@@ -18,6 +19,7 @@ constexpr bool kWithAnalytics = FENNICK_HAS_ANALYTICS;
 
 const char* kFirstCatalogueCell =
     "MenuCanvas/MenuUI/HomePage/CenterPage/Content/GridRow/Grid/Content/MainCell/item";
+const char* kMenuStepCell = "MenuCanvas/MenuUI/Guide1/GuideCell/item";
 const char* kFirstColour = "ColoringCanvas/GamingUI/Pages/Viewport/Content/Page/Row0/Color0";
 const char* kFirstTag = "ColoringCanvas/GamingUI/TagBar/Viewport/Content/TagItem";
 const char* kFinishButton = "ColoringCanvas/GamingUI/TopBar/FinishButton";
@@ -35,16 +37,20 @@ std::string DumpPrefs(const std::string& name) {
 
 class TutorialE2ETest : public ProgramFixture {
   protected:
-    // A fresh install in `group`, with the catalogue's group draw fixed so the first
-    // picture is always the same one.
+    // A fresh install in `group` that has agreed to the terms, with the catalogue's group
+    // draw fixed so the first picture is always the same one.
     void Install(const std::string& group) {
         std::filesystem::create_directories(dir.str() + "/data");
         ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/data/prefs.db"));
         PlayerPrefs::SetString(StoredKeys::PlayerABState, group);
         PlayerPrefs::SetInt(StoredKeys::RandTotal, 1);
+        PlayerPrefs::SetInt(StoredKeys::UserPermission, 1);
         PlayerPrefs::Close();
     }
+    // The main scene at once.
     int Run(const std::string& script) { return RunProgram(script, "--scene MainScene --size 540x960"); }
+    // The whole start-up: splash (no resource server), loading screen, menu.
+    int Launch(const std::string& script) { return RunProgram(script, "--lang en --size 540x960"); }
     std::string Pref(const Json& prefs, const std::string& key) {
         return prefs.contains(key) ? prefs[key]["value"].dump() : "absent";
     }
@@ -54,15 +60,23 @@ class StepTutorialE2ETest : public TutorialE2ETest, public ::testing::WithParamI
 } // namespace
 
 TEST_P(StepTutorialE2ETest, ANewPlayerFollowsTheStepTutorialToItsEnd) {
+    bool menuStep = std::string(GetParam()) == "B";
     Install(GetParam());
-    std::string script = "frames 30\n" + TapObject(kFirstCatalogueCell) + "frames 20\nwait 1.2\n" +
-                         DumpPrefs("zoom") + TapObject(kZoomOk) + "wait 1\n" + TapObject(kMoveOk) +
-                         "wait 1.5\n" + DumpPrefs("board") + TapObject(kFirstColour) + DumpPrefs("picked") +
-                         "tap " + kPictureMiddle + "\nframes 10\nwait 5.5\n" + DumpPrefs("pages") +
-                         TapObject(kFinishButton) + "wait 4.2\n" + DumpPrefs("background") +
-                         TapObject(kFinishButton) + "frames 10\n" + DumpPrefs("finished");
-    ASSERT_EQ(Run(script), 0) << Output();
+    // Group "B" enters through the menu step's cell; "C" gets no menu step.
+    std::string enter = menuStep ? "await-log InitGudie =======> player is\nframes 10\n" + DumpPrefs("menu") +
+                                       TapObject(kMenuStepCell)
+                                 : "frames 30\n" + TapObject(kFirstCatalogueCell);
+    std::string script = enter + "frames 20\nwait 1.2\n" + DumpPrefs("zoom") + TapObject(kZoomOk) +
+                         "wait 1\n" + TapObject(kMoveOk) + "wait 1.5\n" + DumpPrefs("board") +
+                         TapObject(kFirstColour) + DumpPrefs("picked") + "tap " + kPictureMiddle +
+                         "\nframes 10\nwait 5.5\n" + DumpPrefs("pages") + TapObject(kFinishButton) +
+                         "wait 4.2\n" + DumpPrefs("background") + TapObject(kFinishButton) + "frames 10\n" +
+                         DumpPrefs("finished");
+    ASSERT_EQ(menuStep ? Launch(script) : Run(script), 0) << Output();
 
+    if (menuStep) {
+        EXPECT_EQ(Pref(Read("menu.json"), "GuideFisterEnter"), "\"true\"") << "the menu step was offered";
+    }
     Json zoom = Read("zoom.json");
     EXPECT_EQ(Pref(zoom, "GuideIndex"), "1") << "the first picture opens on the zoom step";
     Json board = Read("board.json");
@@ -88,17 +102,21 @@ TEST_P(StepTutorialE2ETest, ANewPlayerFollowsTheStepTutorialToItsEnd) {
         return;
     }
     auto step = [](int n) { return Json{{"step", n}}; };
-    ExpectInOrder(TrackedEvents(dir.str() + "/data/analytics.jsonl"), {{"guide_step_show", step(2)},
-                                                                       {"guide_step_complet", step(2)},
-                                                                       {"guide_step_show", step(3)},
-                                                                       {"guide_step_complet", step(3)},
-                                                                       {"guide_step_show", step(4)},
-                                                                       {"guide_step_complet", step(4)},
-                                                                       {"guide_step_show", step(5)},
-                                                                       {"guide_step_complet", step(5)},
-                                                                       {"guide_step_complet", step(5)},
-                                                                       {"guide_step_show", step(6)},
-                                                                       {"guide_step_complet", step(6)}});
+    const std::pair<const char*, int> steps[] = {
+        {"guide_step_show", 2},    {"guide_step_complet", 2}, {"guide_step_show", 3},
+        {"guide_step_complet", 3}, {"guide_step_show", 4},    {"guide_step_complet", 4},
+        {"guide_step_show", 5},    {"guide_step_complet", 5}, {"guide_step_complet", 5},
+        {"guide_step_show", 6},    {"guide_step_complet", 6}};
+    std::vector<TrackedEvent> expected;
+    for (const auto& [name, n] : steps) {
+        expected.push_back({name, step(n)});
+    }
+    if (menuStep) {
+        // The menu step's cell enters the picture (which shows the zoom step), then reports.
+        expected.insert(expected.begin() + 1, {"guide_step_complete", step(1)});
+        expected.insert(expected.begin(), {"guide_step_show", step(1)});
+    }
+    ExpectInOrder(TrackedEvents(dir.str() + "/data/analytics.jsonl"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, StepTutorialE2ETest, ::testing::Values("B", "C"),
