@@ -8,6 +8,7 @@
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/ColorTagFile.h"
 #include "coloring/ColoringContract.h"
+#include "coloring/TapTolerance.h"
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
@@ -262,9 +263,6 @@ void GamingUI::clickCheck(Vector3 pos) {
     }
     std::vector<RaycastHit> hits =
         Physics::SphereCastAll(camera->ScreenPointToRay(pos), kTapRadius, kTapDistance, kPieceLayerMask);
-    if (hits.empty()) {
-        return;
-    }
     Vector3 tap = camera->ScreenToWorldPoint(pos);
     const RaycastHit* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
@@ -281,6 +279,9 @@ void GamingUI::clickCheck(Vector3 pos) {
     }
     ColoringPiece* piece =
         nearest && nearest->collider ? nearest->collider->GetComponent<ColoringPiece>() : nullptr;
+    if (std::optional<Color> selected = SelectedColor()) {
+        piece = TapTolerance::Retarget(*camera, pos, piece, *selected);
+    }
     if (!piece) {
         return;
     }

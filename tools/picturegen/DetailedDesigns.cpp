@@ -74,29 +74,35 @@ PictureStyle PaintFineMandala(LabelCanvas& canvas, Random& random, int symmetry)
         case 0:
             for (int i = 0; i < count; ++i) {
                 const double a = turn + i * step;
-                canvas.FillNew(Shapes::Petal(Polar(kCentre, inner, a), depth * 0.95, inner * step * 1.1 + 3.0, a, 0.45),
-                               colors[i % 2 ? first : second]);
+                canvas.FillNew(
+                    Shapes::Petal(Polar(kCentre, inner, a), depth * 0.95, inner * step * 1.1 + 3.0, a, 0.45),
+                    colors[i % 2 ? first : second]);
             }
             break;
         case 1:
             for (int i = 0; i < count; ++i) {
                 const double a = turn + i * step;
                 const double split = inner + depth * 0.5;
-                canvas.FillNew(Shapes::AnnularSector(kCentre, inner, split, a, a + step), colors[i % 2 ? first : second]);
-                canvas.FillNew(Shapes::AnnularSector(kCentre, split, outer, a, a + step), colors[i % 2 ? second : base]);
+                canvas.FillNew(Shapes::AnnularSector(kCentre, inner, split, a, a + step),
+                               colors[i % 2 ? first : second]);
+                canvas.FillNew(Shapes::AnnularSector(kCentre, split, outer, a, a + step),
+                               colors[i % 2 ? second : base]);
             }
             break;
         case 2: {
             const double middle = (inner + outer) * 0.5;
             const double radius = std::min(depth * 0.48, middle * step * 0.5);
             for (int i = 0; i < count; ++i) {
-                canvas.FillNew(Shapes::Circle(Polar(kCentre, middle, turn + i * step), radius), colors[first]);
-                canvas.FillNew(Shapes::Circle(Polar(kCentre, middle, turn + i * step), radius * 0.45), colors[second]);
+                canvas.FillNew(Shapes::Circle(Polar(kCentre, middle, turn + i * step), radius),
+                               colors[first]);
+                canvas.FillNew(Shapes::Circle(Polar(kCentre, middle, turn + i * step), radius * 0.45),
+                               colors[second]);
             }
             break;
         }
         default:
-            canvas.FillNew(Shapes::Star(kCentre, outer * 0.99, inner + depth * 0.1, count, turn), colors[first]);
+            canvas.FillNew(Shapes::Star(kCentre, outer * 0.99, inner + depth * 0.1, count, turn),
+                           colors[first]);
             for (int i = 0; i < count; ++i) {
                 canvas.FillNew(Shapes::Circle(Polar(kCentre, inner + depth * 0.3, turn + (i + 0.5) * step),
                                               std::min(depth * 0.2, 5.0)),
@@ -108,7 +114,8 @@ PictureStyle PaintFineMandala(LabelCanvas& canvas, Random& random, int symmetry)
         ++ring;
     }
     canvas.FillNew(Shapes::Circle(kCentre, outer), colors[color(base)]);
-    canvas.FillNew(Shapes::Star(kCentre, outer * 0.95, outer * 0.5, symmetry / 2, -kPi / 2.0), colors[color(base)]);
+    canvas.FillNew(Shapes::Star(kCentre, outer * 0.95, outer * 0.5, symmetry / 2, -kPi / 2.0),
+                   colors[color(base)]);
     canvas.FillNew(Shapes::Circle(kCentre, outer * 0.3), colors[color(base)]);
     AddRimLight(canvas, {}, 1.6, 1.0);
     return DetailedStyle(Palettes::Darker(colors[0], 0.75));
@@ -116,7 +123,9 @@ PictureStyle PaintFineMandala(LabelCanvas& canvas, Random& random, int symmetry)
 
 // ---- Mosaics -----------------------------------------------------------------------------
 
-int FramedArea(LabelCanvas& canvas) { return canvas.FillNew(Shapes::Rect(kFrame, kFrame, kInner, kInner), "#2b2d42"); }
+int FramedArea(LabelCanvas& canvas) {
+    return canvas.FillNew(Shapes::Rect(kFrame, kFrame, kInner, kInner), "#2b2d42");
+}
 
 // Small hexagons in concentric bands, alternating by twelfths of the circle, so that a
 // many-pointed star grows out of the centre.
@@ -132,8 +141,10 @@ PictureStyle PaintHexStar(LabelCanvas& canvas, Random& random) {
             const int band = static_cast<int>(Length(d) / (r * 2.6));
             const int sector = static_cast<int>((std::atan2(d.y, d.x) + kPi) / (2.0 * kPi) * 12.0);
             const int jitter = random.Chance(0.06) ? 1 : 0;
-            const std::size_t index = static_cast<std::size_t>(band + (sector % 2) * 3 + jitter) % colors.size();
-            canvas.FillNew(Shapes::RegularPolygon({x, y}, r, 6, kPi / 6), colors[index], Layer::Color, {area});
+            const std::size_t index =
+                static_cast<std::size_t>(band + (sector % 2) * 3 + jitter) % colors.size();
+            canvas.FillNew(Shapes::RegularPolygon({x, y}, r, 6, kPi / 6), colors[index], Layer::Color,
+                           {area});
         }
     }
     AddRimLight(canvas, {}, 1.4, 1.0);
@@ -211,8 +222,9 @@ PictureStyle PaintDuskCity(LabelCanvas& canvas, Random& random) {
     }
     const int river = canvas.FillNew(Shapes::Rect(0, 400, 500, 100), "#4a4e69");
     for (int i = 0; i < 60; ++i) {
-        canvas.FillNew(Shapes::Ellipse({random.Range(10, 490), random.Range(412, 492)}, random.Range(8, 18), 3.2),
-                       i % 3 ? "#9a8c98" : "#ffe8a3", Layer::Color, {river});
+        canvas.FillNew(
+            Shapes::Ellipse({random.Range(10, 490), random.Range(412, 492)}, random.Range(8, 18), 3.2),
+            i % 3 ? "#9a8c98" : "#ffe8a3", Layer::Color, {river});
     }
     canvas.FillNew(Shapes::Rect(0, 392, 500, 12), "#c9ada7");
     for (double x = 0; x < 500; x += 25) {
@@ -259,12 +271,12 @@ PictureStyle PaintFlowerGarden(LabelCanvas& canvas, Random& random) {
 
 std::vector<Design> DetailedDesigns() {
     return {
-        {"mandala_grand_rose", "mandala", 901, [](LabelCanvas& c, Random& r) { return PaintFineMandala(c, r, 30); },
-         kDetailedLimits},
-        {"mandala_kaleido", "mandala", 902, [](LabelCanvas& c, Random& r) { return PaintFineMandala(c, r, 28); },
-         kDetailedLimits},
-        {"mandala_peacock", "mandala", 903, [](LabelCanvas& c, Random& r) { return PaintFineMandala(c, r, 32); },
-         kDetailedLimits},
+        {"mandala_grand_rose", "mandala", 901,
+         [](LabelCanvas& c, Random& r) { return PaintFineMandala(c, r, 30); }, kDetailedLimits},
+        {"mandala_kaleido", "mandala", 902,
+         [](LabelCanvas& c, Random& r) { return PaintFineMandala(c, r, 28); }, kDetailedLimits},
+        {"mandala_peacock", "mandala", 903,
+         [](LabelCanvas& c, Random& r) { return PaintFineMandala(c, r, 32); }, kDetailedLimits},
         {"mosaic_hex_star", "mosaic", 904, PaintHexStar, kDetailedLimits},
         {"mosaic_glass_swirl", "mosaic", 905, PaintGlassSwirl, kDetailedLimits},
         {"mosaic_tri_tiles", "mosaic", 906, PaintTriangleTiles, kDetailedLimits},
