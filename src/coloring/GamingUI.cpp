@@ -4,10 +4,12 @@
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/CGameMain.h"
+#include "coloring/ColorProgress.h"
 #include "coloring/ColorSelectPageView.h"
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/ColorTagFile.h"
 #include "coloring/ColoringContract.h"
+#include "coloring/PieceNumbers.h"
 #include "coloring/TapTolerance.h"
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
@@ -215,6 +217,9 @@ void GamingUI::StartColor(const std::string& _levelName, const std::string& _svg
     if (colorSelectTagButtonView) {
         colorSelectTagButtonView->StartScroll();
     }
+    if (PieceNumbers* numbers = PieceNumbers::Instance()) {
+        numbers->Place(coloringPieceArr, palette);
+    }
     MovePictureTo({0.0f, svgPos, 0.0f});
 
     if (ShouldShowBanner()) {
@@ -290,6 +295,13 @@ void GamingUI::clickCheck(Vector3 pos) {
     piece->SetColor(hasPaint ? curPaintColor : defaultColor, false);
     if (piece->defaultColor.color.ApproximatelyEquals(curPaintColor.color)) {
         piece->SetHighLight(true);
+    }
+    RecountProgress();
+}
+
+void GamingUI::RecountProgress() {
+    if (ColorProgress* progress = ColorProgress::Instance()) {
+        progress->Recount(coloringPieceArr, colorTagColors.empty() ? std::vector<Color>{} : colorTagColors[0]);
     }
 }
 
@@ -503,6 +515,7 @@ void GamingUI::LoadProg() {
             piece->SetColor(PieceColor{colors[i], bling}, true);
         }
     }
+    RecountProgress();
     if (UIMain* menu = UIMain::Instance()) {
         menu->LoadingUIState(false);
     }

@@ -1,6 +1,6 @@
 #include "coloring/TapTolerance.h"
 
-#include "coloring/GamingUI.h"
+#include "coloring/PieceState.h"
 #include "picture/ColoringPiece.h"
 #include "picture/SvgImport.h"
 #include "platform/device/Screen.h"
@@ -16,14 +16,6 @@ constexpr float kMillimetresPerInch = 25.4f;
 constexpr int kPieceLayerMask = 1 << SvgImport::kPieceLayer;
 } // namespace
 
-bool TapTolerance::IsUnfilled(const ColoringPiece& piece) {
-    return !piece.isBg && piece.CurColor().color.ApproximatelyEquals(GamingUI::kDefaultColor.color);
-}
-
-bool TapTolerance::IsCorrect(const ColoringPiece& piece) {
-    return !piece.isBg && piece.CurColor().color.ApproximatelyEquals(piece.defaultColor.color);
-}
-
 float TapTolerance::RadiusInWorld(const Camera& camera) {
     float pixels = kToleranceMillimetres / kMillimetresPerInch * Screen::dpi();
     float unitsPerPixel =
@@ -33,7 +25,7 @@ float TapTolerance::RadiusInWorld(const Camera& camera) {
 
 ColoringPiece* TapTolerance::Retarget(const Camera& camera, Vector3 pos, ColoringPiece* exact,
                                       Color selected) {
-    if (exact && !IsCorrect(*exact)) {
+    if (exact && !PieceState::IsCorrect(*exact)) {
         return exact;
     }
     std::vector<RaycastHit> hits = Physics::SphereCastAll(camera.ScreenPointToRay(pos), RadiusInWorld(camera),
@@ -43,7 +35,8 @@ ColoringPiece* TapTolerance::Retarget(const Camera& camera, Vector3 pos, Colorin
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const RaycastHit& hit : hits) {
         ColoringPiece* piece = hit.collider ? hit.collider->GetComponent<ColoringPiece>() : nullptr;
-        if (!piece || !IsUnfilled(*piece) || !piece->defaultColor.color.ApproximatelyEquals(selected)) {
+        if (!piece || !PieceState::IsUnfilled(*piece) ||
+            !piece->defaultColor.color.ApproximatelyEquals(selected)) {
             continue;
         }
         float dx = hit.point.x - tap.x;

@@ -19,10 +19,6 @@ class TapTolerance {
     // the tolerance, or `exact` itself when there is none.
     static ColoringPiece* Retarget(const Camera& camera, Vector3 pos, ColoringPiece* exact, Color selected);
 
-    // A colour piece that carries no paint yet.
-    static bool IsUnfilled(const ColoringPiece& piece);
-    // A colour piece that shows its own target colour.
-    static bool IsCorrect(const ColoringPiece& piece);
     // The tolerance in world units under `camera`.
     static float RadiusInWorld(const Camera& camera);
 };
