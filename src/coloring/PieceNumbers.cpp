@@ -100,10 +100,7 @@ std::vector<PieceNumbers::Visible> PieceNumbers::VisibleLabels(const Camera& cam
             continue;
         }
         bool isSelected = anySelected && p.piece->defaultColor.color.ApproximatelyEquals(selected);
-        visible.push_back({{screen.x, screen.y},
-                           isSelected ? std::min(h * kSelectedScale, maxHeight) : h,
-                           p.number,
-                           isSelected});
+        visible.push_back({{screen.x, screen.y}, isSelected ? h * kSelectedScale : h, p.number, isSelected});
     }
     return visible;
 }

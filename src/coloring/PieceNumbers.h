@@ -29,7 +29,8 @@ class PieceNumbers : public VelSingleMono<PieceNumbers> {
     // Numbers smaller than this on screen are not drawn: pixels, or millimetres when larger.
     static constexpr float kMinReadablePixels = 11.0f;
     static constexpr float kMinReadableMillimetres = 1.5f;
-    // And none is drawn larger than this share of the screen's width.
+    // And none is drawn larger than this share of the screen's width (the selected
+    // colour's numbers kSelectedScale times that).
     static constexpr float kMaxHeightOfWidth = 0.045f;
     static constexpr float kSelectedScale = 1.15f;
     // The pixel size the digits are drawn at, then scaled.
