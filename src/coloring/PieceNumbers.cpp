@@ -127,9 +127,7 @@ void PieceNumbers::Draw(RenderContext& context) {
     if (labels.empty() || !LoadDigits()) {
         return;
     }
-    // One batch of quads per digit texture.
-    std::array<std::vector<ScreenVertex>, 10> vertices;
-    std::array<std::vector<int32_t>, 10> indices;
+    // Upright glyphs go through the renderer's texture copy, much cheaper than triangles.
     for (const Visible& label : labels) {
         std::string text = std::to_string(label.number);
         float perPixel = label.height / static_cast<float>(digits_[0]->height());
@@ -138,24 +136,13 @@ void PieceNumbers::Draw(RenderContext& context) {
             total += static_cast<float>(digits_[static_cast<size_t>(c - '0')]->width()) * perPixel;
         }
         float x = label.screen.x - total / 2.0f;
-        float y0 = label.screen.y - label.height / 2.0f;
-        float y1 = y0 + label.height;
+        float y = label.screen.y - label.height / 2.0f;
         Color ink = label.selected ? kSelectedInk : kNumberInk;
         for (char c : text) {
-            size_t d = static_cast<size_t>(c - '0');
-            float w = static_cast<float>(digits_[d]->width()) * perPixel;
-            auto base = static_cast<int32_t>(vertices[d].size());
-            vertices[d].push_back({{x, y0}, ink, {0, 0}});
-            vertices[d].push_back({{x + w, y0}, ink, {1, 0}});
-            vertices[d].push_back({{x + w, y1}, ink, {1, 1}});
-            vertices[d].push_back({{x, y1}, ink, {0, 1}});
-            indices[d].insert(indices[d].end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            const Texture2D& digit = *digits_[static_cast<size_t>(c - '0')];
+            float w = static_cast<float>(digit.width()) * perPixel;
+            context.DrawTexture(digit, Rect(x, y, w, label.height), ink);
             x += w;
-        }
-    }
-    for (size_t d = 0; d < 10; ++d) {
-        if (!indices[d].empty()) {
-            context.DrawGeometry(vertices[d], indices[d], digits_[d].get());
         }
     }
 }
