@@ -171,7 +171,7 @@ PictureStyle PaintGlassSwirl(LabelCanvas& canvas, Random& random) {
 PictureStyle PaintTriangleTiles(LabelCanvas& canvas, Random& random) {
     const Colors colors = Ramp(Palettes::Pick(random), 5);
     const int area = FramedArea(canvas);
-    const int n = 30;
+    const int n = 32;
     const double size = kInner / n;
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
