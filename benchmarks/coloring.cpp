@@ -158,6 +158,14 @@ void BM_FrameWithNumbers(benchmark::State& state) {
     PieceNumbers::Instance()->shown = true;
 }
 
+// Choosing the labels a frame draws (unpainted, readable, on screen), done every drawn frame.
+void BM_ChooseNumberLabels(benchmark::State& state) {
+    OpenForNumbers(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PieceNumbers::Instance()->VisibleLabels(*Camera::main()));
+    }
+}
+
 // Placing the numbers of a picture, done once as it opens.
 void BM_PlaceNumbers(benchmark::State& state) {
     GamingUI& ui = OpenForNumbers(state.range(0));
@@ -173,4 +181,5 @@ BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithNumbers)->Args({0, 1})->Args({0, 0})->Args({5000, 1})->Args({5000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooseNumberLabels)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaceNumbers)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -105,17 +105,17 @@ std::vector<PieceNumbers::Visible> PieceNumbers::VisibleLabels(const Camera& cam
     return visible;
 }
 
-bool PieceNumbers::LoadDigits() {
-    if (!digitsTried_) {
-        digitsTried_ = true;
+const Texture2D* PieceNumbers::NumberTexture(int number) {
+    if (static_cast<size_t>(number) >= numberTextures_.size()) {
+        numberTextures_.resize(static_cast<size_t>(number) + 1);
+    }
+    std::unique_ptr<Texture2D>& texture = numberTextures_[static_cast<size_t>(number)];
+    if (!texture) {
         if (std::shared_ptr<Font> font = Font::Default(kGlyphPixels)) {
-            for (int d = 0; d < 10; ++d) {
-                digits_[static_cast<size_t>(d)] =
-                    TextRenderer::Render(*font, std::to_string(d), Color32(255, 255, 255, 255));
-            }
+            texture = TextRenderer::Render(*font, std::to_string(number), Color32(255, 255, 255, 255));
         }
     }
-    return std::all_of(digits_.begin(), digits_.end(), [](const auto& t) { return t != nullptr; });
+    return texture.get();
 }
 
 void PieceNumbers::Draw(RenderContext& context) {
@@ -123,26 +123,14 @@ void PieceNumbers::Draw(RenderContext& context) {
     if (!camera || !shown) {
         return;
     }
-    std::vector<Visible> labels = VisibleLabels(*camera);
-    if (labels.empty() || !LoadDigits()) {
-        return;
-    }
-    // Upright glyphs go through the renderer's texture copy, much cheaper than triangles.
-    for (const Visible& label : labels) {
-        std::string text = std::to_string(label.number);
-        float perPixel = label.height / static_cast<float>(digits_[0]->height());
-        float total = 0.0f;
-        for (char c : text) {
-            total += static_cast<float>(digits_[static_cast<size_t>(c - '0')]->width()) * perPixel;
+    // Upright text goes through the renderer's texture copy, much cheaper than triangles.
+    for (const Visible& label : VisibleLabels(*camera)) {
+        const Texture2D* text = NumberTexture(label.number);
+        if (!text || text->height() <= 0) {
+            return;
         }
-        float x = label.screen.x - total / 2.0f;
-        float y = label.screen.y - label.height / 2.0f;
-        Color ink = label.selected ? kSelectedInk : kNumberInk;
-        for (char c : text) {
-            const Texture2D& digit = *digits_[static_cast<size_t>(c - '0')];
-            float w = static_cast<float>(digit.width()) * perPixel;
-            context.DrawTexture(digit, Rect(x, y, w, label.height), ink);
-            x += w;
-        }
+        float width = static_cast<float>(text->width()) * label.height / static_cast<float>(text->height());
+        Rect rect(label.screen.x - width / 2.0f, label.screen.y - label.height / 2.0f, width, label.height);
+        context.DrawTexture(*text, rect, label.selected ? kSelectedInk : kNumberInk);
     }
 }

@@ -13,7 +13,6 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -33,7 +32,7 @@ class PieceNumbers : public VelSingleMono<PieceNumbers> {
     // colour's numbers kSelectedScale times that).
     static constexpr float kMaxHeightOfWidth = 0.045f;
     static constexpr float kSelectedScale = 1.15f;
-    // The pixel size the digits are drawn at, then scaled.
+    // The pixel size the numbers are rendered at once, then scaled.
     static constexpr int kGlyphPixels = 64;
 
     struct Placed {
@@ -67,11 +66,11 @@ class PieceNumbers : public VelSingleMono<PieceNumbers> {
 
   private:
     void Draw(RenderContext& context);
-    bool LoadDigits();
+    // The rendered text of a number, made on first use; null when there is no font.
+    const Texture2D* NumberTexture(int number);
     float MinReadablePixels() const;
 
     std::vector<Placed> placed_;
-    std::array<std::unique_ptr<Texture2D>, 10> digits_;
-    bool digitsTried_ = false;
+    std::vector<std::unique_ptr<Texture2D>> numberTextures_;
     int overlayId_ = 0;
 };
