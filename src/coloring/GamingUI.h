@@ -126,6 +126,8 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void HighlightPiecesOf(std::optional<Color> selected);
     std::optional<Color> SelectedColor() const;
     void CaptureProgressImage();
+    // The per-colour and overall progress, counted again from the pieces.
+    void RecountProgress();
 
     BannerLayout raised_;
 };
