@@ -12,6 +12,7 @@
 #include "data/Utils.h"
 #include "data/XMLRoot.h"
 #include "data/levelXML.h"
+#include "menus/ConfirmPopupUI.h"
 #include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MethodRegistry.h"
@@ -513,6 +514,20 @@ void EndAndCountineCanvas::OnClickDuplicate() {
 }
 
 void EndAndCountineCanvas::OnClickDelete() {
+    ConfirmPopupUI* confirm = deleteConfirm.get();
+    if (!confirm) {
+        Debug::LogError("EndAndCountineCanvas: no delete confirmation in the scene; " + levelName + " is kept");
+        return;
+    }
+    Ref<EndAndCountineCanvas> self(this);
+    confirm->Ask([self] {
+        if (EndAndCountineCanvas* panel = self.get()) {
+            panel->DeleteRecord();
+        }
+    });
+}
+
+void EndAndCountineCanvas::DeleteRecord() {
     if (auto remove = LaterPart<CommandFn>(kMyCountineUI, kOnClickDelete)) {
         remove();
     }

@@ -21,6 +21,7 @@
 
 class Button;
 class CanvasGroup;
+class ConfirmPopupUI;
 class Image;
 class RawImage;
 class levelXML;
@@ -70,6 +71,8 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     std::shared_ptr<Sprite> finish_CN;
     std::shared_ptr<Sprite> finish_EN;
     Ref<Image> starImg;
+    // Asked before delete removes the record: a deleted work cannot come back.
+    Ref<ConfirmPopupUI> deleteConfirm;
 
     int id = 0;
     std::string levelName;
@@ -110,6 +113,7 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     void CloseSharePanel();
     void OnClickDuplicate();
     void OnClickDelete();
+    void DeleteRecord();
     // Save and share.
     void OnClickSave();
     void OnClickShareImage();

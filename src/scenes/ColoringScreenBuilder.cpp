@@ -12,12 +12,14 @@
 #include "coloring/MyListItemViewsHolder.h"
 #include "coloring/PictureFileOpener.h"
 #include "coloring/UIpassGesture.h"
+#include "data/Utils.h"
 #include "menus/UIMain.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -199,7 +201,10 @@ void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring)
     float middle = -(inset + Builder::kTopBarHeight / 2.0f);
 
     Button* back = RoundButton(ui, "BackButton", bar, {0, 1}, {44, middle + 58}, "icon_back", 116, true);
-    back->onClick.Add(Delegate<>(coloring, [coloring] { coloring->BackToMenu("back_menu"); }));
+    Delegate<> leave(coloring, [coloring] { coloring->BackToMenu("back_menu"); });
+    back->onClick.Add(leave);
+    // The back key leaves the picture the same way, while the screen is shown.
+    root->gameObject()->AddComponent<BackKeyAction>()->onBack.Add(leave);
 
     RectTransform* finish = Place("FinishButton", bar, {1, 1}, {-40, middle + 56}, {300, 112});
     Image* face = Paint(finish, ui.Art("button_primary", {56, 56, 56, 56}), Color::white(), true);
@@ -314,7 +319,13 @@ CanvasGroup* ColoringScreenBuilder::BuildInterface() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
 
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("ColoringCanvas");
-    canvasGo->AddComponent<CanvasScaler>();
+    auto* scaler = canvasGo->AddComponent<CanvasScaler>();
+    if (Utils::IsPad()) {
+        // A tablet is wider than the reference phone: laid out on the reference height, the
+        // bars and the palette keep a phone's proportion of the screen's height and leave the
+        // picture the room between them.
+        scaler->setMatchWidthOrHeight(kTabletMatchHeight);
+    }
     auto* canvas = canvasGo->AddComponent<Canvas>();
     Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
     float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;

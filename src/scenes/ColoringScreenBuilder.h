@@ -52,6 +52,8 @@ class ColoringScreenBuilder {
     // The picture square and the margin it keeps from the bars, in world units.
     static constexpr float kFramedExtent = 5.3f;
     static constexpr float kCameraLocalZ = -80.0f;
+    // Tablets lay the interface out on the reference height (1) instead of its width.
+    static constexpr float kTabletMatchHeight = 1.0f;
 
     // How the camera frames the picture on a screen: its half view height and the camera
     // rig's height, which puts the picture's centre (`pictureY` while colouring) in the
