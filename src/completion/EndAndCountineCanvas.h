@@ -22,6 +22,7 @@
 class Button;
 class CanvasGroup;
 class ConfirmPopupUI;
+class Graphic;
 class Image;
 class RawImage;
 class levelXML;
@@ -70,7 +71,7 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     Ref<Image> finishImage;
     std::shared_ptr<Sprite> finish_CN;
     std::shared_ptr<Sprite> finish_EN;
-    Ref<Image> starImg;
+    Ref<Graphic> starImg;
     // Asked before delete removes the record: a deleted work cannot come back.
     Ref<ConfirmPopupUI> deleteConfirm;
 
@@ -99,6 +100,8 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     // The shown picture and the star.
     void SetUI(std::shared_ptr<Texture2D> texture2d);
     void StarRote();
+    // The completion screen's entrance: a short fade and growth, with the finish chime.
+    void PlayEntrance();
     // The main button and the next picture.
     void OnClickCountineBtn();
     void ShareCountiune();

@@ -6,12 +6,18 @@ namespace soundgen::Sounds {
 
 namespace {
 
-double Sine(double phase) { return std::sin(phase); }
+double Sine(double phase) {
+    return std::sin(phase);
+}
 
 // A warm tone: the fundamental with a little second and third harmonic.
-double Warm(double phase) { return std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase); }
+double Warm(double phase) {
+    return std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase);
+}
 
-double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double Midi(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 std::function<double(double)> Fixed(double hz) {
     return [hz](double) { return hz; };
@@ -77,6 +83,20 @@ Wave SetColor() {
     return wave;
 }
 
+Wave Finish() {
+    Wave wave(1.3);
+    // A bright rising arpeggio (C, E, G, C) that rings on, with a soft sparkle above it.
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        Pluck(wave, 0.08 * i, notes[i], 0.5, i == 3 ? 0.9 : 0.45);
+    }
+    wave.AddNoise(0.3, 0.5, 0.12, 0.3, 11);
+    wave.AddEcho(0.12, 0.3, 0.35);
+    wave.FadeOut(0.3);
+    wave.Normalize(0.45);
+    return wave;
+}
+
 Wave Music() {
     // 8 bars of 4/4 at 64 beats a minute: exactly 30 s.
     constexpr double beat = 60.0 / 64.0;
@@ -87,8 +107,8 @@ Wave Music() {
     // Arpeggio pattern over the chord tones, in eighth notes (-1 is a rest).
     const int pattern[8] = {0, 2, 1, 3, 2, -1, 1, 2};
     // A sparse pentatonic melody: (beat, note).
-    const int melody[][2] = {{0, 76}, {3, 79}, {6, 81}, {8, 79}, {10, 76}, {14, 74}, {16, 72}, {19, 74},
-                             {22, 76}, {24, 74}, {26, 71}, {28, 72}, {30, 74}};
+    const int melody[][2] = {{0, 76},  {3, 79},  {6, 81},  {8, 79},  {10, 76}, {14, 74}, {16, 72},
+                             {19, 74}, {22, 76}, {24, 74}, {26, 71}, {28, 72}, {30, 74}};
     for (int bar = 0; bar < 8; ++bar) {
         const int* chord = chords[bar / 2];
         const double barStart = bar * 4 * beat;
@@ -100,7 +120,8 @@ Wave Music() {
             }
         }
         wave.AddNote(barStart, Fixed(Midi(bass[bar / 2])), Sine, 0.16, {0.02, 1.6, 2 * beat, 0.4, 0.0});
-        wave.AddNote(barStart + 2 * beat, Fixed(Midi(bass[bar / 2] + 7)), Sine, 0.1, {0.02, 1.2, 2 * beat, 0.4, 0.0});
+        wave.AddNote(barStart + 2 * beat, Fixed(Midi(bass[bar / 2] + 7)), Sine, 0.1,
+                     {0.02, 1.2, 2 * beat, 0.4, 0.0});
         for (int step = 0; step < 8; ++step) {
             if (pattern[step] < 0) {
                 continue;

@@ -28,9 +28,13 @@ int main(int argc, char** argv) {
         const char* name;
         Wave (*make)();
     } sounds[] = {
-        {"button", Sounds::Button},         {"changePalette", Sounds::ChangePalette},
-        {"chooseColor", Sounds::ChooseColor}, {"chooseTab", Sounds::ChooseTab},
-        {"setColor", Sounds::SetColor},     {"bgm", Sounds::Music},
+        {"button", Sounds::Button},
+        {"changePalette", Sounds::ChangePalette},
+        {"chooseColor", Sounds::ChooseColor},
+        {"chooseTab", Sounds::ChooseTab},
+        {"setColor", Sounds::SetColor},
+        {"finish", Sounds::Finish},
+        {"bgm", Sounds::Music},
     };
     bool ok = true;
     for (const auto& sound : sounds) {

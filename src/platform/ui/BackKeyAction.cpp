@@ -10,7 +10,7 @@ bool BackKeyAction::IsShown() const {
     }
     for (const GameObject* g = gameObject(); g; g = g->ParentObject()) {
         const auto* group = g->GetComponent<CanvasGroup>();
-        if (group && (group->alpha() <= 0.0f || !group->blocksRaycasts())) {
+        if (group && !group->blocksRaycasts()) {
             return false;
         }
     }

@@ -1,6 +1,7 @@
 // What the back key does on a screen, a panel or a popup, the way a Button's onClick says
 // what a click does: while its object is active and every canvas group above it is shown
-// (alpha above 0, blocking raycasts), the back key raises onBack and goes no further down.
+// (blocking raycasts, as a shown screen does even while it fades in), the back key raises
+// onBack and goes no further down.
 // With no subscriber it only keeps the press from the screens below (a loading overlay).
 #pragma once
 
@@ -12,7 +13,7 @@ class BackKeyAction : public UIBehaviour, public BackKeyListener {
   public:
     Action<> onBack;
 
-    // Shown: active, and no canvas group above it hidden.
+    // Shown: active, and no canvas group above it letting touches through.
     bool IsShown() const;
 
     bool OnBackKey() override;
