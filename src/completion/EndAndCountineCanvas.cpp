@@ -225,6 +225,9 @@ void EndAndCountineCanvas::OpenSharePanel(const std::string& _levelName) {
     levelName = _levelName;
     capturedName = DataFileOf(kCaptureSuffix);
     FindReportedId();
+    if (dialogTitle_go) {
+        dialogTitle_go->SetActive(InDialogMode());
+    }
     if (InDialogMode()) {
         if (finishImage && finishImage->transform()->parent()) {
             finishImage->transform()->parent()->gameObject()->SetActive(false);

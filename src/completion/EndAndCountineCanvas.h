@@ -69,6 +69,9 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     Ref<Button> countineBtn;
     Ref<GameObject> nextAnim;
     Ref<Image> finishImage;
+    // The continue dialog's question over the picture, where the completion screen has its
+    // banner.
+    Ref<GameObject> dialogTitle_go;
     std::shared_ptr<Sprite> finish_CN;
     std::shared_ptr<Sprite> finish_EN;
     Ref<Graphic> starImg;

@@ -47,6 +47,7 @@ constexpr float kCardSize = 860.0f;
 constexpr float kPictureSize = 780.0f;
 constexpr float kStarSize = 1240.0f;
 constexpr float kRibbonY = 600.0f;
+constexpr float kDialogTitleY = 650.0f;
 constexpr float kRowY = -440.0f;
 constexpr float kRowHeight = 160.0f;
 constexpr float kRowButtonSize = 150.0f;
@@ -137,6 +138,11 @@ void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineC
     image->setRaycastTarget(false);
     panel.finishImage = image;
     finished->gameObject()->SetActive(false);
+
+    RectTransform* title = Place("DialogTitle", root, {0.5f, 0.5f}, {0, kDialogTitleY - drop}, {960, 110});
+    UiBuilder::AddLabel(title, ui.Say("Continue this picture?", "继续涂这张图吗？"), 66, kInk);
+    title->gameObject()->SetActive(false);
+    panel.dialogTitle_go = title->gameObject();
 }
 
 void BuildTopButtons(RectTransform* root, float inset, EndAndCountineCanvas& panel) {

@@ -310,11 +310,12 @@ CanvasGroup* BuildHomePage(const Ui& ui, Transform* menuRoot, float inset, UIMai
 void BuildEmptyGallery(const Ui& ui, Transform* page, float top, Toggle* homeTab, UIMain* menu) {
     RectTransform* empty = UI::MakeInset("Empty", page, 0, 0, 0, top);
     UI::AddArt(UiPlacement::Place("Art", empty, {0.5f, 0.5f}, {0, 300}, {576, 480}), "menu_empty_gallery");
+    // The page says what it is for before anything is in it.
     UI::AddLabel(UiPlacement::Place("Title", empty, {0.5f, 0.5f}, {0, -20}, {1100, 100}),
-                 ui.Say("No works yet", "还没有作品"), 72, kInk);
+                 ui.Say("Your finished pictures live here", "完成的作品都收在这里"), 68, kInk);
     Paragraph(UiPlacement::Place("Body", empty, {0.5f, 0.5f}, {0, -170}, {880, 150}),
-              ui.Say("Every picture you finish is kept here, ready to colour again.",
-                     "完成的作品都会保存在这里，随时可以继续涂色。"),
+              ui.Say("Finish a picture and it is kept here, ready to colour again.",
+                     "完成一张图，它就会保存在这里，随时可以继续涂色。"),
               46, kMutedInk);
     RectTransform* start = UiPlacement::Place("StartButton", empty, {0.5f, 0.5f}, {0, -380}, {620, 150});
     Image* face = UI::AddArt(start, "menu_button_start", Color::white(), 0, true);
@@ -510,14 +511,15 @@ GameObject* BuildBoardRewardPopup(const Ui& ui, Transform* canvas) {
 }
 
 // The popup that says no video is ready; its button closes it.
-template <class TPopup> GameObject* BuildNoAdPopup(const Ui& ui, Transform* canvas, const std::string& name) {
+template <class TPopup>
+GameObject* BuildNoAdPopup(const Ui& ui, Transform* canvas, const std::string& name, const std::string& body) {
     RectTransform* panel = PopupPanel(name, canvas, {820, 840});
     GameObject* popupGo = PopupOf(panel);
     auto* popup = popupGo->AddComponent<TPopup>();
     UI::AddArt(UiPlacement::Place("Art", panel, {0.5f, 1}, {0, -70}, {300, 240}), "menu_no_video");
     Heading(panel, ui.Say("No video right now", "暂时没有视频"), 350);
     Paragraph(UiPlacement::Place("Body", panel, {0.5f, 1}, {0, -450}, {660, 140}),
-              ui.Say("Please try again in a little while.", "请稍后再试一次。"), 44, kMutedInk);
+              body, 44, kMutedInk);
     PillButton("OkButton", panel, {0.5f, 0}, {0, 70}, {460, 140}, ui.Say("OK", "好的"), kCoralPill)
         ->onClick.Add(popup, &TPopup::CloseCurrentPopup);
     OnBackKey(popupGo, Delegate<>(popup, &TPopup::CloseCurrentPopup));
@@ -569,9 +571,15 @@ void BuildOverlays(const Ui& ui, UIMain* menu) {
     menu->contactPanel_go = contact->gameObject();
     OnBackKey(contact->gameObject(), Delegate<>(menu, [menu] { menu->ContactPanelState(false); }));
     menu->rewardPopup_go = BuildRewardPopup(ui, root);
-    menu->noAdPopup_go = BuildNoAdPopup<NoAdPopupUI>(ui, root, "NoAdPopup");
+    menu->noAdPopup_go = BuildNoAdPopup<NoAdPopupUI>(
+        ui, root, "NoAdPopup",
+        ui.Say("The picture stays locked for now. Please try again in a little while.",
+               "这张图暂时还不能解锁，请稍后再试。"));
     menu->rewardBoardPopup_go = BuildBoardRewardPopup(ui, root);
-    menu->NoAdBoardPopup_go = BuildNoAdPopup<BoardNoAdPopupUI>(ui, root, "NoAdBoardPopup");
+    menu->NoAdBoardPopup_go = BuildNoAdPopup<BoardNoAdPopupUI>(
+        ui, root, "NoAdBoardPopup",
+        ui.Say("These colours stay locked for now. Please try again in a little while.",
+               "这组颜色暂时还不能解锁，请稍后再试。"));
     menu->deletePopup = BuildConfirmPopup(root, "DeletePopup",
                                           {ui.Say("Delete this work?", "删除这幅作品？"),
                                            ui.Say("It leaves My works and cannot be brought back.",
