@@ -53,3 +53,16 @@ TEST_F(BackKeyTest, TheTopmostShownListenerTakesEachPress) {
     Press("return");
     EXPECT_EQ(taken.size(), 3u) << "other keys are not the back key";
 }
+
+// Something drawn over the game (a full-screen advertisement) takes the key presses: the
+// back key reaches no screen behind it, and does again once it is gone.
+TEST_F(BackKeyTest, AFilteredPressReachesNoListener) {
+    Panel(MakeCanvas(), "screen");
+    bool advertisement = true;
+    Input::SetKeyFilter([&advertisement](const std::string&) { return advertisement; });
+    Press();
+    EXPECT_TRUE(taken.empty());
+    advertisement = false;
+    Press();
+    EXPECT_EQ(taken, std::vector<std::string>{"screen"});
+}
