@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -317,6 +318,7 @@ Camera* ColoringScreenBuilder::BuildPictureArea() {
 
 CanvasGroup* ColoringScreenBuilder::BuildInterface() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject::Create("BackKey")->AddComponent<BackKey>();
 
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("ColoringCanvas");
     auto* scaler = canvasGo->AddComponent<CanvasScaler>();

@@ -28,7 +28,6 @@
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
-#include "platform/ui/BackKey.h"
 #include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -611,7 +610,6 @@ void MainSceneBuilder::Build(const GameScenes::Settings& settings) {
 
     Ui ui{UIMain::lang() == Lang::zh};
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
-    GameObject::Create("BackKey")->AddComponent<BackKey>();
     menu->gamingUI = ColoringScreenBuilder::Build({});
     menu->menuUI = BuildMenuScreen(ui, menu);
     OnBackKey(menu->menuUI->gameObject(), Delegate<>(menu, &UIMain::OnMenuBackKey));

@@ -78,6 +78,16 @@ bool BackKey::Dispatch() {
     return false;
 }
 
+void BackKey::Awake() {
+    // One press is handed on once: a second BackKey (another scene's) stays switched off.
+    static Ref<BackKey> first;
+    if (first && first.get() != this) {
+        setEnabled(false);
+        return;
+    }
+    first = this;
+}
+
 void BackKey::Update() {
     if (WentDown()) {
         Dispatch();

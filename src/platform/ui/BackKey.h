@@ -2,7 +2,8 @@
 // "AC Back"). One BackKey component in a scene hands each press to the listeners from the
 // top of the drawing order down (the sorting order of the canvas above the listener's
 // object; the lowest for an object on no canvas; among equals, the one that listened
-// last) until one takes it. Listeners stay registered while their owner lives.
+// last) until one takes it. Listeners stay registered while their owner lives. Only the
+// first live BackKey hands presses on.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -25,5 +26,6 @@ class BackKey : public Component {
     // Hands one press to the listeners; true when one took it.
     static bool Dispatch();
 
+    void Awake() override;
     void Update() override;
 };

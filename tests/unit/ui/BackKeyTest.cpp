@@ -52,6 +52,11 @@ TEST_F(BackKeyTest, TheTopmostShownListenerTakesEachPress) {
     EXPECT_FALSE(BackKey::Dispatch()) << "a hidden screen lets the key through";
     Press("return");
     EXPECT_EQ(taken.size(), 3u) << "other keys are not the back key";
+
+    group->setBlocksRaycasts(true);
+    GameObject::Create("SecondBackKey")->AddComponent<BackKey>();
+    Press();
+    EXPECT_EQ(taken.size(), 4u) << "a second BackKey hands nothing on";
 }
 
 // Something drawn over the game (a full-screen advertisement) takes the key presses: the
