@@ -132,6 +132,8 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void FitHighlightStripes();
     std::optional<Color> SelectedColor() const;
     void CaptureProgressImage();
+    // The per-colour and overall progress, counted again from the pieces.
+    void RecountProgress();
 
     BannerLayout raised_;
 };
