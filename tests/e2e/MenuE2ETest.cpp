@@ -33,6 +33,7 @@ const char* kBackButton = "ColoringCanvas/GamingUI/TopBar/BackButton";
 const char* kSaveButton = "EndAndCountineCanvas/Buttons/SaveButton";
 const char* kRestartButton = "EndAndCountineCanvas/Buttons/RestartButton";
 const char* kDeleteButton = "EndAndCountineCanvas/Buttons/DeleteButton";
+const char* kConfirmDelete = "PopupCanvas/DeletePopup/Panel/ConfirmButton";
 const char* kMainButton = "EndAndCountineCanvas/CountineButton"; // next picture, or continue
 const char* kCloseButton = "EndAndCountineCanvas/TopButtons/CloseButton";
 const char* kHomeTab = "MenuCanvas/MenuUI/BottomBar/HomeTab";
@@ -206,7 +207,8 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
                        TapObject(kHomeTab, 3) + TapAt(catalogueCells[0], 3) + TapObject(kRestartButton, 5) +
                        DumpState("restarted") + DumpPrefs("restarted-prefs") + TapObject(kFinishButton, 3) +
                        TapObject(kCloseButton, 3) + TapObject(kMyWorksTab, 3) + DumpState("three") +
-                       TapAt(myCells[0], 3) + TapObject(kDeleteButton, 3) + DumpState("deleted") +
+                       TapAt(myCells[0], 3) + TapObject(kDeleteButton, 3) + TapObject(kConfirmDelete, 3) +
+                       DumpState("deleted") +
                        DumpPrefs("deleted-prefs");
     ASSERT_EQ(Run(keep), 0) << Output();
     Json continued = Read("continued.json");
