@@ -1,18 +1,20 @@
 #include "coloring/GamingUI.h"
 
-#include "ads/AdsContract.h"
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/CGameMain.h"
+#include "coloring/ColorProgress.h"
 #include "coloring/ColorSelectPageView.h"
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/ColorTagFile.h"
 #include "coloring/ColoringContract.h"
-#include "data/ABTestConfig.h"
+#include "coloring/PieceNumbers.h"
+#include "coloring/TapTolerance.h"
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
 #include "picture/ColoringPiece.h"
+#include "picture/PictureMaterials.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/Application.h"
@@ -21,11 +23,16 @@
 #include "platform/files/Resources.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Canvas.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PlayerPrefsX.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideController.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
 #include <chrono>
@@ -73,11 +80,6 @@ bool DrawnOver(const Camera& camera, const Transform& a, const Transform& b) {
 }
 
 constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
-
-bool IsStepTutorialGroup() {
-    std::string group = ABTestConfig::GetPlayerABState();
-    return group == "B" || group == "C";
-}
 
 template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
     return MethodRegistry::Find<Sig>(className, method);
@@ -155,9 +157,7 @@ void GamingUI::OnDestroy() {
 }
 
 void GamingUI::SubscribeBannerImpression(bool subscribe) {
-    auto getEvent =
-        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
-    Action<>* impression = getEvent ? getEvent("onBannerImpression") : nullptr;
+    Action<>* impression = AdsReflection::BridgeEvent("onBannerImpression");
     if (!impression) {
         return;
     }
@@ -205,6 +205,33 @@ void GamingUI::InitCurrentPicInfo(const std::string& _svg, int _id, const std::s
     picType = _picType;
 }
 
+void GamingUI::LateUpdate() {
+    FitHighlightStripes();
+}
+
+void GamingUI::FitHighlightStripes() {
+    CGameMain* view = CGameMain::Instance();
+    SvgPivot* root = SvgPivot::Instance();
+    Camera* camera = view ? view->myCamera.get() : nullptr;
+    const Canvas* canvas = paintArea ? paintArea->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+    if (!highLightMat || !root || !camera || !canvas) {
+        return;
+    }
+    Transform* t = root->transform();
+    Vector3 origin = camera->WorldToScreenPoint(t->position());
+    Vector3 unit = camera->WorldToScreenPoint(t->TransformPoint({1.0f, 0.0f, 0.0f}));
+    float pixelsPerUnit = std::hypot(unit.x - origin.x, unit.y - origin.y);
+    if (pixelsPerUnit <= 0.0f) {
+        return;
+    }
+    Vector2 scale = PictureMaterials::HighlightTextureScale(pixelsPerUnit, kStripeSpacing * canvas->scaleFactor());
+    // A change below a percent is not worth a redraw.
+    Vector2 now = highLightMat->mainTextureScale();
+    if (std::fabs(scale.x - now.x) > 0.01f * now.x) {
+        highLightMat->setMainTextureScale(scale);
+    }
+}
+
 void GamingUI::MovePictureTo(Vector3 pos) {
     if (CGameMain* camera = CGameMain::Instance()) {
         camera->MoveTargetNow(pos);
@@ -245,6 +272,9 @@ void GamingUI::StartColor(const std::string& _levelName, const std::string& _svg
     if (colorSelectTagButtonView) {
         colorSelectTagButtonView->StartScroll();
     }
+    if (PieceNumbers* numbers = PieceNumbers::Instance()) {
+        numbers->Place(coloringPieceArr, palette);
+    }
     MovePictureTo({0.0f, svgPos, 0.0f});
 
     if (ShouldShowBanner()) {
@@ -263,22 +293,20 @@ bool GamingUI::ShouldShowBanner() const {
 }
 
 void GamingUI::StartTutorialOnOpen() {
-    using namespace ColoringContract;
     if (PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         return;
     }
-    std::string group = ABTestConfig::GetPlayerABState();
-    if (group == "A") {
-        if (auto initGuide = LaterPart<CommandFn>(kGuideManager, kInitGudie)) {
-            initGuide();
+    if (TutorialGroup::Current() == "A") {
+        if (GuideManager* timeline = GuideManager::Instance()) {
+            timeline->InitGudie();
         }
         return;
     }
     int guideIndex = PlayerPrefs::GetInt(StoredKeys::GuideIndex, 0);
-    if (IsStepTutorialGroup() && guideIndex <= kGuideIndexDone &&
+    if (TutorialGroup::HasStepTutorial() && guideIndex <= kGuideIndexDone &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) <= 0) {
-        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
-            startStep(guideIndex, false);
+        if (GuideController* steps = GuideController::Instance()) {
+            steps->StartGuideStep(guideIndex, false);
         }
     }
 }
@@ -293,9 +321,6 @@ void GamingUI::clickCheck(Vector3 pos) {
     }
     std::vector<RaycastHit> hits =
         Physics::SphereCastAll(camera->ScreenPointToRay(pos), kTapRadius, kTapDistance, kPieceLayerMask);
-    if (hits.empty()) {
-        return;
-    }
     Vector3 tap = camera->ScreenToWorldPoint(pos);
     const RaycastHit* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
@@ -313,6 +338,9 @@ void GamingUI::clickCheck(Vector3 pos) {
     }
     ColoringPiece* piece =
         nearest && nearest->collider ? nearest->collider->GetComponent<ColoringPiece>() : nullptr;
+    if (std::optional<Color> selected = SelectedColor()) {
+        piece = TapTolerance::Retarget(*camera, pos, piece, *selected);
+    }
     if (!piece) {
         return;
     }
@@ -321,6 +349,13 @@ void GamingUI::clickCheck(Vector3 pos) {
     piece->SetColor(hasPaint ? curPaintColor : defaultColor, false);
     if (piece->defaultColor.color.ApproximatelyEquals(curPaintColor.color)) {
         piece->SetHighLight(true);
+    }
+    RecountProgress();
+}
+
+void GamingUI::RecountProgress() {
+    if (ColorProgress* progress = ColorProgress::Instance()) {
+        progress->Recount(coloringPieceArr, colorTagColors.empty() ? std::vector<Color>{} : colorTagColors[0]);
     }
 }
 
@@ -361,12 +396,12 @@ std::optional<Color> GamingUI::SelectedColor() const {
 
 void GamingUI::OnFinishedButton() {
     using namespace ColoringContract;
-    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && IsStepTutorialGroup() &&
+    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && TutorialGroup::HasStepTutorial() &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState) &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) < 2) {
         PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
-        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
-            startStep(kGuideBackgroundStep, false);
+        if (GuideController* steps = GuideController::Instance()) {
+            steps->StartGuideStep(kGuideBackgroundStep, false);
         }
         return;
     }
@@ -432,11 +467,12 @@ void GamingUI::ReportLeavingPicture() {
     GameRoot* root = GameRoot::Instance();
     int ownPictures = root ? static_cast<int>(root->playerSaveData.size()) : 0;
     TGAEvent::TrackSetUserAddProperty("finish_pic_count", ownPictures);
-    if (auto stopTimeline = LaterPart<CommandFn>(kGuideManager, kStopActiveDirector)) {
-        stopTimeline();
+    GuideManager* timeline = GuideManager::Instance();
+    PlayerPrefs::SetString(StoredKeys::GuideSystemState,
+                           timeline ? timeline->LeavePicture() : GuideManager::NameOf(GudieState::none));
+    if (GuideController* steps = GuideController::Instance()) {
+        steps->HideSteps();
     }
-    auto stateName = LaterPart<StateNameFn>(kGuideManager, kGudieState1);
-    PlayerPrefs::SetString(StoredKeys::GuideSystemState, stateName ? stateName() : kGudieStateNone);
     PlayerPrefs::Save();
 }
 
@@ -549,6 +585,7 @@ void GamingUI::LoadProg() {
             piece->SetColor(PieceColor{colors[i], bling}, true);
         }
     }
+    RecountProgress();
     if (UIMain* menu = UIMain::Instance()) {
         menu->LoadingUIState(false);
     }

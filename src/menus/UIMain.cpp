@@ -3,25 +3,29 @@
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/GamingUI.h"
-#include "data/ABTestConfig.h"
 #include "data/GameRoot.h"
 #include "data/LoadRoot.h"
 #include "data/LocalClock.h"
 #include "data/StoredKeys.h"
 #include "data/Utils.h"
 #include "data/levelXML.h"
+#include "menus/BottomMeunManager.h"
 #include "menus/CenterPageController.h"
+#include "menus/ConfirmPopupUI.h"
 #include "menus/MenuNotice.h"
 #include "menus/MenuContract.h"
 #include "menus/MyListScrollView.h"
 #include "menus/MyPanelUI.h"
 #include "picture/SvgImport.h"
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/lists/ItemTemplate.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideStep1.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
 
@@ -125,7 +129,7 @@ void UIMain::AdaptionUI() {
 // ---- The tutorial's menu step -----------------------------------------------------------
 
 void UIMain::EnterGuideStep1() {
-    std::string group = ABTestConfig::GetPlayerABState();
+    std::string group = TutorialGroup::Current();
     Debug::Log("InitGudie =======> player is  " + group);
     if (PlayerPrefs::HasKey(StoredKeys::GuideFisterEnter) || group != "B" ||
         PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
@@ -136,9 +140,8 @@ void UIMain::EnterGuideStep1() {
     PlayerPrefs::SetString(StoredKeys::GuideFisterEnter, "true");
     Guide1FinishAction.Add(this, &UIMain::HideGuide1);
     SetActive(guide1_go, true);
-    if (auto initStep = MenuContract::Find<MenuContract::CommandFn>(MenuContract::kGuideStep1,
-                                                                    MenuContract::kInitStep1)) {
-        initStep();
+    if (GuideStep1* step = GuideStep1::Instance()) {
+        step->InitStep1();
     }
 }
 
@@ -366,6 +369,18 @@ std::string UIMain::boolLocalHas(const std::string& localName) const {
 }
 
 // ---- Screens and panels -----------------------------------------------------------------
+
+void UIMain::OnMenuBackKey() {
+    if (guide1_go && guide1_go->activeInHierarchy()) {
+        return;
+    }
+    if (BottomMeunManager* bar = bottomMeun.get(); bar && bar->ShowHomePage()) {
+        return;
+    }
+    if (ConfirmPopupUI* popup = quitPopup.get()) {
+        popup->Ask([] { Application::Quit(); });
+    }
+}
 
 void UIMain::HideAllUI(CanvasGroup* ignoreUI) {
     for (CanvasGroup* group : {menuUI.get(), gamingUI.get()}) {

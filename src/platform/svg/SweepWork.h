@@ -11,7 +11,7 @@
 #include <vector>
 
 class SweepWork {
-public:
+  public:
     // Past this many points one triangulation is refused: GLU slows down faster than the
     // number of its vertices grows.
     static constexpr size_t kMaxPoints = 100'000;
