@@ -1,7 +1,8 @@
 // The colouring screen with the generated 5 000-shape picture open: a tap that recolours
-// a piece (gesture end, hit test, fill), saving and restoring the progress of every piece,
-// and one frame of the whole screen (picture and interface) at 1080 x 1920 headless, with
-// that picture and with the largest shipped one.
+// a piece (gesture end, hit test, fill), the same tap with the frame that shows the fill,
+// saving and restoring the progress of every piece, and frames of the whole screen
+// (picture and interface) at 1080 x 1920 headless, with that picture and with the largest
+// shipped one: a frame drawn again with nothing changed, and a frame of a pan.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "GeneratedPicture.h"
 #include "coloring/ColoringStateDump.h"
@@ -10,7 +11,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "picture/SvgPivot.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Resources.h"
 #include "platform/gestures/GestureManager.h"
@@ -76,13 +79,14 @@ std::vector<Vector2> PieceCentres(size_t count) {
     return points;
 }
 
-void BM_TapRecolour(benchmark::State& state) {
+void TimeTaps(benchmark::State& state, bool withFrame) {
     OpenScreen();
     auto points = PieceCentres(64);
     if (points.empty()) {
         state.SkipWithError("no piece on the screen");
         return;
     }
+    RenderSystem::Instance().RenderFrame();
     size_t i = 0;
     double now = 1000.0;
     for (auto _ : state) {
@@ -91,7 +95,18 @@ void BM_TapRecolour(benchmark::State& state) {
         now += 0.5;
         GestureManager::Instance().ProcessFrame({{0, engine, TouchPhase::Began, now}}, 0.0f, {}, now);
         GestureManager::Instance().ProcessFrame({{0, engine, TouchPhase::Ended, now + 0.05}}, 0.0f, {}, now + 0.05);
+        if (withFrame) {
+            RenderSystem::Instance().RenderFrame();
+        }
     }
+}
+
+void BM_TapRecolour(benchmark::State& state) {
+    TimeTaps(state, false);
+}
+
+void BM_TapToFrame(benchmark::State& state) {
+    TimeTaps(state, true);
 }
 
 void BM_SaveProg(benchmark::State& state) {
@@ -110,7 +125,7 @@ void BM_LoadProg(benchmark::State& state) {
 }
 
 // Arg 0: the largest shipped picture; otherwise the generated picture of that many shapes.
-void BM_FrameOfScreen(benchmark::State& state) {
+GamingUI& OpenPicture(benchmark::State& state) {
     GamingUI& ui = OpenScreen();
     if (state.range(0) == 0) {
         ui.StartColor("bench-shipped", Resources::LoadText("svginfos/mandala_jewel").value_or(""));
@@ -121,14 +136,40 @@ void BM_FrameOfScreen(benchmark::State& state) {
         StepFrame();
     }
     state.counters["pieces"] = static_cast<double>(ui.coloringPieceArr.size());
+    return ui;
+}
+
+void BM_FrameOfScreen(benchmark::State& state) {
+    OpenPicture(state);
     for (auto _ : state) {
         RenderSystem::Instance().RequestRedraw();
         benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
     }
 }
+
+// The picture root dragged to and fro a few pixels a frame, as the camera's follow step
+// moves it during a pan.
+void BM_PanFrameOfScreen(benchmark::State& state) {
+    OpenPicture(state);
+    Transform* root = SvgPivot::Instance()->transform();
+    Vector3 start = root->localPosition();
+    float offset = 0.0f;
+    float step = 0.0173f;
+    for (auto _ : state) {
+        if (std::abs(offset + step) > 1.0f) {
+            step = -step;
+        }
+        offset += step;
+        root->setLocalPosition(start + Vector3{offset, offset * 0.6f, 0.0f});
+        benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
+    }
+    root->setLocalPosition(start);
+}
 } // namespace
 
 BENCHMARK(BM_TapRecolour)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapToFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanFrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);

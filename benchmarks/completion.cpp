@@ -1,10 +1,13 @@
 // What the finish button costs on the completion side, headless at 1080 x 1920 on the
 // colouring screen with the progress camera and the completion panel, for the shipped cat
 // and the generated 500 and 5 000-shape pictures:
-//   BM_ProgressCapture  the progress image at finish, after a frame in which the picture
-//                       changed: the progress camera draws the picture into its 512 x 512
-//                       texture (twice that, averaged down), the pixels are read back and
-//                       handed to the panel, the PNG is encoded and <record>_save.png written;
+//   BM_ProgressCapture  the progress image at finish, after a piece was filled since the
+//                       last one: the progress camera brings its kept image of the picture
+//                       up to date in its 512 x 512 texture (twice that, averaged down), the
+//                       pixels are read back and handed to the panel, the PNG is encoded and
+//                       <record>_save.png written;
+//   BM_FirstProgressCapture  the same with nothing kept: the whole picture drawn (the
+//                       first capture after opening a picture);
 //   BM_ShareCapture     save on the completion screen until the file is written: the main
 //                       camera drawn into a 480 x 854 texture and read back over two frames
 //                       (the frames' own drawing of the screen included), the PNG written.
@@ -24,6 +27,9 @@
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/KeptImage.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/PictureSceneBuilder.h"
@@ -102,15 +108,30 @@ class FinishedPicture {
     std::filesystem::path folder_;
 };
 
-void BM_ProgressCapture(benchmark::State& state) {
+void TimeProgressCaptures(benchmark::State& state, bool keep) {
     FinishedPicture scene(static_cast<int>(state.range(0)));
     CaptureCamera* capture = CaptureCamera::Instance();
+    const auto& pieces = GamingUI::Instance()->coloringPieceArr;
+    capture->saveProgImage(kRecord);
+    size_t i = 0;
     for (auto _ : state) {
-        SceneVersion::Bump();
+        ColoringPiece* piece = pieces[(i++ * 7919) % pieces.size()].get();
+        piece->mesh->SetAllColors(i % 2 ? Color(0.9f, 0.3f, 0.2f) : piece->defaultColor.color);
+        if (!keep) {
+            capture->svgCamera->keptImage()->Invalidate();
+        }
         capture->saveProgImage(kRecord);
     }
     state.counters["bytes"] = static_cast<double>(
         std::filesystem::file_size(Paths::persistentDataPath() + "/" + kRecord + "_save.png"));
+}
+
+void BM_ProgressCapture(benchmark::State& state) {
+    TimeProgressCaptures(state, true);
+}
+
+void BM_FirstProgressCapture(benchmark::State& state) {
+    TimeProgressCaptures(state, false);
 }
 
 void BM_ShareCapture(benchmark::State& state) {
@@ -127,4 +148,5 @@ void BM_ShareCapture(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ProgressCapture)->Arg(0)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstProgressCapture)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShareCapture)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,9 @@
 namespace {
 // More changed regions than this are drawn as one.
 constexpr size_t kMaxRegions = 16;
+// How far the drawing viewport reaches beyond the image's top-left corner (see Redraw).
+// Points are drawn at 1/256 pixel, so their coordinates stay exact in floats below 2^15.
+constexpr int kViewportShift = 16384;
 
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -278,20 +281,27 @@ bool KeptImage::State::Follow(const SDL_Rect& view, SdlRenderBackend& backend) {
     return true;
 }
 
-void KeptImage::State::Redraw(const SDL_Rect& region, WorldRenderer& world,
-                              const CameraProjection& projection, SdlRenderBackend& backend,
-                              RenderStats& stats) {
-    const SDL_Rect clip{region.x - area_.x, region.y - area_.y, region.w, region.h};
-    backend.SetClipRect(&clip);
-    backend.FillRect(clip, background_);
+void KeptImage::State::Redraw(const SDL_Rect& region, WorldRenderer& world, const CameraProjection& projection,
+                              SdlRenderBackend& backend, RenderStats& stats) {
     std::vector<WorldRenderer::Visible> visible;
     for (const Shot& shot : shots_) {
         if (!Empty(Intersection(shot.box, region))) {
             visible.push_back({shot.sortingOrder, shot.depth, shot.item, shot.toKept});
         }
     }
-    const WorldRenderer::PixelOffset toImage{-area_.x, -area_.y};
+    // SDL's software renderer rounds points left of or above the target towards zero, so
+    // a piece across the image's edge would be drawn differently from one origin to the
+    // next: the image is drawn through a viewport that starts far up and to the left, where
+    // every point is positive.
+    const SDL_Rect viewport{-kViewportShift, -kViewportShift, area_.w + kViewportShift, area_.h + kViewportShift};
+    const SDL_Rect clip{region.x - area_.x + kViewportShift, region.y - area_.y + kViewportShift, region.w,
+                        region.h};
+    backend.SetViewport(&viewport);
+    backend.SetClipRect(&clip);
+    backend.FillRect(clip, background_);
+    const WorldRenderer::PixelOffset toImage{kViewportShift - area_.x, kViewportShift - area_.y};
     world.DrawVisible(visible, false, projection.nearClip(), backend, stats, &toImage);
     backend.SetClipRect(nullptr);
+    backend.SetViewport(nullptr);
     redrawnPixels += Area(region);
 }

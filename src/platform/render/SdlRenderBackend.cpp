@@ -210,6 +210,10 @@ void SdlRenderBackend::SetClipRect(const SDL_Rect* rect) {
     SDL_RenderSetClipRect(renderer_, rect);
 }
 
+void SdlRenderBackend::SetViewport(const SDL_Rect* rect) {
+    SDL_RenderSetViewport(renderer_, rect);
+}
+
 void SdlRenderBackend::FillRect(const SDL_Rect& rect, Color color) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());

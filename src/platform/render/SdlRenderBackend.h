@@ -71,7 +71,10 @@ class SdlRenderBackend {
     void MarkDrawn(const RenderTexture& texture, uint64_t version);
 
     void Clear(Color color);
+    // Both in the bound target's pixels; the clip rectangle and drawing are relative to
+    // the viewport. Null: the whole target.
     void SetClipRect(const SDL_Rect* rect);
+    void SetViewport(const SDL_Rect* rect);
     // The rectangle set to the colour, nothing blended.
     void FillRect(const SDL_Rect& rect, Color color);
     // Pixels copied as they are (no blending, no filtering) from a kept image.

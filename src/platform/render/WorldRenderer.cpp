@@ -21,6 +21,9 @@ namespace {
 constexpr int kLayerCount = 32;
 // Texture coordinates wider than this many tiles are clamped (see UploadForTriangles).
 constexpr float kMaxTileExtent = 64.0f;
+// Points drawn through a pixel offset are first rounded down to this fraction of a pixel,
+// so that adding the whole-pixel offset is exact.
+constexpr float kSnap = 256.0f;
 
 float Row(const Matrix4x4& m, int row, Vector3 p) {
     return m.at(row, 0) * p.x + m.at(row, 1) * p.y + m.at(row, 2) * p.z + m.at(row, 3);
@@ -215,8 +218,8 @@ void WorldRenderer::Append(const Visible& visible, bool perspective, float nearC
             y /= w;
         }
         if (offset) {
-            x = std::floor(x) + static_cast<float>(offset->x);
-            y = std::floor(y) + static_cast<float>(offset->y);
+            x = std::floor(x * kSnap) / kSnap + static_cast<float>(offset->x);
+            y = std::floor(y * kSnap) / kSnap + static_cast<float>(offset->y);
         }
         Color32 c = colors.empty() ? Color32(255, 255, 255, 255) : colors[k];
         if (!plainTint) {
