@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "picture/SvgPivot.h"
+#include "platform/core/SceneVersion.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/files/Paths.h"
@@ -58,6 +59,10 @@ GamingUI& OpenScreen() {
         for (int i = 0; i < 10; ++i) {
             StepFrame();
         }
+        // A colour picked, so that taps fill (with none they only revert).
+        GamingUI& ui = *GamingUI::Instance();
+        ui.OnToggleChange(Color(0.85f, 0.3f, 0.35f), PaletteSlot{0, 0}, true);
+        StepFrame();
         open = true;
     }
     return *GamingUI::Instance();
@@ -79,34 +84,41 @@ std::vector<Vector2> PieceCentres(size_t count) {
     return points;
 }
 
-void TimeTaps(benchmark::State& state, bool withFrame) {
-    OpenScreen();
+// The tap's own work: the hit test under the finger and the fill (or its revert).
+void BM_TapRecolour(benchmark::State& state) {
+    GamingUI& ui = OpenScreen();
+    auto points = PieceCentres(64);
+    if (points.empty()) {
+        state.SkipWithError("no piece on the screen");
+        return;
+    }
+    uint64_t before = SceneVersion::Current();
+    size_t i = 0;
+    for (auto _ : state) {
+        Vector2 p = points[i++ % points.size()];
+        ui.clickCheck({p.x, 1920.0f - p.y, 0.0f});
+    }
+    state.counters["filled"] = SceneVersion::Current() != before;
+}
+
+// From the tap's end to the frame that shows it: the hit test, the fill and the frame.
+void BM_TapToFrame(benchmark::State& state) {
+    GamingUI& ui = OpenScreen();
     auto points = PieceCentres(64);
     if (points.empty()) {
         state.SkipWithError("no piece on the screen");
         return;
     }
     RenderSystem::Instance().RenderFrame();
+    uint64_t drawnBefore = RenderSystem::Instance().framesDrawn();
     size_t i = 0;
-    double now = 1000.0;
     for (auto _ : state) {
         Vector2 p = points[i++ % points.size()];
-        Vector2 engine{p.x, 1920.0f - p.y};
-        now += 0.5;
-        GestureManager::Instance().ProcessFrame({{0, engine, TouchPhase::Began, now}}, 0.0f, {}, now);
-        GestureManager::Instance().ProcessFrame({{0, engine, TouchPhase::Ended, now + 0.05}}, 0.0f, {}, now + 0.05);
-        if (withFrame) {
-            RenderSystem::Instance().RenderFrame();
-        }
+        ui.clickCheck({p.x, 1920.0f - p.y, 0.0f});
+        RenderSystem::Instance().RenderFrame();
     }
-}
-
-void BM_TapRecolour(benchmark::State& state) {
-    TimeTaps(state, false);
-}
-
-void BM_TapToFrame(benchmark::State& state) {
-    TimeTaps(state, true);
+    state.counters["frames/tap"] = static_cast<double>(RenderSystem::Instance().framesDrawn() - drawnBefore) /
+                                   static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 
 void BM_SaveProg(benchmark::State& state) {
