@@ -47,6 +47,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        component->hooks_ = Component::HooksOf<T>();
         AttachComponent(std::move(component));
         return raw;
     }
