@@ -23,7 +23,9 @@ public:
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
     template <class TTransform>
     static GameObject* CreateWith(const std::string& name, Transform* parent = nullptr) {
-        return CreateInternal(name, parent, std::make_unique<TTransform>());
+        auto transform = std::make_unique<TTransform>();
+        transform->hooks_ = Component::HooksOf<TTransform>();
+        return CreateInternal(name, parent, std::move(transform));
     }
 
     // Finds an active object by name, or by a path of names joined by "/", in every
