@@ -9,6 +9,9 @@
 void Transform::MarkDirty() {
     if (!worldDirty_) {
         worldDirty_ = true;
+        if (moveHook_) {
+            moveHook_(moveWatcher_);
+        }
         for (Transform* child : children_) {
             child->MarkDirty();
         }

@@ -107,5 +107,6 @@ void Mesh::Clear() {
 
 void Mesh::GeometryChanged() {
     ++geometryRevision_;
+    ++geometryChanges_;
     revision_ = SceneVersion::Stamp();
 }

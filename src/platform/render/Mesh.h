@@ -58,6 +58,9 @@ class Mesh {
     // Changes with every visible change (points, triangles, colours, texture coordinates)
     // and is never shared with another mesh's state: what a kept image compares.
     uint64_t revision() const { return revision_; }
+    // Counts geometry changes of every mesh: colliders' owners check it to know whether
+    // any shape may need baking again.
+    static uint64_t geometryChanges() { return geometryChanges_; }
 
   private:
     void GeometryChanged();
@@ -71,4 +74,5 @@ class Mesh {
     Bounds bounds_;
     uint64_t geometryRevision_ = 0;
     uint64_t revision_ = SceneVersion::Stamp();
+    static inline uint64_t geometryChanges_ = 0;
 };
