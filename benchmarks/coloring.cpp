@@ -177,8 +177,23 @@ void BM_PanFrameOfScreen(benchmark::State& state) {
     }
     root->setLocalPosition(start);
 }
+
+// A whole frame of the engine (input, gestures, updates, routines, render) with nothing
+// changing on the screen: what an idle colouring screen costs the phone.
+void BM_IdleFrameOfScreen(benchmark::State& state) {
+    OpenScreen();
+    for (int i = 0; i < 120; ++i) {
+        StepFrame();
+    }
+    uint64_t drawnBefore = RenderSystem::Instance().framesDrawn();
+    for (auto _ : state) {
+        StepFrame();
+    }
+    state.counters["drawn"] = static_cast<double>(RenderSystem::Instance().framesDrawn() - drawnBefore);
+}
 } // namespace
 
+BENCHMARK(BM_IdleFrameOfScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapRecolour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapToFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);

@@ -84,6 +84,10 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The component that draws the object while enabled (its mesh renderer), kept here by
+    // that component so that the renderer's walk over the scene finds it without a search.
+    Component* drawer() const { return drawer_; }
+    void setDrawer(Component* drawer) { drawer_ = drawer; }
     std::vector<GameObject*> ChildObjects() const;
     GameObject* ParentObject() const;
 
@@ -105,6 +109,7 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    Component* drawer_ = nullptr;
     bool activeSelf_ = true;
     int layer_ = 0;
     std::string tag_ = "Untagged";

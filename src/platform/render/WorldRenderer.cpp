@@ -70,17 +70,14 @@ void WorldRenderer::Walk(Transform* transform, const Transform* panRoot, const M
         rootRelative = parentRelative * Matrix4x4::TRS(transform->localPosition(), transform->localRotation(),
                                                        transform->localScale());
     }
-    for (const auto& component : object->components()) {
-        auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
-        if (!renderer || !renderer->enabled() || !renderer->isAlive() || !renderer->sharedMaterial()) {
-            continue;
-        }
+    // The object's enabled renderer (kept on the object by the renderer itself).
+    auto* renderer = static_cast<MeshRenderer*>(object->drawer());
+    if (renderer && renderer->isAlive() && renderer->sharedMaterial()) {
         MeshFilter* filter = renderer->filter();
         const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
         if (mesh && !mesh->triangles().empty()) {
-            items_.push_back({renderer, mesh, renderer->sharedMaterial().get(),
-                              &transform->localToWorldMatrix(), object->layer(), renderer->sortingOrder(),
-                              panRoot, rootRelative});
+            items_.push_back({renderer, mesh, renderer->sharedMaterial().get(), &transform->localToWorldMatrix(),
+                              object->layer(), renderer->sortingOrder(), panRoot, rootRelative});
         }
     }
     for (Transform* child : transform->children()) {
