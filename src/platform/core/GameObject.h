@@ -107,6 +107,7 @@ private:
     void RefreshActiveTree();
 
     Scene* scene_ = nullptr;
+    size_t sceneSlot_ = 0; // its place in its scene's list of objects
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     Component* drawer_ = nullptr;
