@@ -77,6 +77,7 @@ class KeptImage::State {
 
     bool valid = false;
     int64_t redrawnPixels = 0;
+    bool wantsFrame = false;
 
   private:
     struct Shot {
@@ -102,6 +103,12 @@ class KeptImage::State {
     void Redraw(const SDL_Rect& region, WorldRenderer& world, const CameraProjection& projection,
                 SdlRenderBackend& backend, RenderStats& stats);
     void AddDirty(const SDL_Rect& rect);
+    // While the pan root's scale changes from frame to frame (a pinch), the image is shown
+    // scaled instead of redrawn; the first frame at rest redraws it. The factor, or 0 when
+    // this frame is not such a frame.
+    float ZoomFactor(const WorldRenderer::Placement& placement) const;
+    void ShowScaled(float factor, const WorldRenderer::Placement& placement,
+                    const SdlRenderBackend::Bound& target, SdlRenderBackend& backend);
 
     std::unique_ptr<BackendTexture> image_;
     std::unique_ptr<BackendTexture> spare_;
@@ -111,6 +118,9 @@ class KeptImage::State {
     std::vector<Shot> drawn_;
     std::vector<Shot> shots_;
     std::vector<SDL_Rect> dirty_;
+    // The pan root's placement when the image was drawn, and in the last frame.
+    Matrix4x4 drawnRoot_;
+    Matrix4x4 lastRoot_;
 };
 
 KeptImage::KeptImage() : state_(std::make_unique<State>()) {}
@@ -122,6 +132,10 @@ void KeptImage::Invalidate() {
 
 int64_t KeptImage::redrawnPixels() const {
     return state_->redrawnPixels;
+}
+
+bool KeptImage::wantsAnotherFrame() const {
+    return state_->wantsFrame;
 }
 
 bool KeptImage::Draw(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
@@ -149,6 +163,14 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
     }
     ++stats.cameras;
     WorldRenderer::Placement placement = WorldRenderer::TargetPlacement(camera, projection);
+    const float zoom = ZoomFactor(placement);
+    lastRoot_ = placement.rootLinear;
+    wantsFrame = zoom > 0.0f;
+    if (wantsFrame) {
+        ShowScaled(zoom, placement, target, backend);
+        redrawnPixels = 0;
+        return true;
+    }
     placement.rootShiftX = placement.rootShiftY = 0.0f;
     placement.otherShiftX = static_cast<float>(-placement.panX);
     placement.otherShiftY = static_cast<float>(-placement.panY);
@@ -188,8 +210,36 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
     backend.CopyImage(*image_, {view.x - area_.x, view.y - area_.y, view.w, view.h},
                       {0, 0, target.width, target.height});
     drawn_.swap(shots_);
+    drawnRoot_ = placement.rootLinear;
     valid = true;
     return true;
+}
+
+float KeptImage::State::ZoomFactor(const WorldRenderer::Placement& placement) const {
+    const Matrix4x4& now = placement.rootLinear;
+    if (!placement.root || !valid || !image_ || !image_->get() || now == drawnRoot_ || now == lastRoot_) {
+        return 0.0f;
+    }
+    // Only a plain change of scale (no turn, the same on both axes) is shown scaled.
+    auto plain = [](const Matrix4x4& m) {
+        return m.at(0, 1) == 0.0f && m.at(1, 0) == 0.0f && m.at(0, 0) != 0.0f;
+    };
+    if (!plain(now) || !plain(drawnRoot_)) {
+        return 0.0f;
+    }
+    float factor = now.at(0, 0) / drawnRoot_.at(0, 0);
+    float factorY = now.at(1, 1) / drawnRoot_.at(1, 1);
+    return factor > 0.0f && std::fabs(factorY - factor) <= 1e-4f * factor ? factor : 0.0f;
+}
+
+void KeptImage::State::ShowScaled(float factor, const WorldRenderer::Placement& placement,
+                                  const SdlRenderBackend::Bound& target, SdlRenderBackend& backend) {
+    backend.FillRect({0, 0, target.width, target.height}, background_);
+    // A point k of kept space was drawn at k + the pan; it is now at factor x k + the pan.
+    const SDL_FRect to{factor * static_cast<float>(area_.x) + static_cast<float>(placement.panX),
+                       factor * static_cast<float>(area_.y) + static_cast<float>(placement.panY),
+                       factor * static_cast<float>(area_.w), factor * static_cast<float>(area_.h)};
+    backend.DrawImageScaled(*image_, to);
 }
 
 void KeptImage::State::TakeShots(const WorldRenderer& world, const Camera& camera,
@@ -281,8 +331,9 @@ bool KeptImage::State::Follow(const SDL_Rect& view, SdlRenderBackend& backend) {
     return true;
 }
 
-void KeptImage::State::Redraw(const SDL_Rect& region, WorldRenderer& world, const CameraProjection& projection,
-                              SdlRenderBackend& backend, RenderStats& stats) {
+void KeptImage::State::Redraw(const SDL_Rect& region, WorldRenderer& world,
+                              const CameraProjection& projection, SdlRenderBackend& backend,
+                              RenderStats& stats) {
     std::vector<WorldRenderer::Visible> visible;
     for (const Shot& shot : shots_) {
         if (!Empty(Intersection(shot.box, region))) {
@@ -293,7 +344,8 @@ void KeptImage::State::Redraw(const SDL_Rect& region, WorldRenderer& world, cons
     // a piece across the image's edge would be drawn differently from one origin to the
     // next: the image is drawn through a viewport that starts far up and to the left, where
     // every point is positive.
-    const SDL_Rect viewport{-kViewportShift, -kViewportShift, area_.w + kViewportShift, area_.h + kViewportShift};
+    const SDL_Rect viewport{-kViewportShift, -kViewportShift, area_.w + kViewportShift,
+                            area_.h + kViewportShift};
     const SDL_Rect clip{region.x - area_.x + kViewportShift, region.y - area_.y + kViewportShift, region.w,
                         region.h};
     backend.SetViewport(&viewport);

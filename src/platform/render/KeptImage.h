@@ -5,7 +5,8 @@
 // (renderer, mesh and material revisions, placement) with what was drawn: a region where
 // something changed is cleared and redrawn (every item that touches it, in drawing order,
 // clipped to it); a pan copies the kept pixels across and draws only the strips that come
-// into view; a zoom changes every item and so redraws the whole image. The image is then
+// into view; a zoom shows the image scaled while the scale keeps changing and redraws the
+// whole image in the first frame at rest. The image is then
 // copied into the target unblended, which is what the camera's clear and draw would give.
 #pragma once
 
@@ -35,6 +36,9 @@ class KeptImage {
 
     // Pixels redrawn by the last Draw (0 when the kept image served as it was).
     int64_t redrawnPixels() const;
+    // The last Draw showed the image scaled during a zoom: the next frame should be drawn
+    // even if nothing changes, to redraw it at rest.
+    bool wantsAnotherFrame() const;
 
     // How far around the screen the image reaches, so that small pans copy only.
     static constexpr int kMargin = 64;

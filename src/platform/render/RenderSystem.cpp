@@ -155,6 +155,7 @@ std::vector<Camera*> RenderSystem::CamerasInOrder(bool withTarget) const {
 void RenderSystem::DrawCamera(Camera& camera, int targetWidth, int targetHeight, bool kept) {
     CameraProjection projection(camera, targetWidth, targetHeight);
     if (kept && camera.keptImage() && camera.keptImage()->Draw(*world_, camera, projection, *backend_, stats_)) {
+        redrawRequested_ = redrawRequested_ || camera.keptImage()->wantsAnotherFrame();
         return;
     }
     if (camera.clearFlags() == CameraClearFlags::SolidColor) {

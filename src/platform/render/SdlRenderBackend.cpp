@@ -226,6 +226,14 @@ void SdlRenderBackend::CopyImage(const BackendTexture& image, const SDL_Rect& so
     }
 }
 
+void SdlRenderBackend::DrawImageScaled(const BackendTexture& image, const SDL_FRect& destination) {
+    if (SDL_Texture* texture = image.get()) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &destination);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+}
+
 void SdlRenderBackend::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                                     SDL_Texture* texture, BlendMode mode, bool opaque) {
     if (vertices.empty() || indices.empty()) {

@@ -79,6 +79,8 @@ class SdlRenderBackend {
     void FillRect(const SDL_Rect& rect, Color color);
     // Pixels copied as they are (no blending, no filtering) from a kept image.
     void CopyImage(const BackendTexture& image, const SDL_Rect& source, const SDL_Rect& destination);
+    // The whole kept image stretched over the destination, smoothly, unblended.
+    void DrawImageScaled(const BackendTexture& image, const SDL_FRect& destination);
     void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                       SDL_Texture* texture, BlendMode mode, bool opaque);
     void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, Color32 tint,

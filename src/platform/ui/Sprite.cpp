@@ -32,7 +32,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 }
 
 std::shared_ptr<Sprite> Sprite::CreateDeferred(int width, int height, float pixelsPerUnit, Vector4 border,
-                                               std::string name, std::function<std::shared_ptr<Texture2D>()> make) {
+                                               std::string name,
+                                               std::function<std::shared_ptr<Texture2D>()> make) {
     std::shared_ptr<Sprite> sprite(new Sprite());
     auto w = static_cast<float>(std::max(width, 1));
     auto h = static_cast<float>(std::max(height, 1));
@@ -40,8 +41,8 @@ std::shared_ptr<Sprite> Sprite::CreateDeferred(int width, int height, float pixe
     sprite->textureSize_ = {w, h};
     sprite->rect_ = {0.0f, 0.0f, w, h};
     sprite->pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
-    sprite->border_ = {std::clamp(border.x, 0.0f, w), std::clamp(border.y, 0.0f, h), std::clamp(border.z, 0.0f, w),
-                       std::clamp(border.w, 0.0f, h)};
+    sprite->border_ = {std::clamp(border.x, 0.0f, w), std::clamp(border.y, 0.0f, h),
+                       std::clamp(border.z, 0.0f, w), std::clamp(border.w, 0.0f, h)};
     sprite->name_ = std::move(name);
     return sprite;
 }
@@ -53,7 +54,8 @@ const std::shared_ptr<Texture2D>& Sprite::texture() const {
         if (!made || made->width() != static_cast<int>(textureSize_.x) ||
             made->height() != static_cast<int>(textureSize_.y)) {
             // Drawn as nothing rather than at a wrong size (the maker logged why).
-            made = std::make_shared<Texture2D>(static_cast<int>(textureSize_.x), static_cast<int>(textureSize_.y));
+            made = std::make_shared<Texture2D>(static_cast<int>(textureSize_.x),
+                                               static_cast<int>(textureSize_.y));
             made->setWrapMode(TextureWrapMode::Clamp);
         }
         made->setName(name_);

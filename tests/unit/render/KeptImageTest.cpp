@@ -138,9 +138,15 @@ TEST_F(KeptImageTest, PansScrollTheImageAndZoomsRedrawItAllMatchingARedraw) {
     Step();
     ExpectSameAsRedraw("a fill during a pan");
 
+    // During a pinch the kept image is shown scaled; the first frame at rest redraws it.
+    root->setLocalScale({1.3f, 1.3f, 1.3f});
+    Step();
+    EXPECT_EQ(Redrawn(), 0) << "scaled, not redrawn";
     root->setLocalScale({1.6f, 1.6f, 1.6f});
     Step();
-    EXPECT_EQ(Redrawn(), whole) << "a zoom redraws the whole image";
+    EXPECT_EQ(Redrawn(), 0) << "scaled while the scale keeps changing";
+    Step();
+    EXPECT_EQ(Redrawn(), whole) << "redrawn at rest";
     ExpectSameAsRedraw("a zoom");
 
     root->setLocalPosition({-0.4f, 0.35f, 0});
