@@ -101,26 +101,6 @@ void BM_TapRecolour(benchmark::State& state) {
     state.counters["filled"] = SceneVersion::Current() != before;
 }
 
-// From the tap's end to the frame that shows it: the hit test, the fill and the frame.
-void BM_TapToFrame(benchmark::State& state) {
-    GamingUI& ui = OpenScreen();
-    auto points = PieceCentres(64);
-    if (points.empty()) {
-        state.SkipWithError("no piece on the screen");
-        return;
-    }
-    RenderSystem::Instance().RenderFrame();
-    uint64_t drawnBefore = RenderSystem::Instance().framesDrawn();
-    size_t i = 0;
-    for (auto _ : state) {
-        Vector2 p = points[i++ % points.size()];
-        ui.clickCheck({p.x, 1920.0f - p.y, 0.0f});
-        RenderSystem::Instance().RenderFrame();
-    }
-    state.counters["frames/tap"] = static_cast<double>(RenderSystem::Instance().framesDrawn() - drawnBefore) /
-                                   static_cast<double>(std::max<int64_t>(1, state.iterations()));
-}
-
 void BM_SaveProg(benchmark::State& state) {
     GamingUI& ui = OpenScreen();
     for (auto _ : state) {
@@ -178,6 +158,29 @@ void BM_PanFrameOfScreen(benchmark::State& state) {
     root->setLocalPosition(start);
 }
 
+// From the tap's end to the frame that shows it: the hit test, the fill and the frame.
+// Arg as for BM_FrameOfScreen.
+void BM_TapToFrame(benchmark::State& state) {
+    GamingUI& ui = OpenPicture(state);
+    ui.OnToggleChange(Color(0.85f, 0.3f, 0.35f), PaletteSlot{0, 0}, true);
+    StepFrame();
+    auto points = PieceCentres(64);
+    if (points.empty()) {
+        state.SkipWithError("no piece on the screen");
+        return;
+    }
+    RenderSystem::Instance().RenderFrame();
+    uint64_t drawnBefore = RenderSystem::Instance().framesDrawn();
+    size_t i = 0;
+    for (auto _ : state) {
+        Vector2 p = points[i++ % points.size()];
+        ui.clickCheck({p.x, 1920.0f - p.y, 0.0f});
+        RenderSystem::Instance().RenderFrame();
+    }
+    state.counters["frames/tap"] = static_cast<double>(RenderSystem::Instance().framesDrawn() - drawnBefore) /
+                                   static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+
 // A whole frame of the engine (input, gestures, updates, routines, render) with nothing
 // changing on the screen: what an idle colouring screen costs the phone.
 void BM_IdleFrameOfScreen(benchmark::State& state) {
@@ -195,7 +198,7 @@ void BM_IdleFrameOfScreen(benchmark::State& state) {
 
 BENCHMARK(BM_IdleFrameOfScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapRecolour)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TapToFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TapToFrame)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
-// Frames of the generated 5 000-shape picture in a real 1080 x 1920 window, drawn by the
+// Frames of the generated 5 000-shape picture (Arg 5000) and of the largest shipped one
+// (Arg 0) in a real 1080 x 1920 window, drawn by the
 // window's own (accelerated) renderer and shown: a frame that draws the whole picture
 // (after a zoom), a frame of a pan and a frame after a fill. Needs a display; under
 // Xvfb (OpenGL on llvmpipe):
@@ -12,6 +13,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/files/Paths.h"
+#include "platform/files/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/KeptImage.h"
 #include "platform/render/Mesh.h"
@@ -35,6 +38,7 @@ bool OpenWindow() {
             return false;
         }
         Debug::SetConsoleEnabled(false);
+        Paths::SetAssetsPath(FENNICK_SOURCE_DIR "/assets");
         window = SDL_CreateWindow("bench", 0, 0, 1080, 1920, SDL_WINDOW_SHOWN);
     }
     return window != nullptr;
@@ -56,7 +60,9 @@ bool Open(benchmark::State& state, Picture& p) {
         return false;
     }
     p.built = PictureRootBuilder::Build();
-    p.built.svgImport->StartSvg(GeneratedPicture::Make(5000), p.pieces);
+    std::string svg = state.range(0) == 0 ? Resources::LoadText("svginfos/mandala_jewel").value_or("")
+                                          : GeneratedPicture::Make(static_cast<int>(state.range(0)));
+    p.built.svgImport->StartSvg(svg, p.pieces);
     p.built.camera->setOrthographicSize(19.2f / 2.0f * 1920.0f / 1080.0f);
     RenderSystem::Instance().RenderFrame();
     return true;
@@ -127,6 +133,6 @@ void BM_WindowFillFrameOfPicture(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_WindowFrameOfPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowPanFrameOfPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowFillFrameOfPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameOfPicture)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowPanFrameOfPicture)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFillFrameOfPicture)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
