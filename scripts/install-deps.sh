@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 missing=()

@@ -156,6 +156,9 @@ bool Program::StartSdk() {
         }
     }
     Input::SetTouchFilter([this](const TouchEvent& e) { return RouteTouchToSdk(e); });
+    // A full-screen advertisement takes the keys too: the back key never reaches the game
+    // behind it.
+    Input::SetKeyFilter([](const std::string&) { return DesktopSdk::Instance().TakesAllInput(); });
     return true;
 }
 
@@ -258,10 +261,18 @@ int Program::RunHeadless() {
 }
 
 void Program::RunFrames(int frames) {
-    for (int i = 0; i < frames && !Application::quitRequested(); ++i) {
+    for (int i = 0; i < frames && !QuitRequested(); ++i) {
         virtualClock_->Advance(kHeadlessFrame);
         Frame();
     }
+}
+
+bool Program::QuitRequested() {
+    // SDL turns SIGTERM and SIGINT into its quit event; headless, nothing else reads events.
+    if (options_.headless && SDL_QuitRequested()) {
+        Application::Quit();
+    }
+    return Application::quitRequested();
 }
 
 Vector2 Program::ToEngine(Vector2 topLeft) const {

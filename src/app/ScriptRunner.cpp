@@ -1,9 +1,11 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 namespace {
 // How a command's arguments are read: numbers, one word each, or the rest of the line.
@@ -150,6 +152,22 @@ const std::vector<CommandSpec>& Commands() {
              }
              return true;
          }},
+        // Runs frames until a log line contains the text, giving web requests real time
+        // to answer between frames; fails after kAwaitLogSeconds of real time.
+        {"await-log", Args::Rest, 0,
+         [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
+             auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ScriptRunner::kAwaitLogSeconds);
+             while (!h.LogContains(c.args[0])) {
+                 if (std::chrono::steady_clock::now() > deadline) {
+                     error = "line " + std::to_string(c.line) + ": no log line contained \"" + c.args[0] +
+                             "\" within " + std::to_string(ScriptRunner::kAwaitLogSeconds) + " s";
+                     return false;
+                 }
+                 h.RunFrames(1);
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             }
+             return true;
+         }},
     };
     return commands;
 }
@@ -264,6 +282,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
 
 int ScriptRunner::Run(const std::vector<ScriptCommand>& commands, ScriptHost& host, std::string& error) {
     for (const ScriptCommand& c : commands) {
+        if (host.QuitRequested()) {
+            break;
+        }
         if (!FindSpec(c.name)->run(host, c, error)) {
             return 1;
         }

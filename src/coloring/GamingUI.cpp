@@ -1,17 +1,20 @@
 #include "coloring/GamingUI.h"
 
-#include "ads/AdsContract.h"
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/CGameMain.h"
+#include "coloring/ColorProgress.h"
 #include "coloring/ColorSelectPageView.h"
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/ColorTagFile.h"
 #include "coloring/ColoringContract.h"
+#include "coloring/PieceNumbers.h"
+#include "coloring/TapTolerance.h"
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
 #include "picture/ColoringPiece.h"
+#include "picture/PictureMaterials.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/Application.h"
@@ -20,12 +23,18 @@
 #include "platform/files/Resources.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Canvas.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PlayerPrefsX.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideController.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/TutorialGroup.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -37,6 +46,8 @@ constexpr float kTapDistance = 500.0f;
 // World units below which two hit points count as equally near to the finger.
 constexpr float kSameDistance = 1e-4f;
 constexpr int kPieceLayerMask = 1 << SvgImport::kPieceLayer;
+// World units below which two pieces count as lying at the same depth.
+constexpr float kSameDepth = 1e-4f;
 // Picture root height while a banner is shown (the colouring height plus one unit).
 constexpr float kBannerPicturePos = 1.6f;
 constexpr int kGuideBackgroundStep = 4;
@@ -47,12 +58,28 @@ const std::vector<Color> kPlaceholderPage = {
     Color::black(),    Color{0, 0, 1, 1}, Color{0, 1, 1, 1}, Color::gray(),
     Color{0, 1, 0, 1}, Color::gray(),     Color::red(),      Color{1, 0.92156863f, 0.015686275f, 1},
 };
-constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
-
-bool IsStepTutorialGroup() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
-    return group == "B" || group == "C";
+// Sibling indices from the scene root down: the order in which the renderer walks objects.
+std::vector<int> HierarchyPath(const Transform* t) {
+    std::vector<int> path;
+    for (; t; t = t->parent()) {
+        path.push_back(t->GetSiblingIndex());
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
 }
+
+// Whether the renderer draws a over b: the picture is drawn back to front by depth from
+// the camera, then in hierarchy order.
+bool DrawnOver(const Camera& camera, const Transform& a, const Transform& b) {
+    float depthA = camera.WorldToScreenPoint(a.position()).z;
+    float depthB = camera.WorldToScreenPoint(b.position()).z;
+    if (std::abs(depthA - depthB) > kSameDepth) {
+        return depthA < depthB;
+    }
+    return HierarchyPath(&b) < HierarchyPath(&a);
+}
+
+constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
 
 template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
     return MethodRegistry::Find<Sig>(className, method);
@@ -130,9 +157,7 @@ void GamingUI::OnDestroy() {
 }
 
 void GamingUI::SubscribeBannerImpression(bool subscribe) {
-    auto getEvent =
-        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
-    Action<>* impression = getEvent ? getEvent("onBannerImpression") : nullptr;
+    Action<>* impression = AdsReflection::BridgeEvent("onBannerImpression");
     if (!impression) {
         return;
     }
@@ -168,10 +193,43 @@ void GamingUI::OnApplicationPause(bool paused) {
     }
 }
 
+void GamingUI::OnApplicationQuit() {
+    if (playing) {
+        SaveProg();
+    }
+}
+
 void GamingUI::InitCurrentPicInfo(const std::string& _svg, int _id, const std::string& _picType) {
     svg = _svg;
     svgId = _id;
     picType = _picType;
+}
+
+void GamingUI::LateUpdate() {
+    FitHighlightStripes();
+}
+
+void GamingUI::FitHighlightStripes() {
+    CGameMain* view = CGameMain::Instance();
+    SvgPivot* root = SvgPivot::Instance();
+    Camera* camera = view ? view->myCamera.get() : nullptr;
+    const Canvas* canvas = paintArea ? paintArea->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+    if (!highLightMat || !root || !camera || !canvas) {
+        return;
+    }
+    Transform* t = root->transform();
+    Vector3 origin = camera->WorldToScreenPoint(t->position());
+    Vector3 unit = camera->WorldToScreenPoint(t->TransformPoint({1.0f, 0.0f, 0.0f}));
+    float pixelsPerUnit = std::hypot(unit.x - origin.x, unit.y - origin.y);
+    if (pixelsPerUnit <= 0.0f) {
+        return;
+    }
+    Vector2 scale = PictureMaterials::HighlightTextureScale(pixelsPerUnit, kStripeSpacing * canvas->scaleFactor());
+    // A change below a percent is not worth a redraw.
+    Vector2 now = highLightMat->mainTextureScale();
+    if (std::fabs(scale.x - now.x) > 0.01f * now.x) {
+        highLightMat->setMainTextureScale(scale);
+    }
 }
 
 void GamingUI::MovePictureTo(Vector3 pos) {
@@ -214,6 +272,9 @@ void GamingUI::StartColor(const std::string& _levelName, const std::string& _svg
     if (colorSelectTagButtonView) {
         colorSelectTagButtonView->StartScroll();
     }
+    if (PieceNumbers* numbers = PieceNumbers::Instance()) {
+        numbers->Place(coloringPieceArr, palette);
+    }
     MovePictureTo({0.0f, svgPos, 0.0f});
 
     if (ShouldShowBanner()) {
@@ -232,22 +293,20 @@ bool GamingUI::ShouldShowBanner() const {
 }
 
 void GamingUI::StartTutorialOnOpen() {
-    using namespace ColoringContract;
     if (PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         return;
     }
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
-    if (group == "A") {
-        if (auto initGuide = LaterPart<CommandFn>(kGuideManager, kInitGudie)) {
-            initGuide();
+    if (TutorialGroup::Current() == "A") {
+        if (GuideManager* timeline = GuideManager::Instance()) {
+            timeline->InitGudie();
         }
         return;
     }
     int guideIndex = PlayerPrefs::GetInt(StoredKeys::GuideIndex, 0);
-    if (IsStepTutorialGroup() && guideIndex <= kGuideIndexDone &&
+    if (TutorialGroup::HasStepTutorial() && guideIndex <= kGuideIndexDone &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) <= 0) {
-        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
-            startStep(guideIndex, false);
+        if (GuideController* steps = GuideController::Instance()) {
+            steps->StartGuideStep(guideIndex, false);
         }
     }
 }
@@ -262,25 +321,26 @@ void GamingUI::clickCheck(Vector3 pos) {
     }
     std::vector<RaycastHit> hits =
         Physics::SphereCastAll(camera->ScreenPointToRay(pos), kTapRadius, kTapDistance, kPieceLayerMask);
-    if (hits.empty()) {
-        return;
-    }
     Vector3 tap = camera->ScreenToWorldPoint(pos);
     const RaycastHit* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const RaycastHit& hit : hits) {
-        float dx = hit.point.x - tap.x;
-        float dy = hit.point.y - tap.y;
-        float distance = std::sqrt(dx * dx + dy * dy);
-        // Pieces stacked under the finger touch at the same point up to rounding; those
-        // count as equally near, and the earlier hit wins.
-        if (distance < nearestDistance - kSameDistance) {
-            nearestDistance = distance;
+        float distance = std::hypot(hit.point.x - tap.x, hit.point.y - tap.y);
+        // Pieces stacked under the finger touch at the same point up to rounding; of those,
+        // the one the player sees (drawn on top) is filled.
+        bool nearer = distance < nearestDistance - kSameDistance;
+        bool asNear = !nearer && distance <= nearestDistance + kSameDistance;
+        if (nearer ||
+            (asNear && hit.transform() && DrawnOver(*camera, *hit.transform(), *nearest->transform()))) {
+            nearestDistance = std::min(distance, nearestDistance);
             nearest = &hit;
         }
     }
     ColoringPiece* piece =
         nearest && nearest->collider ? nearest->collider->GetComponent<ColoringPiece>() : nullptr;
+    if (std::optional<Color> selected = SelectedColor()) {
+        piece = TapTolerance::Retarget(*camera, pos, piece, *selected);
+    }
     if (!piece) {
         return;
     }
@@ -289,6 +349,13 @@ void GamingUI::clickCheck(Vector3 pos) {
     piece->SetColor(hasPaint ? curPaintColor : defaultColor, false);
     if (piece->defaultColor.color.ApproximatelyEquals(curPaintColor.color)) {
         piece->SetHighLight(true);
+    }
+    RecountProgress();
+}
+
+void GamingUI::RecountProgress() {
+    if (ColorProgress* progress = ColorProgress::Instance()) {
+        progress->Recount(coloringPieceArr, colorTagColors.empty() ? std::vector<Color>{} : colorTagColors[0]);
     }
 }
 
@@ -329,12 +396,12 @@ std::optional<Color> GamingUI::SelectedColor() const {
 
 void GamingUI::OnFinishedButton() {
     using namespace ColoringContract;
-    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && IsStepTutorialGroup() &&
+    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && TutorialGroup::HasStepTutorial() &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState) &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) < 2) {
         PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
-        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
-            startStep(kGuideBackgroundStep, false);
+        if (GuideController* steps = GuideController::Instance()) {
+            steps->StartGuideStep(kGuideBackgroundStep, false);
         }
         return;
     }
@@ -385,11 +452,12 @@ void GamingUI::ReportLeavingPicture() {
     GameRoot* root = GameRoot::Instance();
     int ownPictures = root ? static_cast<int>(root->playerSaveData.size()) : 0;
     TGAEvent::TrackSetUserAddProperty("finish_pic_count", ownPictures);
-    if (auto stopTimeline = LaterPart<CommandFn>(kGuideManager, kStopActiveDirector)) {
-        stopTimeline();
+    GuideManager* timeline = GuideManager::Instance();
+    PlayerPrefs::SetString(StoredKeys::GuideSystemState,
+                           timeline ? timeline->LeavePicture() : GuideManager::NameOf(GudieState::none));
+    if (GuideController* steps = GuideController::Instance()) {
+        steps->HideSteps();
     }
-    auto stateName = LaterPart<StateNameFn>(kGuideManager, kGudieState1);
-    PlayerPrefs::SetString(StoredKeys::GuideSystemState, stateName ? stateName() : kGudieStateNone);
     PlayerPrefs::Save();
 }
 
@@ -502,6 +570,7 @@ void GamingUI::LoadProg() {
             piece->SetColor(PieceColor{colors[i], bling}, true);
         }
     }
+    RecountProgress();
     if (UIMain* menu = UIMain::Instance()) {
         menu->LoadingUIState(false);
     }

@@ -40,6 +40,8 @@ class GamingUI : public VelSingleMono<GamingUI> {
     // The built-in resource read when no tag text was given.
     static constexpr const char* kColorTagsResource = "colorTags";
     static constexpr int kBannerWidth = 250;
+    // Layout units between two highlight stripes on the screen.
+    static constexpr float kStripeSpacing = 20.0f;
 
     // Palette tags: index = palette page; page 0 is the open picture's own colours.
     std::string colorTags;
@@ -76,7 +78,11 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
+    // A desktop quit (window closed, a signal, the end of a script) comes without a pause
+    // before it: the open picture is saved as on a pause.
+    void OnApplicationQuit() override;
 
     // Replaces the palette tags by page 0 and the entries of `text` (the tag file).
     void ApplyColorTags(const std::string& text);
@@ -121,8 +127,13 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void ReportLeavingPicture();
     // Highlights the unpainted pieces whose target is `selected`; nullopt clears them all.
     void HighlightPiecesOf(std::optional<Color> selected);
+    // Keeps the highlight's stripes kStripeSpacing layout units apart on the screen at every
+    // zoom, so a small piece still shows several of them.
+    void FitHighlightStripes();
     std::optional<Color> SelectedColor() const;
     void CaptureProgressImage();
+    // The per-colour and overall progress, counted again from the pieces.
+    void RecountProgress();
 
     BannerLayout raised_;
 };

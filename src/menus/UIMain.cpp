@@ -9,17 +9,22 @@
 #include "data/StoredKeys.h"
 #include "data/Utils.h"
 #include "data/levelXML.h"
+#include "menus/BottomMeunManager.h"
 #include "menus/CenterPageController.h"
+#include "menus/ConfirmPopupUI.h"
 #include "menus/MenuContract.h"
 #include "menus/MyListScrollView.h"
 #include "menus/MyPanelUI.h"
 #include "picture/SvgImport.h"
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/lists/ItemTemplate.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideStep1.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
 
@@ -123,7 +128,7 @@ void UIMain::AdaptionUI() {
 // ---- The tutorial's menu step -----------------------------------------------------------
 
 void UIMain::EnterGuideStep1() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = TutorialGroup::Current();
     Debug::Log("InitGudie =======> player is  " + group);
     if (PlayerPrefs::HasKey(StoredKeys::GuideFisterEnter) || group != "B" ||
         PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
@@ -134,9 +139,8 @@ void UIMain::EnterGuideStep1() {
     PlayerPrefs::SetString(StoredKeys::GuideFisterEnter, "true");
     Guide1FinishAction.Add(this, &UIMain::HideGuide1);
     SetActive(guide1_go, true);
-    if (auto initStep = MenuContract::Find<MenuContract::CommandFn>(MenuContract::kGuideStep1,
-                                                                    MenuContract::kInitStep1)) {
-        initStep();
+    if (GuideStep1* step = GuideStep1::Instance()) {
+        step->InitStep1();
     }
 }
 
@@ -182,6 +186,14 @@ void UIMain::EnterGame(const std::string& levelName, const std::string& svg, boo
     }
     ShowUI(gamingUI.get());
     if (!isRestart) {
+        // Unfinished work is newer than any listed record of the template.
+        main_levelName_CreatTime = UnfinishedRecordOf(levelXML::TemplateNameOf(levelName));
+        if (!main_levelName_CreatTime.empty()) {
+            Debug::Log("main levelName CreatTime :   " + main_levelName_CreatTime);
+            SaveOnFinish(&UIMain::SaveMainRecord);
+            StartEnterGame(main_levelName_CreatTime, svg, levelName);
+            return;
+        }
         main_levelName_CreatTime = isHasFileSaved(levelName);
         Debug::Log("main levelName CreatTime :   " + main_levelName_CreatTime);
         if (!main_levelName_CreatTime.empty()) {
@@ -197,6 +209,7 @@ void UIMain::EnterGame(const std::string& levelName, const std::string& svg, boo
         return;
     }
     main_levelName_CreatTime = *record;
+    RememberUnfinished(main_levelName_CreatTime);
     SaveOnFinish(&UIMain::SaveMainRecord);
     StartEnterGame(main_levelName_CreatTime, svg, levelName);
 }
@@ -214,6 +227,7 @@ void UIMain::OnFromMyListEnterGame(const std::string& localName, const std::stri
             return;
         }
         My_levelName_CreatTime = *record;
+        RememberUnfinished(My_levelName_CreatTime);
         SaveOnFinish(&UIMain::SaveMyRecord);
         StartEnterGame(My_levelName_CreatTime, svg, prefix);
         return;
@@ -297,6 +311,10 @@ void UIMain::SaveCurrentPic(const std::string& levelName) {
     Debug::Log("-------------- 保存当前玩家信息 -----------------");
     if (GameRoot* root = GameRoot::inst()) {
         root->savePlayerData(levelName);
+        std::string unfinished = StoredKeys::UnfinishedRecord(levelXML::TemplateNameOf(levelName));
+        if (PlayerPrefs::GetString(unfinished) == levelName) {
+            PlayerPrefs::DeleteKey(unfinished);
+        }
     } else {
         Debug::LogError("UIMain: no player data store to save " + levelName + " in");
     }
@@ -328,12 +346,34 @@ std::string UIMain::isHasFileSaved(const std::string& levelName) const {
     return "";
 }
 
+std::string UIMain::UnfinishedRecordOf(const std::string& templateName) const {
+    std::string record = PlayerPrefs::GetString(StoredKeys::UnfinishedRecord(templateName));
+    bool started = !record.empty() && PlayerPrefs::HasKey(record + StoredKeys::ColorArrSuffix);
+    return started && boolLocalHas(record).empty() ? record : "";
+}
+
+void UIMain::RememberUnfinished(const std::string& record) {
+    PlayerPrefs::SetString(StoredKeys::UnfinishedRecord(levelXML::TemplateNameOf(record)), record);
+}
+
 std::string UIMain::boolLocalHas(const std::string& localName) const {
     const std::vector<std::string>& records = SavedRecords();
     return std::find(records.begin(), records.end(), localName) != records.end() ? localName : "";
 }
 
 // ---- Screens and panels -----------------------------------------------------------------
+
+void UIMain::OnMenuBackKey() {
+    if (guide1_go && guide1_go->activeInHierarchy()) {
+        return;
+    }
+    if (BottomMeunManager* bar = bottomMeun.get(); bar && bar->ShowHomePage()) {
+        return;
+    }
+    if (ConfirmPopupUI* popup = quitPopup.get()) {
+        popup->Ask([] { Application::Quit(); });
+    }
+}
 
 void UIMain::HideAllUI(CanvasGroup* ignoreUI) {
     for (CanvasGroup* group : {menuUI.get(), gamingUI.get()}) {

@@ -17,7 +17,9 @@
 #include <optional>
 #include <string>
 
+class BottomMeunManager;
 class CanvasGroup;
+class ConfirmPopupUI;
 class ItemTemplate;
 class MyListScrollView;
 
@@ -57,6 +59,10 @@ class UIMain : public VelSingleMono<UIMain> {
     Ref<GameObject> rewardBoardPopup_go;
     Ref<GameObject> NoAdBoardPopup_go;
     Ref<GameObject> guide1_go;
+    // The questions before a record is deleted and before the game is left.
+    Ref<ConfirmPopupUI> deletePopup;
+    Ref<ConfirmPopupUI> quitPopup;
+    Ref<BottomMeunManager> bottomMeun;
     // The cell templates sized for the screen by AdaptionUI: the catalogue grid's, and a
     // My works cell for screens outside the grid (the grid sizes its own, MyListScrollView).
     std::shared_ptr<ItemTemplate> mainGridItem;
@@ -96,6 +102,13 @@ class UIMain : public VelSingleMono<UIMain> {
     std::string isHasFileSaved(const std::string& levelName) const;
     // The first saved record equal to localName; "" if none.
     std::string boolLocalHas(const std::string& localName) const;
+    // The template's record that was started but not finished, when its progress is
+    // stored and it is not in the saved-records list; "" if none.
+    std::string UnfinishedRecordOf(const std::string& templateName) const;
+
+    // The back key on the menu: from My works to the home page; on the home page, the
+    // question whether to leave the game. Nothing while the tutorial's step waits for its cell.
+    void OnMenuBackKey();
 
     void ShowUI(CanvasGroup* targetUI);
     void HideAllUI(CanvasGroup* ignoreUI);
@@ -125,6 +138,9 @@ class UIMain : public VelSingleMono<UIMain> {
     void SaveMyRecord();
     void SaveOnFinish(void (UIMain::*listener)());
     void NothingToSaveOnFinish();
+    // A new record is listed only when finished; until then it is remembered for its
+    // template, so that entering the template again continues it.
+    static void RememberUnfinished(const std::string& record);
     void HideGuide1();
     void StartColoringNow();
     // Gives up an entry that cannot go on: back to the menu without the loading overlay.

@@ -13,6 +13,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "settings/AudioController.h"
 #include "tutorial/GuideController.h"
+#include "tutorial/TutorialGroup.h"
 
 PieceColor ColoringPiece::Unpainted() {
     GamingUI* ui = GamingUI::Instance();
@@ -128,8 +129,7 @@ void ColoringPiece::SetTutorialMarks() {
     if (!PlayerPrefs::HasKey(StoredKeys::Step4SetColor)) {
         PlayerPrefs::SetString(StoredKeys::Step4SetColor, "true");
     }
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
-    if (!PlayerPrefs::HasKey(StoredKeys::GuideSetColor) && (group == "B" || group == "C") &&
+    if (!PlayerPrefs::HasKey(StoredKeys::GuideSetColor) && TutorialGroup::HasStepTutorial() &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         PlayerPrefs::SetString(StoredKeys::GuideSetColor, "true");
         GuideController::OnSetColorEvent.Invoke();

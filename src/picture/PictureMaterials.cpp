@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -12,6 +13,9 @@ namespace {
 // (uv 0..1 spans 19.2 x 10.8 units).
 constexpr float kGlitterRepeat = 40.0f;
 constexpr float kStripeRepeat = 36.0f;
+// The texture space's width in picture units, and the stripes a highlight tile holds.
+constexpr float kTextureSpaceWidth = 19.2f;
+constexpr float kStripesPerTile = 2.0f;
 
 std::shared_ptr<Material> Make(const char* name, BlendMode mode) {
     return std::make_shared<Material>(name, mode);
@@ -80,13 +84,22 @@ std::shared_ptr<Texture2D> PictureMaterials::MakeHighlightTexture(int size) {
     return tex;
 }
 
+Vector2 PictureMaterials::HighlightTextureScale(float pixelsPerUnit, float spacing) {
+    float repeat = kTextureSpaceWidth * pixelsPerUnit / (kStripesPerTile * std::max(spacing, 1.0f));
+    return {repeat, repeat * 10.8f / kTextureSpaceWidth};
+}
+
 PictureMaterials PictureMaterials::Create() {
     PictureMaterials m;
     m.defaultMat = Make("svgDefaultMat", BlendMode::Normal);
     m.whiteColorMat = Make("svgWhiteColorMat", BlendMode::Normal);
     m.lineMat = Make("svgLineMat", BlendMode::Normal);
-    m.shadowMat = Make("svgShadowMat", BlendMode::Multiply);
-    m.lightingMat = Make("svgLightingMat", BlendMode::Additive);
+    // The shading and light paths are plain semi-transparent fills, drawn over the pieces
+    // as any SVG renderer draws them. (The renderer's multiply and additive modes take the
+    // colours without their alpha: a 22 % shade would turn into a light lilac line and a
+    // 40 % light into a white one.)
+    m.shadowMat = Make("svgShadowMat", BlendMode::Normal);
+    m.lightingMat = Make("svgLightingMat", BlendMode::Normal);
     m.bgMat = Make("svgBgMat", BlendMode::Normal);
 
     m.blingMat = Make("blingMat", BlendMode::Normal);

@@ -2,6 +2,7 @@
 
 #include "coloring/BlingToggle.h"
 #include "coloring/CGameMain.h"
+#include "coloring/ColorProgress.h"
 #include "coloring/ColorSelectOne.h"
 #include "coloring/ColorSelectPageToggleGroup.h"
 #include "coloring/ColorSelectPageView.h"
@@ -10,14 +11,22 @@
 #include "coloring/GamingUI.h"
 #include "coloring/InputRoot.h"
 #include "coloring/MyListItemViewsHolder.h"
+#include "coloring/PaletteButtonProgress.h"
 #include "coloring/PictureFileOpener.h"
+#include "coloring/PictureProgressBar.h"
+#include "coloring/PieceHint.h"
+#include "coloring/PieceNumbers.h"
+#include "coloring/ProgressRing.h"
 #include "coloring/UIpassGesture.h"
+#include "data/Utils.h"
 #include "menus/UIMain.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/BackKey.h"
+#include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -33,6 +42,7 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "platform/ui/lists/Snapper.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -52,6 +62,7 @@ const Color kCream = Color::FromBytes(0xfd, 0xf6, 0xee);
 const Color kPaper = Color::FromBytes(0xff, 0xfa, 0xf5);
 const Color kRing = Color::FromBytes(0xe4, 0xdc, 0xe4);
 const Color kShade{0.29f, 0.27f, 0.33f, 0.16f};
+const Color kAccent = Color::FromBytes(0xff, 0x7a, 0x6b);
 
 // Art and sizes at the screen's scale, so art is drawn once at its final pixel size.
 struct Ui {
@@ -121,8 +132,16 @@ void ColorButton(const Ui& ui, Transform* row, int column, int slot, ToggleGroup
           ui.Art("color_swatch"), kShade);
     Paint(Fill("Ring", rt), ui.Art("color_swatch"), kRing);
     Image* swatch = Paint(Fill("Swatch", rt, 7.0f), ui.Art("color_swatch"), Color::white(), true);
+    auto* ring = Fill("Progress", rt)->gameObject()->AddComponent<ProgressRing>();
+    ring->setColor(kAccent);
+    ring->setThickness(7.0f);
+    ring->setRaycastTarget(false);
+    Text* number = UiBuilder::AddLabel(Fill("Number", rt, 7.0f), "", 46, kInk);
     Image* check = Paint(Place("Checkmark", rt, {0.5f, 0.5f}, {0, 0}, {58, 58}), ui.Art("checkmark"));
     Image* bling = Paint(Place("Bling", rt, {1, 1}, {10, 10}, {50, 50}), ui.Art("bling_mark"));
+    RectTransform* tick = Place("Done", rt, {0, 0}, {-6, -6}, {48, 48});
+    Paint(tick, ui.Art("badge_done"));
+    tick->gameObject()->SetActive(false);
 
     auto* toggle = go->AddComponent<Toggle>();
     toggle->SetIsOnWithoutNotify(false);
@@ -134,6 +153,11 @@ void ColorButton(const Ui& ui, Transform* row, int column, int slot, ToggleGroup
     one->imgColor = swatch;
     one->checkmark = check;
     one->imgBling = bling;
+    auto* marks = go->AddComponent<PaletteButtonProgress>();
+    marks->button = one;
+    marks->ring = ring;
+    marks->number = number;
+    marks->tick = tick->gameObject();
     go->SetActive(true);
 }
 
@@ -189,6 +213,20 @@ TList* PaletteList(const std::string& name, Transform* parent, float bottom, flo
     return list;
 }
 
+// The picture's overall progress between the hint and finish buttons: a bar and a share.
+void BuildProgressBar(Transform* bar, float middle) {
+    RectTransform* rt = Place("Progress", bar, {0, 1}, {330, middle + 13}, {270, 26});
+    Paint(rt, nullptr, kRing);
+    RectTransform* fill = Fill("Fill", rt);
+    fill->setAnchors({0, 0}, {0, 1});
+    Paint(fill, nullptr, kAccent);
+    Text* label = UiBuilder::AddLabel(Place("Percent", bar, {0, 1}, {612, middle + 42}, {124, 80}), "0%", 44,
+                                      kInk, TextAnchor::MiddleLeft);
+    auto* view = rt->gameObject()->AddComponent<PictureProgressBar>();
+    view->fill = fill;
+    view->label = label;
+}
+
 void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring) {
     RectTransform* bar = Rt(GameObject::CreateWith<RectTransform>("TopBar", root));
     bar->setAnchors({0, 1}, {1, 1});
@@ -199,7 +237,15 @@ void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring)
     float middle = -(inset + Builder::kTopBarHeight / 2.0f);
 
     Button* back = RoundButton(ui, "BackButton", bar, {0, 1}, {44, middle + 58}, "icon_back", 116, true);
-    back->onClick.Add(Delegate<>(coloring, [coloring] { coloring->BackToMenu("back_menu"); }));
+    Delegate<> leave(coloring, [coloring] { coloring->BackToMenu("back_menu"); });
+    back->onClick.Add(leave);
+    // The back key leaves the picture the same way, while the screen is shown.
+    root->gameObject()->AddComponent<BackKeyAction>()->onBack.Add(leave);
+
+    // The hint sits in the bar, away from the area whose taps reach the picture.
+    Button* hint = RoundButton(ui, "HintButton", bar, {0, 1}, {186, middle + 58}, "icon_hint", 116, true);
+    hint->onClick.Add(PieceHint::Instance(), &PieceHint::OnClickHint);
+    BuildProgressBar(bar, middle);
 
     RectTransform* finish = Place("FinishButton", bar, {1, 1}, {-40, middle + 56}, {300, 112});
     Image* face = Paint(finish, ui.Art("button_primary", {56, 56, 56, 56}), Color::white(), true);
@@ -249,6 +295,7 @@ void BuildPalette(const Ui& ui, Transform* root, GamingUI* coloring) {
     auto* pages = PaletteList<VEL::Lists::ColorSelectPageView>("Pages", root, Builder::kPagesBottom,
                                                                Builder::kPagesHeight, pageItem, 0.0f);
     pages->pageSnapper = pages->gameObject()->AddComponent<Snapper>();
+    pages->buttonsPerPage = Builder::kRowsPerPage * Builder::kButtonsPerRow;
 
     pages->colorSelectTagButtonView = tags;
     tags->colorSelectPageView = pages;
@@ -307,14 +354,26 @@ Camera* ColoringScreenBuilder::BuildPictureArea() {
     camera->neonRoot = built.pivot;
     camera->myCamera = built.camera;
     GameObject::Create("InputRoot")->AddComponent<InputRoot>();
+    // Colour by number: the progress counts, the numbers over the picture and the hint.
+    GameObject* byNumber = GameObject::Create("ColorByNumber");
+    byNumber->AddComponent<ColorProgress>();
+    byNumber->AddComponent<PieceNumbers>();
+    byNumber->AddComponent<PieceHint>();
     return built.camera;
 }
 
 CanvasGroup* ColoringScreenBuilder::BuildInterface() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject::Create("BackKey")->AddComponent<BackKey>();
 
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("ColoringCanvas");
-    canvasGo->AddComponent<CanvasScaler>();
+    auto* scaler = canvasGo->AddComponent<CanvasScaler>();
+    if (Utils::IsPad()) {
+        // A tablet is wider than the reference phone: laid out on the reference height, the
+        // bars and the palette keep a phone's proportion of the screen's height and leave the
+        // picture the room between them.
+        scaler->setMatchWidthOrHeight(kTabletMatchHeight);
+    }
     auto* canvas = canvasGo->AddComponent<Canvas>();
     Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
     float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;
@@ -324,9 +383,12 @@ CanvasGroup* ColoringScreenBuilder::BuildInterface() {
 CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
     Camera* camera = BuildPictureArea();
     CanvasGroup* screen = BuildInterface();
+    float artScale = UiBuilder::ArtScaleOf(screen->transform());
+    TutorialBuilder::BuildColoringTutorials(Rt(screen->gameObject()),
+                                            static_cast<float>(Screen::safeAreaTop()) / artScale);
     Vector2 screenSize{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    Framing framing = FrameFor(screenSize, UiBuilder::ArtScaleOf(screen->transform()),
-                               static_cast<float>(Screen::safeAreaTop()), GamingUI::Instance()->svgPos);
+    Framing framing = FrameFor(screenSize, artScale, static_cast<float>(Screen::safeAreaTop()),
+                               GamingUI::Instance()->svgPos);
     camera->setOrthographicSize(framing.orthographicSize);
     camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});
     if (!settings.picture.empty()) {

@@ -2,6 +2,7 @@
 
 #include "completion/CaptureCamera.h"
 #include "completion/EndAndCountineCanvas.h"
+#include "completion/StarRays.h"
 #include "data/Utils.h"
 #include "menus/UIMain.h"
 #include "picture/SvgImport.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 
@@ -35,6 +37,7 @@ constexpr auto Rt = &UiPlacement::Rt;
 const Color kCream = UiBuilder::Hex("#fdf6ee");
 const Color kInk = UiBuilder::Hex(UiBuilder::kInk);
 const Color kNotice{0.29f, 0.27f, 0.33f, 0.95f};
+const Color kRays = UiBuilder::Hex("#ffe8a3");
 
 // Layout, in reference units from the panel's centre (top items from the top edge).
 constexpr float kTopButtonsDrop = 110.0f;
@@ -45,6 +48,7 @@ constexpr float kCardSize = 860.0f;
 constexpr float kPictureSize = 780.0f;
 constexpr float kStarSize = 1240.0f;
 constexpr float kRibbonY = 600.0f;
+constexpr float kDialogTitleY = 650.0f;
 constexpr float kRowY = -440.0f;
 constexpr float kRowHeight = 160.0f;
 constexpr float kRowButtonSize = 150.0f;
@@ -104,10 +108,15 @@ void BuildBackdrop(const Ui& ui, RectTransform* root) {
 // `drop` moves the picture down, out from under the top buttons when they clear a notch.
 void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineCanvas& panel) {
     RectTransform* star = Place("Star", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kStarSize, kStarSize});
-    panel.starImg = Art(star, ui, "star_rotate");
+    auto* rays = star->gameObject()->AddComponent<StarRays>();
+    rays->setColor(kRays);
+    rays->setRaycastTarget(false);
+    panel.starImg = rays;
 
     RectTransform* card =
         Place("PictureCard", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kCardSize, kCardSize});
+    // The card and the ribbon fade in as the panel comes in.
+    card->gameObject()->AddComponent<CanvasGroup>();
     Art(Place("Shadow", card, {0.5f, 0.5f}, {0, -12}, {kCardSize, kCardSize}), ui, "popup_panel",
         Color{0.29f, 0.27f, 0.33f, 0.12f}, 44);
     Art(UiBuilder::MakeFill("Face", card), ui, "popup_panel", Color::white(), 44);
@@ -121,6 +130,7 @@ void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineC
     panel.rawImage = raw;
 
     RectTransform* finished = Place("Finished", root, {0.5f, 0.5f}, {0, kRibbonY - drop}, {800, 200});
+    finished->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* ribbon = Place("FinishImage", finished, {0.5f, 0.5f}, {0, 0}, {800, 200});
     panel.finish_EN = Ribbon(ui, "Well done!");
     panel.finish_CN = Ribbon(ui, "完成啦！");
@@ -129,6 +139,11 @@ void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineC
     image->setRaycastTarget(false);
     panel.finishImage = image;
     finished->gameObject()->SetActive(false);
+
+    RectTransform* title = Place("DialogTitle", root, {0.5f, 0.5f}, {0, kDialogTitleY - drop}, {960, 110});
+    UiBuilder::AddLabel(title, ui.Say("Continue this picture?", "继续涂这张图吗？"), 66, kInk);
+    title->gameObject()->SetActive(false);
+    panel.dialogTitle_go = title->gameObject();
 }
 
 void BuildTopButtons(RectTransform* root, float inset, EndAndCountineCanvas& panel) {
@@ -260,6 +275,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     built.panel = panel;
     built.saveAnim = BuildButtonRow(ui, root, drop, *panel);
     built.nextAnim = BuildMainButton(ui, root, *panel);
+    TutorialBuilder::BuildEndPanel(go, built.saveAnim, built.nextAnim);
     BuildNotice(root, *panel);
     go->SetActive(true);
     return built;

@@ -3,6 +3,7 @@
 // continues exactly that record. The whole loop of play (fill, finish, save, next picture,
 // continue, restart, delete) keeps the records right and reports its events in order.
 #include "ProgramFixture.h"
+#include "TrackedEvents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +33,7 @@ const char* kBackButton = "ColoringCanvas/GamingUI/TopBar/BackButton";
 const char* kSaveButton = "EndAndCountineCanvas/Buttons/SaveButton";
 const char* kRestartButton = "EndAndCountineCanvas/Buttons/RestartButton";
 const char* kDeleteButton = "EndAndCountineCanvas/Buttons/DeleteButton";
+const char* kConfirmDelete = "PopupCanvas/DeletePopup/Panel/ConfirmButton";
 const char* kMainButton = "EndAndCountineCanvas/CountineButton"; // next picture, or continue
 const char* kCloseButton = "EndAndCountineCanvas/TopButtons/CloseButton";
 const char* kHomeTab = "MenuCanvas/MenuUI/BottomBar/HomeTab";
@@ -98,55 +100,16 @@ bool IsRecordOf(const std::string& record, const std::string& templateName) {
     return std::regex_match(record, std::regex(templateName + "-[0-9]{18}"));
 }
 
-// An analytics event as the SDK stand-in logged it: name and property set.
-struct TrackedEvent {
-    std::string name;
-    Json properties;
-};
-
-std::vector<TrackedEvent> TrackedEvents(const std::string& analyticsFile) {
-    std::vector<TrackedEvent> events;
-    std::istringstream lines(FileUtil::ReadAllText(analyticsFile).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        Json call = Json::parse(line, nullptr, false);
-        if (call.is_discarded() || call["method"] != "logThinkingDataEvent") {
-            continue;
-        }
-        Json properties = Json::parse(call["args"][1].get<std::string>(), nullptr, false);
-        events.push_back(
-            {call["args"][0].get<std::string>(), properties.is_object() ? properties : Json::object()});
-    }
-    return events;
-}
-
 // The properties every picture event carries, for a free picture.
 Json PictureEvent(int id, const std::string& position) {
     return {{"is_new", false}, {"template_type", "free"}, {"upadte_time", ""},
             {"id", id},        {"source", "normal"},      {"position", position}};
 }
 
-// Each expected event follows the one before it, and the first event of its name after
-// that one carries the expected properties: a missing or reordered event fails.
-void ExpectInOrder(const std::vector<TrackedEvent>& events, const std::vector<TrackedEvent>& expected) {
-    auto from = events.begin();
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const TrackedEvent& want = expected[i];
-        auto found =
-            std::find_if(from, events.end(), [&](const TrackedEvent& e) { return e.name == want.name; });
-        ASSERT_NE(found, events.end())
-            << "expected event " << i << " \"" << want.name << "\" is missing or out of order";
-        for (const auto& [key, value] : want.properties.items()) {
-            Json actual = found->properties.contains(key) ? found->properties[key] : Json();
-            EXPECT_EQ(actual, value) << "event " << i << " \"" << want.name << "\", property " << key;
-        }
-        from = std::next(found);
-    }
-}
-
 class MenuE2ETest : public ProgramFixture {
   protected:
     // Runs the program's main scene with a script.
-    int Run(const std::string& script) { return RunProgram(script, "--size 1080x1920"); }
+    int Run(const std::string& script) { return RunProgram(script, "--scene MainScene --size 1080x1920"); }
 };
 } // namespace
 
@@ -224,7 +187,8 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
     EXPECT_EQ(painted["pieces"][filled[0]]["color"],
               painted["palette"][selected[0].get<int>()][selected[1].get<int>()]);
     EXPECT_EQ(Read("finished.json")["menu"]["myWorks"], Json::array({record}));
-    EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "Pictures" / (record + "_CaptureImg.png")), kWithAds)
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "Pictures" / (record + "_CaptureImg.png")),
+              kWithAds)
         << "the saved picture is in the album when the build has the SDK's ad module";
     Json next = Read("next.json");
     const std::string nextRecord = next["levelName"];
@@ -243,7 +207,8 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
                        TapObject(kHomeTab, 3) + TapAt(catalogueCells[0], 3) + TapObject(kRestartButton, 5) +
                        DumpState("restarted") + DumpPrefs("restarted-prefs") + TapObject(kFinishButton, 3) +
                        TapObject(kCloseButton, 3) + TapObject(kMyWorksTab, 3) + DumpState("three") +
-                       TapAt(myCells[0], 3) + TapObject(kDeleteButton, 3) + DumpState("deleted") +
+                       TapAt(myCells[0], 3) + TapObject(kDeleteButton, 3) + TapObject(kConfirmDelete, 3) +
+                       DumpState("deleted") +
                        DumpPrefs("deleted-prefs");
     ASSERT_EQ(Run(keep), 0) << Output();
     Json continued = Read("continued.json");
@@ -304,4 +269,34 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
                       {"choose_template", PictureEvent(firstId, "mypic")},
                       {"choose_delete", PictureEvent(firstId, "mypic")},
                   });
+}
+
+// A picture coloured in part and left by the back button is not finished, so it does not
+// join My works; its cell opens it again as it was left, also in the next run.
+TEST_F(MenuE2ETest, UnfinishedWorkIsThereWhenItsCellIsEnteredAgainAlsoAfterARestart) {
+    const std::string options = "--size 1080x1920 --scene MainScene --sdk interstitial=none";
+    ASSERT_EQ(RunProgram("frames 30\ndump-ui WORK/launch-ui.json\n", options), 0) << Output();
+    Json launchUi = Read("launch-ui.json");
+    std::vector<Point> cells = CentresOf(launchUi, kCatalogueCell);
+    std::vector<Point> paintArea = CentresOf(launchUi, kPaintArea);
+    ASSERT_FALSE(cells.empty());
+    ASSERT_EQ(paintArea.size(), 1u);
+
+    std::string play = "frames 10\n" + TapAt(cells[0], 5) + DumpState("opened") + TapObject(kFirstColour, 2) +
+                       TapAt(paintArea[0], 2) + DumpState("painted") + TapObject(kBackButton, 5) +
+                       DumpState("menu") + TapAt(cells[0], 5) + DumpState("again");
+    ASSERT_EQ(RunProgram(play, options), 0) << Output();
+    Json painted = Read("painted.json");
+    ASSERT_EQ(ChangedPieces(Read("opened.json"), painted).size(), 1u) << "the tap fills one piece";
+    EXPECT_EQ(Read("menu.json")["menu"]["myWorks"], Json::array()) << "an unfinished picture is not a work";
+    Json again = Read("again.json");
+    EXPECT_EQ(again["levelName"], painted["levelName"]);
+    EXPECT_EQ(PieceStates(again), PieceStates(painted)) << "the fill is there";
+
+    ASSERT_EQ(RunProgram("frames 30\n" + TapAt(cells[0], 5) + DumpState("restarted"), options), 0)
+        << Output();
+    Json restarted = Read("restarted.json");
+    EXPECT_EQ(restarted["levelName"], painted["levelName"]);
+    EXPECT_EQ(PieceStates(restarted), PieceStates(painted)) << "the fill is there after a restart";
+    EXPECT_EQ(restarted["menu"]["myWorks"], Json::array());
 }

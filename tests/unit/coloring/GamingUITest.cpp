@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "tutorial/GuideManager.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
 
@@ -90,6 +91,23 @@ TEST_F(GamingUITest, ATapFillsTheHitNearestToTheFinger) {
     EXPECT_EQ(Piece(0).CurColor().color, kBlue);
 }
 
+// A square on a square: the tap in the middle of the top square touches both at the same
+// point, and the square drawn on top is the one filled.
+TEST_F(GamingUITest, ATapOnStackedPiecesFillsThePieceDrawnOnTop) {
+    OpenPicture("stack-1", "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500'><g id='color'>"
+                           "<rect x='50' y='50' width='400' height='400' fill='red'/>"
+                           "<rect x='200' y='200' width='100' height='100' fill='blue'/></g></svg>");
+    ASSERT_EQ(ui->coloringPieceArr.size(), 2u);
+    Select(kBlue);
+    ui->clickCheck(DocPoint(250, 250));
+    EXPECT_EQ(Piece(1).CurColor().color, kBlue) << "the top square";
+    EXPECT_EQ(Piece(0).CurColor(), GamingUI::kDefaultColor);
+    Select(kRed);
+    ui->clickCheck(DocPoint(100, 100));
+    EXPECT_EQ(Piece(0).CurColor().color, kRed) << "the bottom square where it shows";
+    EXPECT_EQ(Piece(1).CurColor().color, kBlue);
+}
+
 TEST_F(GamingUITest, SelectingHighlightsOnlyUnpaintedPiecesOfThatColourAndDeselectingClearsThem) {
     Open();
     std::shared_ptr<Material> own = MaterialOf(Piece(1));
@@ -124,10 +142,6 @@ TEST_F(GamingUITest, ATapThatUnpaintsAPieceOfTheSelectedColourHighlightsItAgain)
 
 TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
     PlayerPrefs::SetString(StoredKeys::PlayerABState, "B");
-    std::vector<std::pair<int, bool>> steps;
-    Later<ColoringContract::StartGuideStepFn>(
-        "GuideController", ColoringContract::kStartGuideStep,
-        [&](int index, bool pause) { steps.emplace_back(index, pause); });
     std::vector<std::tuple<std::string, std::string, int, std::string, int>> completions;
     Later<ColoringContract::InitBaseInfoFn>(
         "EndAndCountineCanvas", ColoringContract::kInitBaseInfo,
@@ -139,19 +153,17 @@ TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
 
     ui->InitCurrentPicInfo("svg text", 7, "free");
     Open();
-    ASSERT_EQ(steps.size(), 1u) << "the first opening starts the step tutorial";
-    EXPECT_EQ(steps[0], std::make_pair(0, false));
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 1) << "the first opening starts the zoom step";
 
     ui->OnFinishedButton();
-    ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[1], std::make_pair(4, false));
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 5) << "the background step";
     EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::GuideSetBG), "true");
-    EXPECT_TRUE(ui->playing);
     EXPECT_EQ(saved, 0);
     EXPECT_TRUE(completions.empty());
+    Step(250); // the background step plays to its end
 
     ui->OnFinishedButton();
-    EXPECT_EQ(steps.size(), 2u);
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 5);
     EXPECT_EQ(saved, 1);
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_EQ(completions[0],
@@ -162,15 +174,16 @@ TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
 }
 
 TEST_F(GamingUITest, OpeningStartsTheTutorialOfTheGroupAndCountsOpenings) {
-    int timeline = 0;
-    Later<ColoringContract::CommandFn>("GuideManager", ColoringContract::kInitGudie, [&] { ++timeline; });
     PlayerPrefs::SetString(StoredKeys::PlayerABState, "A");
     Open();
-    EXPECT_EQ(timeline, 1);
+    GuideManager* timeline = GuideManager::Instance();
+    ASSERT_TRUE(timeline);
+    EXPECT_EQ(timeline->gameMode, GameMode::gudie);
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::NewVersionGuide), 1);
-    PlayerPrefs::SetString(StoredKeys::GuideSystemState, "none");
+    ui->BackToMenu("back_menu");
+    EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::GuideSystemState), "none") << "left during the introduction";
     Open();
-    EXPECT_EQ(timeline, 1) << "a finished tutorial never starts again";
+    EXPECT_EQ(timeline->gameMode, GameMode::normal) << "a finished tutorial never starts again";
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::NewVersionGuide), 2);
 }
 
@@ -228,6 +241,11 @@ TEST_F(GamingUITest, PausingWithAPictureOpenSavesItsProgress) {
     EXPECT_EQ(colors[0], kBlue);
     EXPECT_TRUE(blings[0]);
     EXPECT_EQ(colors[3], GamingUI::kDefaultColorBg.color) << "an untouched background is saved unpainted";
+
+    // A desktop quit comes without a pause before it.
+    ui->clickCheck(DocPoint(350, 150));
+    Engine::Instance().SendApplicationQuit();
+    EXPECT_EQ(PlayerPrefsX::GetColorArray("paused-1_ColorArr")[1], kBlue) << "saved on quit";
 }
 
 TEST_F(GamingUITest, ReopeningARecordRestoresColoursAndBlingButNotTheUndoStep) {
@@ -355,6 +373,12 @@ TEST_F(GamingUITest, StateDumpListsPiecesPaletteSelectionAndCamera) {
     EXPECT_EQ(dump["pieces"][2]["material"], ui->highLightMat->name());
     EXPECT_EQ(dump["selected"], nlohmann::ordered_json::array({0, 0}));
     EXPECT_EQ(dump["palette"][0].size(), 3u) << "red, blue and the background's empty colour";
+    EXPECT_EQ(dump["paletteTags"].size(), dump["palette"].size()) << "the tag of each page";
+    for (size_t i = 0; i < 4; ++i) {
+        const Color& target = Piece(i).defaultColor.color;
+        EXPECT_EQ(dump["pieces"][i]["defaultColor"],
+                  nlohmann::ordered_json::array({target.r, target.g, target.b, target.a}));
+    }
     EXPECT_FLOAT_EQ(dump["camera"]["target"][1].get<float>(), 0.6f);
     Vector3 centre = Camera::main()->WorldToScreenPoint(Piece(1).transform()->position());
     EXPECT_FLOAT_EQ(dump["pieces"][1]["screen"][1].get<float>(), 1920.0f - centre.y) << "from the top";

@@ -68,8 +68,6 @@ RecordingParts::RecordingParts() {
                 owner, method, [record, owner, method] { record(owner + "." + method + "()"); });
         }
     }
-    MethodRegistry::Register<CommandFn>(kGuideEndPanel, kOpenEndPanel,
-                                        [record] { record("GuideEndPanel.OpenEndPanel()"); });
     MethodRegistry::Register<EnterGameFn>(
         kUIMain, kEnterGame, [record](const std::string& name, const std::string& svg, bool restart) {
             record("UIMain.EnterGame(" + name + "," + (svg.empty() ? "no svg" : "svg") + "," +
@@ -82,14 +80,11 @@ RecordingParts::RecordingParts() {
         kRewardPopupUI, kInitRewardPopupUI, [record](const std::string& name, const std::string&, int id) {
             record("RewardPopupUI.InitRewardPopupUI(" + name + "," + std::to_string(id) + ")");
         });
-    MethodRegistry::Register<ColoringContract::FlagFn>(
-        ColoringContract::kAndroidConfig, ColoringContract::kShouldShowADS, [this] { return adsOn; });
 }
 
 RecordingParts::~RecordingParts() {
     using namespace CompletionContract;
-    for (const std::string& owner : {kMainCountineUI, kMyCountineUI, kGuideEndPanel, kUIMain, kRewardPopupUI,
-                                     ColoringContract::kAndroidConfig}) {
+    for (const std::string& owner : {kMainCountineUI, kMyCountineUI, kUIMain, kRewardPopupUI}) {
         MethodRegistry::Unregister(owner);
     }
 }

@@ -1,6 +1,7 @@
 #include "unit/completion/CompletionFixture.h"
 
 #include "data/StoredKeys.h"
+#include "menus/ConfirmPopupUI.h"
 #include "picture/ColoringPiece.h"
 #include "platform/core/Debug.h"
 #include "platform/core/NativeMessages.h"
@@ -390,10 +391,33 @@ TEST_F(CompletionScreenTest, TheDialogButtonsGoToTheirControllersAndClose) {
 
     panel->InitBaseInfo(kRecord, "", 1, "free", panelType::mypic);
     parts.calls.clear();
+    GameObject* question = GameObject::Create("DeletePopup");
+    question->SetActive(false);
+    panel->deleteConfirm = question->AddComponent<ConfirmPopupUI>();
     panel->OnClickDelete();
+    EXPECT_TRUE(panel->deleteConfirm->IsOpen()) << "delete asks first";
+    EXPECT_TRUE(parts.calls.empty());
+    panel->deleteConfirm->OnClickCancel();
+    EXPECT_TRUE(parts.calls.empty()) << "kept";
+    EXPECT_TRUE(PanelShown()) << "the dialog stays for another choice";
+
+    panel->OnClickDelete();
+    panel->deleteConfirm->OnClickConfirm();
     EXPECT_EQ(parts.calls, std::vector<std::string>{"MyCountineUI.OnClickDelete()"});
+    EXPECT_FALSE(panel->deleteConfirm->IsOpen());
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(panel->rawImage->texture(), panel->defaultTexture);
+}
+
+TEST_F(CompletionScreenTest, WithoutItsQuestionDeleteKeepsTheRecord) {
+    ScopedLogCapture log;
+    BuildScene();
+    panel->InitBaseInfo(kRecord, "", 1, "free", panelType::mypic);
+    parts.calls.clear();
+    panel->OnClickDelete();
+    EXPECT_TRUE(parts.calls.empty());
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(log.Contains(LogType::Error, "is kept"));
 }
 
 // ---------------------------------------------------------------- next picture
@@ -478,7 +502,7 @@ TEST_F(CompletionScreenTest, TheNextPicturesLockIsTheCatalogueTypeUnlessAdsAreOf
     };
     auto* plain = GameObject::Create("Panel")->AddComponent<EndAndCountineCanvas>();
     for (const Case& c : cases) {
-        parts.adsOn = c.adsOn;
+        SetAdsSwitch(c.adsOn);
         SetCatalogue({{"animal_owl", "animal_owl", c.type}});
         PlayerPrefs::SetString(StoredKeys::PicState(0), c.state);
         EXPECT_EQ(plain->GetNextItemPicType(0), c.expected) << c.adsOn << " " << c.type << " " << c.state;
@@ -487,7 +511,7 @@ TEST_F(CompletionScreenTest, TheNextPicturesLockIsTheCatalogueTypeUnlessAdsAreOf
 
 TEST_F(CompletionScreenTest, ALockedNextPictureGoesThroughTheRewardPopup) {
     BuildScene();
-    parts.adsOn = true;
+    SetAdsSwitch(true);
     SetCatalogue({{kRecord, "animal_cat"}, {"animal_turtle", "animal_turtle", 2}});
     panel->InitBaseInfo(kRecord, "", 0, "free", panelType::share);
     parts.calls.clear();
