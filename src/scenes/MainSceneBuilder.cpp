@@ -506,6 +506,7 @@ template <class TPopup> GameObject* BuildNoAdPopup(const Ui& ui, Transform* canv
 
 void BuildPanels(UIMain* menu) {
     menu->settingPanel_go = SettingsPanelBuilder::Build(Builder::kSettingsSortingOrder).group->gameObject();
+    SettingsPanelBuilder::BuildEncouragePanel(Builder::kEncourageSortingOrder);
     CompletionPanelBuilder::BuildCaptureCamera(SvgPivot::Instance()->transform());
     CompletionPanelBuilder::Build(
         {menu->gamingUI.get(), menu->menuUI.get(), Builder::kCompletionSortingOrder});
@@ -514,9 +515,7 @@ void BuildPanels(UIMain* menu) {
 void BuildOverlays(const Ui& ui, UIMain* menu) {
     Canvas* canvas = UI::MakeCanvas("PopupCanvas", Builder::kPopupSortingOrder, kPopupReference);
     Transform* root = canvas->transform();
-    RectTransform* contact = UI::MakeInset("ContactPanel", root, 0, 0, 0, 0);
-    contact->gameObject()->SetActive(false);
-    menu->contactPanel_go = contact->gameObject();
+    menu->contactPanel_go = SettingsPanelBuilder::BuildContactPanel(root);
     menu->rewardPopup_go = BuildRewardPopup(ui, root);
     menu->noAdPopup_go = BuildNoAdPopup<NoAdPopupUI>(ui, root, "NoAdPopup");
     menu->rewardBoardPopup_go = BuildBoardRewardPopup(ui, root);

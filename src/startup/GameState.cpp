@@ -1,5 +1,7 @@
 #include "startup/GameState.h"
 
+#include "platform/android/AndroidJavaClass.h"
+
 const char* GameState::Name(currentState state) {
     switch (state) {
     case currentState::list:
@@ -23,4 +25,10 @@ const char* GameState::Name(currentState state) {
 void GameState::Reset() {
     currentGameState = currentState::list;
     currentPicPostion.clear();
+}
+
+void GameState::Message(const std::string& msg) {
+    AndroidJavaClass("com.vornic.ads.ApplicationTools")
+        .CallStatic<AndroidJavaObject>("getInstance")
+        .Call("Message", msg);
 }

@@ -25,4 +25,6 @@ class GameState {
     static const char* Name(currentState state);
     // Back to the values of a fresh run (tests and the start of a scene).
     static void Reset();
+    // Shows msg to the player through the SDK's app tools (its message display).
+    static void Message(const std::string& msg);
 };
