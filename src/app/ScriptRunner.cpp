@@ -1,9 +1,11 @@
 #include "app/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 namespace {
 // How a command's arguments are read: numbers, one word each, or the rest of the line.
@@ -16,8 +18,12 @@ struct CommandSpec {
     std::function<bool(ScriptHost&, const ScriptCommand&, std::string& error)> run;
 };
 
-float F(const std::string& s) { return std::stof(s); }
-int I(const std::string& s) { return std::stoi(s); }
+float F(const std::string& s) {
+    return std::stof(s);
+}
+int I(const std::string& s) {
+    return std::stoi(s);
+}
 
 // Touch down, move in steps of one frame over `seconds`, and up.
 void Drag(ScriptHost& host, Vector2 from, Vector2 to, float seconds) {
@@ -140,6 +146,23 @@ const std::vector<CommandSpec>& Commands() {
              h.RunFrames(1);
              h.TouchUp(0, centre);
              h.RunFrames(1);
+             return true;
+         }},
+        {"wait-log", Args::Rest, 0,
+         [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
+             // Work the game hands to a thread of its own (a video being written) takes
+             // real time: frames run until the line shows, for at most kWaitLogSeconds.
+             auto deadline = std::chrono::steady_clock::now() +
+                             std::chrono::duration<double>(ScriptRunner::kWaitLogSeconds);
+             while (!h.LogContains(c.args[0])) {
+                 if (std::chrono::steady_clock::now() > deadline) {
+                     error = "line " + std::to_string(c.line) + ": no log line contains \"" + c.args[0] +
+                             "\" after waiting";
+                     return false;
+                 }
+                 h.RunFrames(1);
+                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
+             }
              return true;
          }},
         {"expect-log", Args::Rest, 0,

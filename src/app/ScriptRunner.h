@@ -21,8 +21,10 @@ struct ScriptCommand {
 };
 
 class ScriptRunner {
-public:
+  public:
     static constexpr int kFramesPerSecond = 60;
+    // The longest wait-log waits, in real seconds.
+    static constexpr double kWaitLogSeconds = 60.0;
 
     // Parses the script text; nullopt (with the message in `error`) when a line is bad.
     static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text, std::string& error);

@@ -100,6 +100,9 @@ class GamingUI : public VelSingleMono<GamingUI> {
     // progress image, drawn without the selected colour's highlight.
     void SaveProg();
     void LoadProg();
+    // Highlights the unpainted pieces whose target is `selected`; nullopt clears them all.
+    void HighlightPiecesOf(std::optional<Color> selected);
+    std::optional<Color> SelectedColor() const;
 
   private:
     struct BannerLayout {
@@ -119,9 +122,6 @@ class GamingUI : public VelSingleMono<GamingUI> {
     bool ShouldShowBanner() const;
     std::string InterstitialPosition() const;
     void ReportLeavingPicture();
-    // Highlights the unpainted pieces whose target is `selected`; nullopt clears them all.
-    void HighlightPiecesOf(std::optional<Color> selected);
-    std::optional<Color> SelectedColor() const;
     void CaptureProgressImage();
 
     BannerLayout raised_;

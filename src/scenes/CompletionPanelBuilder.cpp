@@ -2,9 +2,13 @@
 
 #include "completion/CaptureCamera.h"
 #include "completion/EndAndCountineCanvas.h"
+#include "completion/RevealVideo.h"
+#include "completion/VideoCaptureManagerNatCoder.h"
 #include "data/Utils.h"
 #include "menus/UIMain.h"
 #include "picture/SvgImport.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
@@ -24,6 +28,7 @@
 #include "scenes/PictureRootBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
+#include "settings/AudioController.h"
 
 #include <array>
 #include <string>
@@ -225,6 +230,70 @@ void BuildNotice(RectTransform* root, EndAndCountineCanvas& panel) {
     panel.callbackText = UiBuilder::AddLabel(textRect, "", 52, Color::white());
 }
 
+// The video button on the picture card's lower right corner: the video badge on a teal
+// disc, named underneath.
+Button* BuildVideoButton(const Ui& ui, RectTransform* root, float drop) {
+    constexpr float kSize = 150.0f;
+    constexpr float kCornerInset = 30.0f;
+    Vector2 corner{kCardSize / 2 - kCornerInset, kCardY - drop - kCardSize / 2 + kCornerInset};
+    RectTransform* rt = Place("VideoButton", root, {0.5f, 0.5f}, corner, {kSize, kSize});
+    Art(Place("Shadow", rt, {0.5f, 0.5f}, {0, -7}, {kSize, kSize}), ui, "color_swatch",
+        Color{0.29f, 0.27f, 0.33f, 0.18f});
+    Image* face = Art(UiBuilder::MakeFill("Face", rt), ui, "color_swatch", UiBuilder::Hex("#3fb5a8"));
+    face->setRaycastTarget(true);
+    Art(Place("Icon", rt, {0.5f, 0.5f}, {4, 0}, {84, 56}), ui, "menu_icon_video");
+    UiBuilder::AddLabel(Place("Caption", rt, {0.5f, 0.5f}, {0, -(kSize / 2 + 36)}, {kSize + 120, 60}),
+                        ui.Say("Video", "视频"), 38, kInk);
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    button->setTargetGraphic(face);
+    return button;
+}
+
+// While a video is made: a dim over the panel with the frames being recorded, a line of
+// text and a progress bar; it takes every touch.
+void BuildVideoOverlay(const Ui& ui, RectTransform* root, RevealVideo& video) {
+    constexpr Vector2 kPreviewSize{540.0f, 960.0f};
+    constexpr float kPreviewY = 120.0f;
+    constexpr float kBarWidth = 540.0f;
+    constexpr float kBarHeight = 26.0f;
+    RectTransform* layer = UiBuilder::MakeFill("VideoOverlay", root);
+    auto* group = layer->gameObject()->AddComponent<CanvasGroup>();
+    group->setAlpha(0.0f);
+    group->setBlocksRaycasts(false);
+    auto* dim = layer->gameObject()->AddComponent<Image>();
+    dim->setColor(Color{0.16f, 0.14f, 0.2f, 0.82f});
+    video.overlay = group;
+
+    RectTransform* frame =
+        Place("Frame", layer, {0.5f, 0.5f}, {0, kPreviewY}, kPreviewSize + Vector2{36, 36});
+    UiBuilder::AddRoundedRect(frame, 30, Color::white());
+    RectTransform* picture = Place("Preview", frame, {0.5f, 0.5f}, {0, 0}, kPreviewSize);
+    auto* preview = picture->gameObject()->AddComponent<RawImage>();
+    preview->setRaycastTarget(false);
+    video.preview = preview;
+
+    float textY = kPreviewY - kPreviewSize.y / 2 - 90;
+    UiBuilder::AddLabel(Place("Text", layer, {0.5f, 0.5f}, {0, textY}, {900, 80}),
+                        ui.Say("Making your video…", "正在制作视频…"), 50, Color::white());
+    RectTransform* bar = Place("Progress", layer, {0.5f, 0.5f}, {0, textY - 80}, {kBarWidth, kBarHeight});
+    UiBuilder::AddRoundedRect(bar, kBarHeight / 2, Color{1.0f, 1.0f, 1.0f, 0.25f});
+    RectTransform* fill = UiBuilder::MakeInset("Fill", bar, 0, 0, 0, 0);
+    fill->setAnchorMax({0.0f, 1.0f});
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->setColor(UiBuilder::Hex("#3fb5a8"));
+    video.progressFill = fill;
+}
+
+// The recorder of the main camera, with the sound it plays while recording.
+void BuildVideoRecorder() {
+    GameObject* go = GameObject::Create("VideoCapture");
+    go->SetActive(false);
+    go->AddComponent<AudioSource>(AudioClip::Load(AudioController::kSetColorClipName));
+    auto* recorder = go->AddComponent<VideoCaptureManagerNatCoder>();
+    recorder->mainCamera = Camera::main();
+    go->SetActive(true);
+}
+
 } // namespace
 
 CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& settings) {
@@ -260,7 +329,14 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     built.panel = panel;
     built.saveAnim = BuildButtonRow(ui, root, drop, *panel);
     built.nextAnim = BuildMainButton(ui, root, *panel);
+    auto* video = go->AddComponent<RevealVideo>();
+    video->answerObject = go->name();
+    Button* videoButton = BuildVideoButton(ui, root, drop);
+    videoButton->onClick.Add(video, &RevealVideo::OnClickVideo);
+    panel->videoBtn = videoButton;
     BuildNotice(root, *panel);
+    BuildVideoOverlay(ui, root, *video);
+    BuildVideoRecorder();
     go->SetActive(true);
     return built;
 }
