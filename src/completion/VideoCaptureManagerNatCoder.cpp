@@ -24,6 +24,9 @@ VideoCaptureManagerNatCoder::VideoCaptureManagerNatCoder() = default;
 VideoCaptureManagerNatCoder::~VideoCaptureManagerNatCoder() = default;
 
 void VideoCaptureManagerNatCoder::Start() {
+    if (!mainCamera) {
+        mainCamera = Camera::main();
+    }
     recordingSource = GetComponent<AudioSource>();
     if (recordingSource) {
         recordingSource->Stop();
@@ -38,7 +41,7 @@ void VideoCaptureManagerNatCoder::StartRecordVideo() {
         cameraInput.reset();
         StartCoroutine(FinishRoutine(std::move(mP4Recorder), false));
     }
-    captureCamera = mainCamera ? mainCamera.get() : Camera::main();
+    captureCamera = mainCamera;
     recordingClock = std::make_unique<RealtimeClock>();
     Debug::Log("StartRecordVideo is start  111");
     mP4Recorder =

@@ -31,6 +31,7 @@ class VideoCaptureManagerNatCoder : public VelSingleMono<VideoCaptureManagerNatC
     static constexpr int kBitrate = 5909760;
     static constexpr int kKeyframeInterval = 3;
 
+    // The camera to record; the scene's main camera when the scene sets none.
     Ref<Camera> mainCamera;
     Ref<Camera> captureCamera;
     std::string outputPath;

@@ -289,8 +289,7 @@ void BuildVideoRecorder() {
     GameObject* go = GameObject::Create("VideoCapture");
     go->SetActive(false);
     go->AddComponent<AudioSource>(AudioClip::Load(AudioController::kSetColorClipName));
-    auto* recorder = go->AddComponent<VideoCaptureManagerNatCoder>();
-    recorder->mainCamera = Camera::main();
+    go->AddComponent<VideoCaptureManagerNatCoder>();
     go->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -111,6 +112,8 @@ void MP4Recorder::Open(int sampleRate, int channelCount, int bitrate, int keyfra
     if (sampleRate != 0 || channelCount != 0) {
         Debug::LogWarning("MP4Recorder: sound is not recorded; the video has no audio track");
     }
+    // The encoder's own notes (settings, statistics) stay out of the game's log.
+    av_log_set_level(AV_LOG_WARNING);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     encoder_ = std::make_unique<Encoder>();
