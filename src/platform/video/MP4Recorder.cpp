@@ -207,7 +207,10 @@ std::shared_future<std::string> MP4Recorder::FinishWriting() {
             done_.set_exception(std::make_exception_ptr(std::runtime_error(error_)));
         }
     } else if (!finishing_) {
-        Push(Job{{}, 0, true});
+        // The end never waits for room: the stop must not hold up the frame.
+        std::lock_guard lock(mutex_);
+        queue_.push_back(Job{{}, 0, true});
+        changed_.notify_all();
     }
     finishing_ = true;
     return result_;

@@ -52,8 +52,8 @@ class MP4Recorder {
     // Queues one frame: width x height RGBA pixels, rows from the top down. Ignored when it
     // does not start a new frame slot, after FinishWriting, or when the size is wrong.
     void CommitFrame(std::span<const Color32> pixelsTopDown, int64_t timestampNs);
-    // Ends the recording: the worker encodes what is queued, flushes the encoder and writes
-    // the trailer. Later calls return the same future.
+    // Ends the recording without waiting: the worker encodes what is queued, flushes the
+    // encoder and writes the trailer. Later calls return the same future.
     std::shared_future<std::string> FinishWriting();
 
     // Frames queued so far.
