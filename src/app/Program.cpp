@@ -258,10 +258,18 @@ int Program::RunHeadless() {
 }
 
 void Program::RunFrames(int frames) {
-    for (int i = 0; i < frames && !Application::quitRequested(); ++i) {
+    for (int i = 0; i < frames && !QuitRequested(); ++i) {
         virtualClock_->Advance(kHeadlessFrame);
         Frame();
     }
+}
+
+bool Program::QuitRequested() {
+    // SDL turns SIGTERM and SIGINT into its quit event; headless, nothing else reads events.
+    if (options_.headless && SDL_QuitRequested()) {
+        Application::Quit();
+    }
+    return Application::quitRequested();
 }
 
 Vector2 Program::ToEngine(Vector2 topLeft) const {

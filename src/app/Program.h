@@ -1,6 +1,8 @@
 // The desktop program: sets up the data folder, log, stored settings, renderer and
 // scenes, then runs the frame loop in a window (real clock) or headless (virtual clock,
-// software renderer, driven by a script). Quitting saves the stored settings.
+// software renderer, driven by a script). Quitting (the window closed, SIGTERM or SIGINT,
+// the end of a script) is one orderly path: the game saves what is open, then the stored
+// settings are written.
 #pragma once
 
 #include "app/ProgramOptions.h"
@@ -38,6 +40,8 @@ public:
     bool DumpState(const std::string& path) override;
     bool FindObjectCentre(const std::string& path, Vector2& centre) override;
     bool LogContains(const std::string& text) override;
+    // Whether the program was asked to quit; headless this reads SDL's quit event (a signal).
+    bool QuitRequested() override;
 
 private:
     bool Init();

@@ -20,12 +20,20 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return ParseInt(text.substr(0, x), w) && ParseInt(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 8192 &&
            h <= 8192;
 }
+bool AddSdkSetting(ProgramOptions& p, const std::string& v) {
+    size_t eq = v.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        return false;
+    }
+    p.sdk.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    return true;
+}
 } // namespace
 
 const char* ProgramOptions::Usage() {
     return "usage: fennick [--headless] [--data-dir DIR] [--assets DIR] [--lang en|zh] [--size WxH]\n"
            "               [--safe-area-top PX] [--scene NAME] [--script FILE] [--screenshot FILE.png]\n"
-           "               [--frames N] [--server URL] [--sdk KEY=VALUE]... [--picture FILE.svg]\n"
+           "               [--frames N] [--server URL] [--sdk KEY=VALUE...]... [--picture FILE.svg]\n"
            "               [--painted] [--record NAME]\n";
 }
 
@@ -50,15 +58,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, std::
         {"--screenshot", [](ProgramOptions& p, const std::string& v) { p.screenshot = v; return true; }},
         {"--frames", [](ProgramOptions& p, const std::string& v) { return ParseInt(v, p.frames) && p.frames >= 0; }},
         {"--server", [](ProgramOptions& p, const std::string& v) { p.server = v; return true; }},
-        {"--sdk",
-         [](ProgramOptions& p, const std::string& v) {
-             size_t eq = v.find('=');
-             if (eq == std::string::npos || eq == 0) {
-                 return false;
-             }
-             p.sdk.emplace_back(v.substr(0, eq), v.substr(eq + 1));
-             return true;
-         }},
+        {"--sdk", AddSdkSetting},
         {"--picture", [](ProgramOptions& p, const std::string& v) { p.picture = v; return true; }},
         {"--record", [](ProgramOptions& p, const std::string& v) { p.record = v; return !v.empty(); }},
     };
@@ -79,6 +79,11 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, std::
             if (!it->second(o, value)) {
                 error = "bad value for " + arg + ": " + value;
                 return std::nullopt;
+            }
+            // --sdk takes further KEY=VALUE words too: --sdk channel=Vivo version=1.0.3.
+            while (arg == "--sdk" && i + 1 < argc && !std::string(argv[i + 1]).starts_with("--") &&
+                   AddSdkSetting(o, argv[i + 1])) {
+                ++i;
             }
         } else {
             error = "unknown option: " + arg;

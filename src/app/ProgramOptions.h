@@ -14,7 +14,7 @@ struct ProgramOptions {
     int width = 540;
     int height = 960;
     float safeAreaTop = 0.0f;
-    std::string scene = "MainScene";
+    std::string scene = "consent"; // the first scene of a launch
     std::string scriptFile;
     std::string screenshot;
     int frames = -1; // headless: frames to run before the screenshot; window: unlimited

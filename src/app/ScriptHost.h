@@ -28,4 +28,6 @@ public:
     virtual bool FindObjectCentre(const std::string& path, Vector2& centre) = 0;
     // Whether a log line containing text was written since the script started.
     virtual bool LogContains(const std::string& text) = 0;
+    // Whether the program was asked to quit: the rest of the script is not played.
+    virtual bool QuitRequested() { return false; }
 };

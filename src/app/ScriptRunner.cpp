@@ -18,12 +18,8 @@ struct CommandSpec {
     std::function<bool(ScriptHost&, const ScriptCommand&, std::string& error)> run;
 };
 
-float F(const std::string& s) {
-    return std::stof(s);
-}
-int I(const std::string& s) {
-    return std::stoi(s);
-}
+float F(const std::string& s) { return std::stof(s); }
+int I(const std::string& s) { return std::stoi(s); }
 
 // Touch down, move in steps of one frame over `seconds`, and up.
 void Drag(ScriptHost& host, Vector2 from, Vector2 to, float seconds) {
@@ -148,28 +144,27 @@ const std::vector<CommandSpec>& Commands() {
              h.RunFrames(1);
              return true;
          }},
-        {"wait-log", Args::Rest, 0,
-         [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
-             // Work the game hands to a thread of its own (a video being written) takes
-             // real time: frames run until the line shows, for at most kWaitLogSeconds.
-             auto deadline = std::chrono::steady_clock::now() +
-                             std::chrono::duration<double>(ScriptRunner::kWaitLogSeconds);
-             while (!h.LogContains(c.args[0])) {
-                 if (std::chrono::steady_clock::now() > deadline) {
-                     error = "line " + std::to_string(c.line) + ": no log line contains \"" + c.args[0] +
-                             "\" after waiting";
-                     return false;
-                 }
-                 h.RunFrames(1);
-                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
-             }
-             return true;
-         }},
         {"expect-log", Args::Rest, 0,
          [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
              if (!h.LogContains(c.args[0])) {
                  error = "line " + std::to_string(c.line) + ": no log line contains \"" + c.args[0] + "\"";
                  return false;
+             }
+             return true;
+         }},
+        // Runs frames until a log line contains the text, giving web requests real time
+        // to answer between frames; fails after kAwaitLogSeconds of real time.
+        {"await-log", Args::Rest, 0,
+         [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
+             auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ScriptRunner::kAwaitLogSeconds);
+             while (!h.LogContains(c.args[0])) {
+                 if (std::chrono::steady_clock::now() > deadline) {
+                     error = "line " + std::to_string(c.line) + ": no log line contained \"" + c.args[0] +
+                             "\" within " + std::to_string(ScriptRunner::kAwaitLogSeconds) + " s";
+                     return false;
+                 }
+                 h.RunFrames(1);
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
              }
              return true;
          }},
@@ -287,6 +282,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
 
 int ScriptRunner::Run(const std::vector<ScriptCommand>& commands, ScriptHost& host, std::string& error) {
     for (const ScriptCommand& c : commands) {
+        if (host.QuitRequested()) {
+            break;
+        }
         if (!FindSpec(c.name)->run(host, c, error)) {
             return 1;
         }

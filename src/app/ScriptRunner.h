@@ -3,7 +3,7 @@
 //   key NAME | text STRING
 //   screenshot FILE.png | dump-prefs FILE.json | dump-ui FILE.json | dump-state FILE.json
 //   tap-object PATH
-//   expect-log TEXT
+//   expect-log TEXT | await-log TEXT (frames until a log line holds TEXT, in real time)
 // The whole script is checked before it runs: an unknown command or a malformed line
 // stops with exit code 2 and a message naming the line. A failed check exits with 1.
 #pragma once
@@ -21,14 +21,13 @@ struct ScriptCommand {
 };
 
 class ScriptRunner {
-  public:
+public:
     static constexpr int kFramesPerSecond = 60;
-    // The longest wait-log waits, in real seconds.
-    static constexpr double kWaitLogSeconds = 60.0;
+    static constexpr int kAwaitLogSeconds = 30;
 
     // Parses the script text; nullopt (with the message in `error`) when a line is bad.
     static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text, std::string& error);
-    // Runs the commands. Returns the exit code (0, or 1 when a check failed) and the
-    // message of a failure in `error`.
+    // Runs the commands until they end or the host is asked to quit. Returns the exit code
+    // (0, or 1 when a check failed) and the message of a failure in `error`.
     static int Run(const std::vector<ScriptCommand>& commands, ScriptHost& host, std::string& error);
 };

@@ -12,8 +12,8 @@ void ColorSelectPageToggleGroup::Awake() {
     }
 }
 
-void ColorSelectPageToggleGroup::Refresh(int _pageIndex, const std::vector<Color>* colors,
-                                         int toggleOnIndex) {
+void ColorSelectPageToggleGroup::Refresh(int _pageIndex, const std::vector<Color>* colors, int toggleOnIndex,
+                                         int firstSlot) {
     pageIndex = _pageIndex;
     if (!colors) {
         return;
@@ -23,7 +23,7 @@ void ColorSelectPageToggleGroup::Refresh(int _pageIndex, const std::vector<Color
         if (!one) {
             continue;
         }
-        auto slot = static_cast<int>(i);
+        int slot = firstSlot + static_cast<int>(i);
         if (i < colors->size()) {
             one->gameObject()->SetActive(true);
             if (one->imgColor) {

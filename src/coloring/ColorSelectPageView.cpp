@@ -4,6 +4,8 @@
 #include "coloring/GamingUI.h"
 #include "platform/ui/lists/Snapper.h"
 
+#include <algorithm>
+
 namespace VEL::Lists {
 
 void ColorSelectPageView::Awake() {
@@ -40,18 +42,32 @@ void ColorSelectPageView::StartScroll(const std::vector<Color>& customColors) {
     ScrollToPage(0);
 }
 
-void ColorSelectPageView::FetchMoreItemsFromDataSourceAndUpdate(int count) {
+void ColorSelectPageView::FetchMoreItemsFromDataSourceAndUpdate(int tagCount) {
     GamingUI* ui = GamingUI::Instance();
     std::vector<PageModel> models;
-    for (int i = 0; i < count; ++i) {
-        PageModel model;
-        model.pageIndex = i;
-        if (ui && i < static_cast<int>(ui->colorTagColors.size())) {
-            model.selectPageColors = ui->colorTagColors[static_cast<size_t>(i)];
-        }
-        models.push_back(std::move(model));
+    for (int tag = 0; tag < tagCount; ++tag) {
+        bool known = ui && tag < static_cast<int>(ui->colorTagColors.size());
+        AppendPagesOfTag(tag, known ? ui->colorTagColors[static_cast<size_t>(tag)] : std::vector<Color>{},
+                         models);
     }
     Data.InsertItemsAtEnd(std::move(models));
+}
+
+void ColorSelectPageView::AppendPagesOfTag(int tag, const std::vector<Color>& colors,
+                                           std::vector<PageModel>& models) const {
+    size_t perPage = static_cast<size_t>(std::max(1, buttonsPerPage));
+    // A tag without colours still has its (empty) page, so its tag has somewhere to go.
+    size_t first = 0;
+    do {
+        PageModel model;
+        model.pageIndex = tag;
+        model.firstSlot = static_cast<int>(first);
+        size_t end = std::min(colors.size(), first + perPage);
+        model.selectPageColors.assign(colors.begin() + static_cast<std::ptrdiff_t>(first),
+                                      colors.begin() + static_cast<std::ptrdiff_t>(end));
+        models.push_back(std::move(model));
+        first = end;
+    } while (first < colors.size());
 }
 
 void ColorSelectPageView::UpdateViewsHolder(PageViewsHolder& holder) {
@@ -64,7 +80,8 @@ void ColorSelectPageView::UpdateViewsHolder(PageViewsHolder& holder) {
     PaletteSlot selected = ui ? ui->toggleOnPos : PaletteSlot::none();
     model.toggleOnIndex = model.pageIndex == selected.x ? selected.y : -1;
     if (holder.selectPageToggleGroup) {
-        holder.selectPageToggleGroup->Refresh(model.pageIndex, &model.selectPageColors, model.toggleOnIndex);
+        holder.selectPageToggleGroup->Refresh(model.pageIndex, &model.selectPageColors, model.toggleOnIndex,
+                                              model.firstSlot);
     }
 }
 
@@ -95,7 +112,7 @@ int ColorSelectPageView::WrapPage(int current, int addon, int count) {
 
 void ColorSelectPageView::MoveAdd(int addon) {
     if (addon != 0) {
-        ScrollToPage(WrapPage(curIndex, addon, TagCount()));
+        ScrollToPage(WrapPage(curIndex, addon, PageCount()));
     }
 }
 
@@ -124,7 +141,7 @@ double ColorSelectPageView::TagBarPosition(double p, int tagCount) {
 
 void ColorSelectPageView::OnScrollPositionChanged(double normalizedPosition) {
     if (ColorSelectTagButtonView* tags = colorSelectTagButtonView.get()) {
-        tags->SetNormalizedPosition(TagBarPosition(normalizedPosition, TagCount()));
+        tags->SetNormalizedPosition(TagBarPosition(normalizedPosition, PageCount()));
     }
     RecyclingListView::OnScrollPositionChanged(normalizedPosition);
 }

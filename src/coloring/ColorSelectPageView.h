@@ -1,7 +1,8 @@
-// The palette pages: one page of colour buttons per palette tag, paged horizontally on
-// the platform's recycling list. Page 0 shows the open picture's own colours. The tag bar
-// above follows the pages, a tag width per page, easing into its ends. A snapper on the
-// pages settles a release on a whole page.
+// The palette pages: the colour buttons of every palette tag, paged horizontally on the
+// platform's recycling list. Each tag gets as many pages as its colours need, so every
+// colour has a button; the open picture's own colours (tag 0) come first. The tag bar
+// above has a tag button per page and follows the pages, a tag width per page, easing
+// into its ends. A snapper on the pages settles a release on a whole page.
 #pragma once
 
 #include "coloring/PageModel.h"
@@ -21,11 +22,16 @@ class ColorSelectTagButtonView;
 
 class ColorSelectPageView : public RecyclingListView<ListParams, PageViewsHolder> {
   public:
+    static constexpr int kDefaultButtonsPerPage = 14;
+
     static ColorSelectPageView* Instance() { return instance_.get(); }
 
     Ref<ColorSelectTagButtonView> colorSelectTagButtonView;
     // Settles the pages on a whole page after a release.
     Ref<Snapper> pageSnapper;
+    // The colour buttons on one page (scene data).
+    int buttonsPerPage = kDefaultButtonsPerPage;
+    // The current page.
     int curIndex = -1;
     ItemList<PageModel> Data{this};
 
@@ -35,15 +41,19 @@ class ColorSelectPageView : public RecyclingListView<ListParams, PageViewsHolder
 
     // A picture opened: page 0 becomes its palette and the pages are rebuilt, showing page 0.
     void StartScroll(const std::vector<Color>& customColors);
-    void FetchMoreItemsFromDataSourceAndUpdate(int count);
+    // Appends the pages of tags 0..tagCount-1.
+    void FetchMoreItemsFromDataSourceAndUpdate(int tagCount);
     void ScrollToPage(int index);
     // Turns the pages by `addon`, wrapping once around the ends.
     void MoveAdd(int addon);
 
+    int PageCount() const { return Data.Count(); }
+
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnPageSnapped(int index);
 
-    // The tag bar's normalized position for the pages at `p` with `tagCount` tags.
+    // The tag bar's normalized position for the pages at `p` with `tagCount` tags (one per
+    // page).
     static double TagBarPosition(double p, int tagCount);
     // current + addon wrapped once into 0..count-1.
     static int WrapPage(int current, int addon, int count);
@@ -55,6 +65,7 @@ class ColorSelectPageView : public RecyclingListView<ListParams, PageViewsHolder
   private:
     int TagCount() const;
     void DisableTagSnapper();
+    void AppendPagesOfTag(int tag, const std::vector<Color>& colors, std::vector<PageModel>& models) const;
 
     static inline Ref<ColorSelectPageView> instance_;
 };

@@ -4,6 +4,9 @@
 #include "coloring/GamingUI.h"
 #include "platform/ui/lists/Snapper.h"
 
+#include <algorithm>
+#include <string>
+
 namespace VEL::Lists {
 
 void ColorSelectTagButtonView::Start() {
@@ -12,7 +15,7 @@ void ColorSelectTagButtonView::Start() {
         snapper->onSnappingEndedOrCancelled.Add(this, &ColorSelectTagButtonView::OnSnappingEndedOrCancelled);
     }
     Data.Clear();
-    FetchMoreItemsFromDataSourceAndUpdate(TagCount());
+    FetchMoreItemsFromDataSourceAndUpdate(PageCount());
     onRewardFinishedRef.Add(this, &ColorSelectTagButtonView::UpdateView);
 }
 
@@ -24,9 +27,38 @@ void ColorSelectTagButtonView::OnDestroy() {
     }
 }
 
-int ColorSelectTagButtonView::TagCount() const {
+// The pages' own count once they are built; before that, one page per tag.
+int ColorSelectTagButtonView::PageCount() const {
+    if (colorSelectPageView && colorSelectPageView->PageCount() > 0) {
+        return colorSelectPageView->PageCount();
+    }
     GamingUI* ui = GamingUI::Instance();
     return ui ? static_cast<int>(ui->colorTagNames.size()) : 0;
+}
+
+MyListItemModel ColorSelectTagButtonView::ModelOfPage(int page) const {
+    MyListItemModel model;
+    model.page = page;
+    model.index = page;
+    int pageOfTag = 0;
+    if (colorSelectPageView && page < colorSelectPageView->PageCount()) {
+        const PageModel& shown = colorSelectPageView->Data[page];
+        model.index = shown.pageIndex;
+        pageOfTag = shown.firstSlot / std::max(1, colorSelectPageView->buttonsPerPage);
+    }
+    GamingUI* ui = GamingUI::Instance();
+    if (!ui || model.index >= static_cast<int>(ui->colorTagNames.size())) {
+        return model;
+    }
+    auto tag = static_cast<size_t>(model.index);
+    model.title = ui->colorTagNames[tag];
+    if (pageOfTag > 0) {
+        model.title += " " + std::to_string(pageOfTag + 1);
+    }
+    if (tag < ui->colorNameColors.size()) {
+        model.color = ui->colorNameColors[tag];
+    }
+    return model;
 }
 
 void ColorSelectTagButtonView::StartScroll() {
@@ -35,22 +67,13 @@ void ColorSelectTagButtonView::StartScroll() {
 
 void ColorSelectTagButtonView::UpdateView() {
     Data.Clear();
-    FetchMoreItemsFromDataSourceAndUpdate(TagCount());
+    FetchMoreItemsFromDataSourceAndUpdate(PageCount());
 }
 
 void ColorSelectTagButtonView::FetchMoreItemsFromDataSourceAndUpdate(int count) {
-    GamingUI* ui = GamingUI::Instance();
     std::vector<MyListItemModel> models;
-    for (int i = 0; i < count; ++i) {
-        MyListItemModel model;
-        model.index = i;
-        if (ui) {
-            model.title = ui->colorTagNames[static_cast<size_t>(i)];
-            if (i < static_cast<int>(ui->colorNameColors.size())) {
-                model.color = ui->colorNameColors[static_cast<size_t>(i)];
-            }
-        }
-        models.push_back(std::move(model));
+    for (int page = 0; page < count; ++page) {
+        models.push_back(ModelOfPage(page));
     }
     Data.InsertItemsAtEnd(std::move(models));
 }
@@ -75,6 +98,7 @@ void ColorSelectTagButtonView::UpdateViewsHolder(MyListItemViewsHolder& holder) 
     }
     if (holder.colorTag) {
         holder.colorTag->index = model.index;
+        holder.colorTag->page = model.page;
         holder.colorTag->RefreshUI();
     }
 }
@@ -93,7 +117,7 @@ void ColorSelectTagButtonView::OnScrollPositionChanged(double normalizedPosition
 
 void ColorSelectTagButtonView::OnSnappingEndedOrCancelled(int index) {
     if (index < 0) {
-        index = normPos < 0.5 ? 0 : TagCount() - 1;
+        index = normPos < 0.5 ? 0 : PageCount() - 1;
     }
     if (colorSelectPageView) {
         colorSelectPageView->ScrollToPage(index);

@@ -1,5 +1,6 @@
 // The palette's tag bar: one tag button per palette page on the platform's recycling
-// list, following the pages while they move. Dragging the bar switches its snapper on;
+// list, following the pages while they move. A tag whose colours fill several pages has a
+// button for each, numbered from the second on. Dragging the bar switches its snapper on;
 // when it settles on a tag, the pages jump to that tag's page. A snap that could not
 // settle (an end tag cannot reach the middle) goes to the nearer end.
 #pragma once
@@ -34,6 +35,7 @@ class ColorSelectTagButtonView : public RecyclingListView<ListParams, MyListItem
 
     void StartScroll();
     void UpdateView();
+    // Appends the buttons of pages 0..count-1.
     void FetchMoreItemsFromDataSourceAndUpdate(int count);
 
     void OnBeginDrag(PointerEventData& eventData) override;
@@ -44,7 +46,8 @@ class ColorSelectTagButtonView : public RecyclingListView<ListParams, MyListItem
     void OnScrollPositionChanged(double normalizedPosition) override;
 
   private:
-    int TagCount() const;
+    int PageCount() const;
+    MyListItemModel ModelOfPage(int page) const;
 };
 
 } // namespace VEL::Lists

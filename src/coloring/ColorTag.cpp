@@ -35,7 +35,7 @@ void ColorTag::ClickTag() {
         PlayerPrefs::SetString(StoredKeys::Step5ClickTag, "true");
     }
     if (ColorSelectPageView* pages = ColorSelectPageView::Instance()) {
-        pages->ScrollToPage(index);
+        pages->ScrollToPage(page);
     }
 }
 

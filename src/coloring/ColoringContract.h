@@ -46,10 +46,4 @@ inline const std::string kBoardRewardPopupUI = "BoardRewardPopupUI";
 inline const std::string kInitBoardRewardPopupUI = "InitBoardRewardPopupUI";
 using InitBoardRewardPopupFn = void(const std::string& currentPlayingId, const std::string& currentPaletteId);
 
-// The remote settings' master switch of advertisements and reward locks; false until the
-// settings have been read, so without them every palette page is free.
-inline const std::string kAndroidConfig = "AndroidConfig";
-inline const std::string kShouldShowADS = "shouldShowADS";
-using FlagFn = bool();
-
 } // namespace ColoringContract

@@ -8,6 +8,7 @@
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/ColorTagFile.h"
 #include "coloring/ColoringContract.h"
+#include "data/ABTestConfig.h"
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
@@ -27,6 +28,7 @@
 #include "settings/EncourageUI.h"
 #include "startup/GameState.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -38,6 +40,8 @@ constexpr float kTapDistance = 500.0f;
 // World units below which two hit points count as equally near to the finger.
 constexpr float kSameDistance = 1e-4f;
 constexpr int kPieceLayerMask = 1 << SvgImport::kPieceLayer;
+// World units below which two pieces count as lying at the same depth.
+constexpr float kSameDepth = 1e-4f;
 // Picture root height while a banner is shown (the colouring height plus one unit).
 constexpr float kBannerPicturePos = 1.6f;
 constexpr int kGuideBackgroundStep = 4;
@@ -48,10 +52,31 @@ const std::vector<Color> kPlaceholderPage = {
     Color::black(),    Color{0, 0, 1, 1}, Color{0, 1, 1, 1}, Color::gray(),
     Color{0, 1, 0, 1}, Color::gray(),     Color::red(),      Color{1, 0.92156863f, 0.015686275f, 1},
 };
+// Sibling indices from the scene root down: the order in which the renderer walks objects.
+std::vector<int> HierarchyPath(const Transform* t) {
+    std::vector<int> path;
+    for (; t; t = t->parent()) {
+        path.push_back(t->GetSiblingIndex());
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Whether the renderer draws a over b: the picture is drawn back to front by depth from
+// the camera, then in hierarchy order.
+bool DrawnOver(const Camera& camera, const Transform& a, const Transform& b) {
+    float depthA = camera.WorldToScreenPoint(a.position()).z;
+    float depthB = camera.WorldToScreenPoint(b.position()).z;
+    if (std::abs(depthA - depthB) > kSameDepth) {
+        return depthA < depthB;
+    }
+    return HierarchyPath(&b) < HierarchyPath(&a);
+}
+
 constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
 
 bool IsStepTutorialGroup() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     return group == "B" || group == "C";
 }
 
@@ -169,6 +194,12 @@ void GamingUI::OnApplicationPause(bool paused) {
     }
 }
 
+void GamingUI::OnApplicationQuit() {
+    if (playing) {
+        SaveProg();
+    }
+}
+
 void GamingUI::InitCurrentPicInfo(const std::string& _svg, int _id, const std::string& _picType) {
     svg = _svg;
     svgId = _id;
@@ -237,7 +268,7 @@ void GamingUI::StartTutorialOnOpen() {
     if (PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         return;
     }
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     if (group == "A") {
         if (auto initGuide = LaterPart<CommandFn>(kGuideManager, kInitGudie)) {
             initGuide();
@@ -270,13 +301,14 @@ void GamingUI::clickCheck(Vector3 pos) {
     const RaycastHit* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const RaycastHit& hit : hits) {
-        float dx = hit.point.x - tap.x;
-        float dy = hit.point.y - tap.y;
-        float distance = std::sqrt(dx * dx + dy * dy);
-        // Pieces stacked under the finger touch at the same point up to rounding; those
-        // count as equally near, and the earlier hit wins.
-        if (distance < nearestDistance - kSameDistance) {
-            nearestDistance = distance;
+        float distance = std::hypot(hit.point.x - tap.x, hit.point.y - tap.y);
+        // Pieces stacked under the finger touch at the same point up to rounding; of those,
+        // the one the player sees (drawn on top) is filled.
+        bool nearer = distance < nearestDistance - kSameDistance;
+        bool asNear = !nearer && distance <= nearestDistance + kSameDistance;
+        if (nearer ||
+            (asNear && hit.transform() && DrawnOver(*camera, *hit.transform(), *nearest->transform()))) {
+            nearestDistance = std::min(distance, nearestDistance);
             nearest = &hit;
         }
     }

@@ -77,6 +77,9 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    // A desktop quit (window closed, a signal, the end of a script) comes without a pause
+    // before it: the open picture is saved as on a pause.
+    void OnApplicationQuit() override;
 
     // Replaces the palette tags by page 0 and the entries of `text` (the tag file).
     void ApplyColorTags(const std::string& text);

@@ -1,4 +1,5 @@
-// The data of one tag button: its tag index, name and button colour.
+// The data of one tag button: its tag index, the palette page it turns to, its name and
+// button colour.
 #pragma once
 
 #include "platform/core/Color.h"
@@ -9,6 +10,7 @@ namespace VEL::Lists {
 
 struct MyListItemModel {
     int index = 0;
+    int page = 0;
     std::string title;
     Color color;
 };

@@ -1,23 +1,14 @@
 #include "coloring/PaletteLock.h"
 
-#include "coloring/ColoringContract.h"
+#include "data/AndroidConfig.h"
 #include "data/StoredKeys.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PlayerPrefsX.h"
 
 #include <algorithm>
 
-namespace {
-bool AdsSwitchedOn() {
-    auto shouldShowAds = MethodRegistry::Find<ColoringContract::FlagFn>(ColoringContract::kAndroidConfig,
-                                                                        ColoringContract::kShouldShowADS);
-    return shouldShowAds && shouldShowAds();
-}
-} // namespace
-
 bool PaletteLock::PageUsable(int pageIndex) {
-    if (!AdsSwitchedOn() || pageIndex == 0 || pageIndex == 1) {
+    if (!AndroidConfig::ShouldShowADS() || pageIndex == 0 || pageIndex == 1) {
         return true;
     }
     std::string key = StoredKeys::PicBoard(PlayerPrefs::GetString(StoredKeys::CurrentPlayingId));

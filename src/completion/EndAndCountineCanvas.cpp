@@ -6,6 +6,8 @@
 #include "coloring/ColoringContract.h"
 #include "coloring/GamingUI.h"
 #include "completion/CompletionContract.h"
+#include "data/ABTestConfig.h"
+#include "data/AndroidConfig.h"
 #include "data/GameRoot.h"
 #include "data/ResLoad.h"
 #include "data/StoredKeys.h"
@@ -107,7 +109,7 @@ const levelXML* EntryAt(int key) {
 }
 
 bool IsStepTutorialGroup() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     return group == "B" || group == "C";
 }
 
@@ -409,9 +411,7 @@ void EndAndCountineCanvas::OnEnterNextPicItem() {
 }
 
 int EndAndCountineCanvas::GetNextItemPicType(int nextIndex) const {
-    auto adsOn = MethodRegistry::Find<ColoringContract::FlagFn>(ColoringContract::kAndroidConfig,
-                                                                ColoringContract::kShouldShowADS);
-    if (!adsOn || !adsOn()) {
+    if (!AndroidConfig::ShouldShowADS()) {
         return 0;
     }
     if (PlayerPrefs::GetString(StoredKeys::PicState(nextIndex)).find("unlocked") != std::string::npos) {

@@ -20,6 +20,7 @@ inline constexpr const char* PicBoardPrefix = "PicBoard_";
 inline constexpr const char* ColorArrSuffix = "_ColorArr";
 inline constexpr const char* WithBlingArrSuffix = "_WithBlingArr";
 inline constexpr const char* DateTimeSuffix = "_DateTime";
+inline constexpr const char* UnfinishedRecordPrefix = "UnfinishedRecord_";
 
 // Catalogue and remote settings.
 inline constexpr const char* TodayHasUpdated = "todayHasUpdated";
@@ -57,6 +58,11 @@ inline constexpr const char* EnterEncouragePanel = "EnterEncouragePanel";
 // "PicState_" + catalogue id: "unlocked" once a rewarded ad unlocked the picture.
 inline std::string PicState(int id) {
     return PicStatePrefix + std::to_string(id);
+}
+// "UnfinishedRecord_" + template name: the template's newest record that is not in the
+// saved-records list yet (it joins when finished), so that its progress is continued.
+inline std::string UnfinishedRecord(std::string_view templateName) {
+    return UnfinishedRecordPrefix + std::string(templateName);
 }
 // "PicBoard_" + the "CurrentPlayingId" value: the palette pages unlocked for that picture.
 inline std::string PicBoard(std::string_view playingId) {

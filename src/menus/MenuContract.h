@@ -36,12 +36,6 @@ using InitTitleFn = void(Transform& viewsTrans);
 inline const std::string kGuideStep1 = "GuideStep1";
 inline const std::string kInitStep1 = "InitStep1";
 
-// The remote settings' master switch of advertisements and reward locks (false while the
-// remote settings are missing: every picture is free).
-inline const std::string& kAndroidConfig = ColoringContract::kAndroidConfig;
-inline const std::string& kShouldShowADS = ColoringContract::kShouldShowADS;
-using FlagFn = ColoringContract::FlagFn;
-
 // The registered method, or an empty function with a warning naming what is missing.
 template <class Sig> std::function<Sig> Find(const std::string& className, const std::string& method) {
     std::function<Sig> fn = MethodRegistry::Find<Sig>(className, method);

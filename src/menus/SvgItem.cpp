@@ -3,6 +3,7 @@
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/GamingUI.h"
+#include "data/AndroidConfig.h"
 #include "data/GameRoot.h"
 #include "data/ResLoad.h"
 #include "data/StoredKeys.h"
@@ -13,7 +14,6 @@
 #include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/files/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -23,12 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-bool AdsSwitchedOn() {
-    auto shouldShowAds = MethodRegistry::Find<MenuContract::FlagFn>(MenuContract::kAndroidConfig,
-                                                                    MenuContract::kShouldShowADS);
-    return shouldShowAds && shouldShowAds();
-}
 
 void ShowLoadingOverlay() {
     if (UIMain* menu = UIMain::Instance()) {
@@ -43,7 +37,7 @@ void ShowLoadingOverlay() {
 int SvgItem::EffectiveLockType(const levelXML& entry) {
     bool unlocked =
         PlayerPrefs::GetString(StoredKeys::PicState(entry.id), "lock").find("unlocked") != std::string::npos;
-    if (!AdsSwitchedOn() || unlocked || entry.picType < 0) {
+    if (!AndroidConfig::ShouldShowADS() || unlocked || entry.picType < 0) {
         return 0;
     }
     return entry.picType;

@@ -3,6 +3,7 @@
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/GamingUI.h"
+#include "data/ABTestConfig.h"
 #include "data/GameRoot.h"
 #include "data/LoadRoot.h"
 #include "data/LocalClock.h"
@@ -124,7 +125,7 @@ void UIMain::AdaptionUI() {
 // ---- The tutorial's menu step -----------------------------------------------------------
 
 void UIMain::EnterGuideStep1() {
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     Debug::Log("InitGudie =======> player is  " + group);
     if (PlayerPrefs::HasKey(StoredKeys::GuideFisterEnter) || group != "B" ||
         PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
@@ -183,6 +184,14 @@ void UIMain::EnterGame(const std::string& levelName, const std::string& svg, boo
     }
     ShowUI(gamingUI.get());
     if (!isRestart) {
+        // Unfinished work is newer than any listed record of the template.
+        main_levelName_CreatTime = UnfinishedRecordOf(levelXML::TemplateNameOf(levelName));
+        if (!main_levelName_CreatTime.empty()) {
+            Debug::Log("main levelName CreatTime :   " + main_levelName_CreatTime);
+            SaveOnFinish(&UIMain::SaveMainRecord);
+            StartEnterGame(main_levelName_CreatTime, svg, levelName);
+            return;
+        }
         main_levelName_CreatTime = isHasFileSaved(levelName);
         Debug::Log("main levelName CreatTime :   " + main_levelName_CreatTime);
         if (!main_levelName_CreatTime.empty()) {
@@ -198,6 +207,7 @@ void UIMain::EnterGame(const std::string& levelName, const std::string& svg, boo
         return;
     }
     main_levelName_CreatTime = *record;
+    RememberUnfinished(main_levelName_CreatTime);
     SaveOnFinish(&UIMain::SaveMainRecord);
     StartEnterGame(main_levelName_CreatTime, svg, levelName);
 }
@@ -215,6 +225,7 @@ void UIMain::OnFromMyListEnterGame(const std::string& localName, const std::stri
             return;
         }
         My_levelName_CreatTime = *record;
+        RememberUnfinished(My_levelName_CreatTime);
         SaveOnFinish(&UIMain::SaveMyRecord);
         StartEnterGame(My_levelName_CreatTime, svg, prefix);
         return;
@@ -298,6 +309,10 @@ void UIMain::SaveCurrentPic(const std::string& levelName) {
     Debug::Log("-------------- 保存当前玩家信息 -----------------");
     if (GameRoot* root = GameRoot::inst()) {
         root->savePlayerData(levelName);
+        std::string unfinished = StoredKeys::UnfinishedRecord(levelXML::TemplateNameOf(levelName));
+        if (PlayerPrefs::GetString(unfinished) == levelName) {
+            PlayerPrefs::DeleteKey(unfinished);
+        }
     } else {
         Debug::LogError("UIMain: no player data store to save " + levelName + " in");
     }
@@ -327,6 +342,16 @@ std::string UIMain::isHasFileSaved(const std::string& levelName) const {
         }
     }
     return "";
+}
+
+std::string UIMain::UnfinishedRecordOf(const std::string& templateName) const {
+    std::string record = PlayerPrefs::GetString(StoredKeys::UnfinishedRecord(templateName));
+    bool started = !record.empty() && PlayerPrefs::HasKey(record + StoredKeys::ColorArrSuffix);
+    return started && boolLocalHas(record).empty() ? record : "";
+}
+
+void UIMain::RememberUnfinished(const std::string& record) {
+    PlayerPrefs::SetString(StoredKeys::UnfinishedRecord(levelXML::TemplateNameOf(record)), record);
 }
 
 std::string UIMain::boolLocalHas(const std::string& localName) const {

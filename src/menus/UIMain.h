@@ -96,6 +96,9 @@ class UIMain : public VelSingleMono<UIMain> {
     std::string isHasFileSaved(const std::string& levelName) const;
     // The first saved record equal to localName; "" if none.
     std::string boolLocalHas(const std::string& localName) const;
+    // The template's record that was started but not finished, when its progress is
+    // stored and it is not in the saved-records list; "" if none.
+    std::string UnfinishedRecordOf(const std::string& templateName) const;
 
     void ShowUI(CanvasGroup* targetUI);
     void HideAllUI(CanvasGroup* ignoreUI);
@@ -125,6 +128,9 @@ class UIMain : public VelSingleMono<UIMain> {
     void SaveMyRecord();
     void SaveOnFinish(void (UIMain::*listener)());
     void NothingToSaveOnFinish();
+    // A new record is listed only when finished; until then it is remembered for its
+    // template, so that entering the template again continues it.
+    static void RememberUnfinished(const std::string& record);
     void HideGuide1();
     void StartColoringNow();
     // Gives up an entry that cannot go on: back to the menu without the loading overlay.

@@ -2,6 +2,7 @@
 
 #include "ads/AdsReflection.h"
 #include "coloring/GamingUI.h"
+#include "data/ABTestConfig.h"
 #include "data/StoredKeys.h"
 #include "picture/Extension.h"
 #include "platform/core/Debug.h"
@@ -129,7 +130,7 @@ void ColoringPiece::SetTutorialMarks() {
     if (!PlayerPrefs::HasKey(StoredKeys::Step4SetColor)) {
         PlayerPrefs::SetString(StoredKeys::Step4SetColor, "true");
     }
-    std::string group = PlayerPrefs::GetString(StoredKeys::PlayerABState);
+    std::string group = ABTestConfig::GetPlayerABState();
     if (!PlayerPrefs::HasKey(StoredKeys::GuideSetColor) && (group == "B" || group == "C") &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         PlayerPrefs::SetString(StoredKeys::GuideSetColor, "true");

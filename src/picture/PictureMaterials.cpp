@@ -85,8 +85,12 @@ PictureMaterials PictureMaterials::Create() {
     m.defaultMat = Make("svgDefaultMat", BlendMode::Normal);
     m.whiteColorMat = Make("svgWhiteColorMat", BlendMode::Normal);
     m.lineMat = Make("svgLineMat", BlendMode::Normal);
-    m.shadowMat = Make("svgShadowMat", BlendMode::Multiply);
-    m.lightingMat = Make("svgLightingMat", BlendMode::Additive);
+    // The shading and light paths are plain semi-transparent fills, drawn over the pieces
+    // as any SVG renderer draws them. (The renderer's multiply and additive modes take the
+    // colours without their alpha: a 22 % shade would turn into a light lilac line and a
+    // 40 % light into a white one.)
+    m.shadowMat = Make("svgShadowMat", BlendMode::Normal);
+    m.lightingMat = Make("svgLightingMat", BlendMode::Normal);
     m.bgMat = Make("svgBgMat", BlendMode::Normal);
 
     m.blingMat = Make("blingMat", BlendMode::Normal);

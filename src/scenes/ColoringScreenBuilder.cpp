@@ -249,6 +249,7 @@ void BuildPalette(const Ui& ui, Transform* root, GamingUI* coloring) {
     auto* pages = PaletteList<VEL::Lists::ColorSelectPageView>("Pages", root, Builder::kPagesBottom,
                                                                Builder::kPagesHeight, pageItem, 0.0f);
     pages->pageSnapper = pages->gameObject()->AddComponent<Snapper>();
+    pages->buttonsPerPage = Builder::kRowsPerPage * Builder::kButtonsPerRow;
 
     pages->colorSelectTagButtonView = tags;
     tags->colorSelectPageView = pages;

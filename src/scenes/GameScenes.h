@@ -14,6 +14,9 @@ public:
         std::string record;
     };
 
+    // The launch passes the consent scene, the splash and the main scene.
+    static constexpr const char* kConsentScene = "consent";
+    static constexpr const char* kSplashScene = "splash";
     static constexpr const char* kMainScene = "MainScene";
     // One picture file on the picture root (fennick --picture FILE.svg).
     static constexpr const char* kPictureScene = "PictureView";

@@ -1,6 +1,7 @@
 #include "scenes/SdkDebugScene.h"
 
 #include "ads/SdkDebugPanel.h"
+#include "data/AndroidConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/Camera.h"
@@ -35,7 +36,9 @@ void SdkDebugScene::Build() {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->setTag(Camera::kMainCameraTag);
     cameraObject->AddComponent<Camera>()->setBackgroundColor(UiBuilder::Hex(UiBuilder::kPaper));
-    SdkObjectsBuilder::EnsureBuilt(true);
+    SdkObjectsBuilder::EnsureBuilt();
+    // The settings switch the ads on, as in the game.
+    GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
     UiBuilder::MakeEventSystem();
 
     Canvas* canvas = UiBuilder::MakeCanvas("Canvas");

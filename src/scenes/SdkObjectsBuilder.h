@@ -1,10 +1,9 @@
-// The objects that carry the native SDK's bridges (the ad bridge "AdsManager"), made once
-// and kept across scenes. The start-up scene will own them; until it exists the scenes
-// that need them make them here.
+// The objects that carry the native SDK's bridges (the ad bridge "AdsManager"), made with
+// the first scene and kept across scenes. Every scene a run may start in makes them here
+// unless they exist already.
 #pragma once
 
 class SdkObjectsBuilder {
-public:
-    // Makes the bridge objects unless they exist already; with ads on, starts the ad SDK.
-    static void EnsureBuilt(bool showAds);
+  public:
+    static void EnsureBuilt();
 };

@@ -1,10 +1,8 @@
 #include "scenes/SettingsPanelBuilder.h"
 
-#include "data/LocalizationRoot.h"
 #include "menus/UIMain.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -158,16 +156,6 @@ Button* SubmitButton(const Ui& ui, RectTransform* card, float fromBottom) {
     return submit;
 }
 
-// The interface texts, loaded once for the process when no earlier scene has.
-void EnsureInterfaceTexts() {
-    if (LocalizationRoot::inst()) {
-        return;
-    }
-    GameObject* go = GameObject::Create("LocalizationRoot");
-    SceneManager::DontDestroyOnLoad(go);
-    go->AddComponent<LocalizationRoot>()->InitLocalization();
-}
-
 // The text box: a soft field the input fills, the placeholder and the typed text wrapping
 // inside it from the top-left.
 InputField* TextBox(RectTransform* card, ContactPanelUI& panel) {
@@ -311,7 +299,6 @@ UITitlePanel* SettingsPanelBuilder::BuildTitlePanel(Transform* parent, Vector2 p
 }
 
 GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
-    EnsureInterfaceTexts();
     RectTransform* root = UiBuilder::MakeInset("ContactPanel", parent, 0, 0, 0, 0);
     GameObject* go = root->gameObject();
     go->SetActive(false);

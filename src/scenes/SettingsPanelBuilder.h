@@ -33,7 +33,8 @@ class SettingsPanelBuilder {
 
     static Built Build(int sortingOrder = kSortingOrder);
     // The contact panel filling `parent` (a canvas the menu's popups share), inactive: the
-    // menu's ContactPanelState shows it. Loads the interface texts when nothing has yet.
+    // menu's ContactPanelState shows it. Its texts come from the interface texts
+    // (LocalizationRoot), which the scene loads first.
     static GameObject* BuildContactPanel(Transform* parent);
     // The rating panel on a canvas of its own, hidden (alpha 0, letting touches through).
     static EncourageUI* BuildEncouragePanel(int sortingOrder);

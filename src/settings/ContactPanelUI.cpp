@@ -12,6 +12,15 @@
 
 namespace {
 
+// The confirmation through the SDK's message display.
+void ShowMessage(const std::string& key) {
+    if (GameState* state = GameState::Instance()) {
+        state->Message(ContactPanelUI::Localized(key));
+    } else {
+        Debug::LogWarning("ContactPanelUI: no GameState to show " + key);
+    }
+}
+
 void ShowText(const Ref<Text>& text, const std::string& key) {
     if (text) {
         text->setText(ContactPanelUI::Localized(key));
@@ -69,11 +78,11 @@ void ContactPanelUI::OnClickOver() {
         TGAEvent::BaseTrackProductNameEvent("feedback_submit", "content", field ? field->text() : "",
                                             "source", feedback ? "rate" : "setting");
         ClearInput();
-        GameState::Message(Localized(feedback ? "ID_WirteFeedTrue" : "ID_WirtePopupTrue"));
+        ShowMessage(feedback ? "ID_WirteFeedTrue" : "ID_WirtePopupTrue");
         OnClickClose();
     } else {
         ClearInput();
-        GameState::Message(Localized("ID_WirtePopupFalse"));
+        ShowMessage("ID_WirtePopupFalse");
     }
     click_time = now;
 }

@@ -4,7 +4,6 @@
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
-#include "platform/android/AndroidJavaClass.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "settings/ContactPanelUI.h"
+#include "startup/GameState.h"
 
 #include <cmath>
 
@@ -99,7 +99,11 @@ void EncourageUI::OnEncourageButton() {
         }
     } else {
         Debug::Log("Go to Store  ~  ");
-        OpenStorePage();
+        if (GameState* state = GameState::Instance()) {
+            state->StartAppShop();
+        } else {
+            Debug::LogWarning("EncourageUI: no GameState to open the store page");
+        }
     }
     TGAEvent::BaseTrackProductNameEvent("rate_submit", "star", v - 1);
 }
@@ -143,10 +147,4 @@ void EncourageUI::ShowPanel(bool shown) {
         group->setInteractable(shown);
         group->setBlocksRaycasts(shown);
     }
-}
-
-void EncourageUI::OpenStorePage() {
-    AndroidJavaClass("com.vornic.ads.ApplicationTools")
-        .CallStatic<AndroidJavaObject>("getInstance")
-        .Call("startAppShop");
 }

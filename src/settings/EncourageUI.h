@@ -51,5 +51,4 @@ class EncourageUI : public VelSingleMono<EncourageUI> {
     void StopStarAnimation();
     void FlashHint();
     void ShowPanel(bool shown);
-    void OpenStorePage();
 };

@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 #include "platform/render/Texture2D.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -89,11 +90,19 @@ TEST_F(ColoringE2ETest, ThreeFillsZoomAndPanLookAsStored) {
                std::to_string(static_cast<int>(before["pieces"][piece]["screen"][1].get<float>()));
     };
     std::string play = "frames 5\n"
-                       "tap-object " + std::string(kPage0Button) + "1\n"
+                       "tap-object " +
+                       std::string(kPage0Button) +
+                       "1\n"
                        "frames 5\n"
-                       "tap " + at(0) + "\nframes 3\n"
-                       "tap " + at(1) + "\nframes 3\n"
-                       "tap " + at(2) + "\nframes 3\n"
+                       "tap " +
+                       at(0) +
+                       "\nframes 3\n"
+                       "tap " +
+                       at(1) +
+                       "\nframes 3\n"
+                       "tap " +
+                       at(2) +
+                       "\nframes 3\n"
                        "pinch 270 380 1.8 0.4\n"
                        "frames 30\n"
                        "drag 300 400 240 340 0.3\n"
@@ -125,3 +134,44 @@ TEST_F(ColoringE2ETest, ThreeFillsZoomAndPanLookAsStored) {
     ASSERT_EQ(ours.height(), expected.height());
     EXPECT_LE(DifferentPixels(ours, expected, 6), ours.width() * ours.height() / 200);
 }
+
+// However the program ends, the fills made since the picture was opened are stored: at
+// the end of a script, and on SIGTERM and SIGINT, which end the script where it stands.
+struct QuitCase {
+    const char* name;
+    int signal; // 0: the script runs to its end
+};
+
+class ColoringQuitTest : public ColoringE2ETest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(ColoringQuitTest, TheFillsAreStoredWhenTheProgramQuits) {
+    ASSERT_EQ(Run("frames 10\ndump-state WORK/before.json\n"), 0);
+    Json first = Read("before.json")["pieces"][0];
+    std::string play = "frames 5\ntap-object " + std::string(kPage0Button) + "0\nframes 5\ntap " +
+                       std::to_string(static_cast<int>(first["screen"][0].get<float>())) + " " +
+                       std::to_string(static_cast<int>(first["screen"][1].get<float>())) +
+                       "\nframes 5\ndump-state WORK/painted.json\n";
+    if (GetParam().signal == 0) {
+        ASSERT_EQ(Run(play), 0) << Output();
+    } else {
+        // A long wait that only the signal ends.
+        pid_t program = StartProgram(play + "wait 100000\ndump-state WORK/end.json\n",
+                                     "--size 540x960 --picture " + picture + " --record squares-1");
+        ASSERT_GT(program, 0);
+        ASSERT_TRUE(WaitForFile("painted.json"));
+        ASSERT_EQ(kill(program, GetParam().signal), 0);
+        EXPECT_EQ(WaitProgram(program), 0) << "an orderly quit\n" << Output();
+        EXPECT_FALSE(FileUtil::Exists(dir.str() + "/end.json")) << "the signal ended the script";
+    }
+    Json painted = Read("painted.json");
+    ASSERT_NE(painted["pieces"][0]["color"], first["color"]) << "the tap filled the piece";
+
+    ASSERT_EQ(Run("frames 5\ndump-state WORK/again.json\n"), 0);
+    Json again = Read("again.json");
+    EXPECT_EQ(again["pieces"], painted["pieces"]) << "the fills are back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ColoringQuitTest,
+                         ::testing::Values(QuitCase{"EndOfScript", 0}, QuitCase{"Sigterm", SIGTERM},
+                                           QuitCase{"Sigint", SIGINT}),
+                         [](const auto& info) { return info.param.name; });

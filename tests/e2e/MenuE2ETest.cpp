@@ -147,7 +147,7 @@ void ExpectInOrder(const std::vector<TrackedEvent>& events, const std::vector<Tr
 class MenuE2ETest : public ProgramFixture {
   protected:
     // Runs the program's main scene with a script.
-    int Run(const std::string& script) { return RunProgram(script, "--size 1080x1920"); }
+    int Run(const std::string& script) { return RunProgram(script, "--scene MainScene --size 1080x1920"); }
 };
 } // namespace
 
@@ -225,7 +225,8 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
     EXPECT_EQ(painted["pieces"][filled[0]]["color"],
               painted["palette"][selected[0].get<int>()][selected[1].get<int>()]);
     EXPECT_EQ(Read("finished.json")["menu"]["myWorks"], Json::array({record}));
-    EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "Pictures" / (record + "_CaptureImg.png")), kWithAds)
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "data" / "Pictures" / (record + "_CaptureImg.png")),
+              kWithAds)
         << "the saved picture is in the album when the build has the SDK's ad module";
     Json next = Read("next.json");
     const std::string nextRecord = next["levelName"];
@@ -308,4 +309,34 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
                       {"choose_template", PictureEvent(firstId, "mypic")},
                       {"choose_delete", PictureEvent(firstId, "mypic")},
                   });
+}
+
+// A picture coloured in part and left by the back button is not finished, so it does not
+// join My works; its cell opens it again as it was left, also in the next run.
+TEST_F(MenuE2ETest, UnfinishedWorkIsThereWhenItsCellIsEnteredAgainAlsoAfterARestart) {
+    const std::string options = "--size 1080x1920 --scene MainScene --sdk interstitial=none";
+    ASSERT_EQ(RunProgram("frames 30\ndump-ui WORK/launch-ui.json\n", options), 0) << Output();
+    Json launchUi = Read("launch-ui.json");
+    std::vector<Point> cells = CentresOf(launchUi, kCatalogueCell);
+    std::vector<Point> paintArea = CentresOf(launchUi, kPaintArea);
+    ASSERT_FALSE(cells.empty());
+    ASSERT_EQ(paintArea.size(), 1u);
+
+    std::string play = "frames 10\n" + TapAt(cells[0], 5) + DumpState("opened") + TapObject(kFirstColour, 2) +
+                       TapAt(paintArea[0], 2) + DumpState("painted") + TapObject(kBackButton, 5) +
+                       DumpState("menu") + TapAt(cells[0], 5) + DumpState("again");
+    ASSERT_EQ(RunProgram(play, options), 0) << Output();
+    Json painted = Read("painted.json");
+    ASSERT_EQ(ChangedPieces(Read("opened.json"), painted).size(), 1u) << "the tap fills one piece";
+    EXPECT_EQ(Read("menu.json")["menu"]["myWorks"], Json::array()) << "an unfinished picture is not a work";
+    Json again = Read("again.json");
+    EXPECT_EQ(again["levelName"], painted["levelName"]);
+    EXPECT_EQ(PieceStates(again), PieceStates(painted)) << "the fill is there";
+
+    ASSERT_EQ(RunProgram("frames 30\n" + TapAt(cells[0], 5) + DumpState("restarted"), options), 0)
+        << Output();
+    Json restarted = Read("restarted.json");
+    EXPECT_EQ(restarted["levelName"], painted["levelName"]);
+    EXPECT_EQ(PieceStates(restarted), PieceStates(painted)) << "the fill is there after a restart";
+    EXPECT_EQ(restarted["menu"]["myWorks"], Json::array());
 }

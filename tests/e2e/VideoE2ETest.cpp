@@ -35,7 +35,7 @@ TEST_F(VideoE2ETest, AFinishedPictureBecomesAVideoInTheAlbumAndTheShareFolder) {
         "tap-object ColoringCanvas/GamingUI/TopBar/FinishButton\n"
         "frames 20\n"
         "tap-object EndAndCountineCanvas/VideoButton\n"
-        "wait-log RevealVideo: the video is ready\n"
+        "await-log RevealVideo: the video is ready\n"
         "frames 10\n";
     ASSERT_EQ(RunProgram(script, "--scene MainScene --size 540x960"), 0) << Output();
     std::vector<std::filesystem::path> made = VideosIn(dir.path() / "data");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The whole loop of play through the real program, headless: launch onto the menu, open
-# the first catalogue picture, fill a piece, finish, save the picture to the album, and
-# find the record in My works; a second launch finds it again.
+# The whole loop of play through the real program, headless: launch onto the menu (the
+# main scene directly, past the start-up), open the first catalogue picture, fill a piece,
+# finish, save the picture to the album, and find the record in My works; a second launch
+# finds it again.
 set -euo pipefail
 program="$1"
 modules="${3:-ads}"
@@ -25,7 +26,7 @@ tap-object EndAndCountineCanvas/Buttons/SaveButton
 wait 3
 dump-state $work/finished.json
 SCRIPT
-"$program" --headless --data-dir "$work/data" --script "$work/loop.txt"
+"$program" --headless --scene MainScene --data-dir "$work/data" --script "$work/loop.txt"
 
 python3 - "$work" "$modules" <<'PY'
 import json, os, sys
@@ -48,7 +49,7 @@ PY
 
 # A second launch lists the record in My works.
 printf 'frames 240\ndump-state %s/again.json\n' "$work" > "$work/again.txt"
-"$program" --headless --data-dir "$work/data" --script "$work/again.txt"
+"$program" --headless --scene MainScene --data-dir "$work/data" --script "$work/again.txt"
 python3 - "$work" <<'PY'
 import json, sys
 work = sys.argv[1]

@@ -1,13 +1,15 @@
 #include "support/TestSupport.h"
 
+#include "data/AndroidConfig.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-
 #include <random>
 
 ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<CaptureLogSink>()) {
@@ -18,6 +20,15 @@ ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<CaptureLogSink>())
 ScopedLogCapture::~ScopedLogCapture() {
     Debug::RemoveSink(sink_);
     Debug::SetConsoleEnabled(true);
+}
+
+void SetAdsSwitch(bool on) {
+    AndroidConfig* config = AndroidConfig::Instance();
+    if (!config) {
+        config = GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
+        config->setEnabled(false);
+    }
+    config->shouldShowADS = on;
 }
 
 TempDir::TempDir() {
@@ -40,6 +51,33 @@ std::string ScreenshotPath(const std::string& name) {
     std::filesystem::path folder = std::filesystem::path(FENNICK_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
     return (folder / name).string();
+}
+
+std::filesystem::path OpenMojiCache() {
+    if (const char* env = std::getenv("FENNICK_OPENMOJI_CACHE"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : "") / ".cache" / "fennick-openmoji";
+}
+
+std::vector<std::filesystem::path> OpenMojiSample(size_t count) {
+    std::filesystem::path wrapped = OpenMojiCache() / "wrapped";
+    std::vector<std::filesystem::path> all;
+    if (std::filesystem::is_directory(wrapped)) {
+        for (const auto& e : std::filesystem::directory_iterator(wrapped)) {
+            if (e.path().extension() == ".svg") {
+                all.push_back(e.path());
+            }
+        }
+    }
+    std::sort(all.begin(), all.end());
+    std::vector<std::filesystem::path> sample;
+    size_t step = std::max<size_t>(1, all.size() / std::max<size_t>(1, count));
+    for (size_t i = 0; i < all.size() && sample.size() < count; i += step) {
+        sample.push_back(all[i]);
+    }
+    return sample;
 }
 
 int DifferentPixels(const Texture2D& a, const Texture2D& b, int tolerance, bool withAlpha) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Texture2D;
 
@@ -40,6 +41,11 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// The remote settings' master switch of ads and reward locks, as if the settings had been
+// read: the AndroidConfig of the run (made, and switched off so it fetches nothing, when
+// there is none). Without one, the switch reads off.
+void SetAdsSwitch(bool on);
+
 // Path of a file under tests/fixtures.
 std::string FixturePath(const std::string& relative);
 
@@ -47,6 +53,12 @@ std::string FixturePath(const std::string& relative);
 // screenshots/ (created when missing).
 std::string ScreenshotPath(const std::string& name);
 
+// The OpenMoji cache that tools/openmoji/fetch.sh fills: $FENNICK_OPENMOJI_CACHE or
+// ~/.cache/fennick-openmoji. Its wrapped/ folder holds the emoji in the picture layout.
+std::filesystem::path OpenMojiCache();
+// Up to `count` wrapped emoji, every n-th in name order so that the sample spans the whole
+// set; empty without the cache.
+std::vector<std::filesystem::path> OpenMojiSample(size_t count);
 // What ffprobe (Debian's ffmpeg package) reads from a video file, as a standard player
 // would: the video stream's codec, size and frame rate, the frames it decodes, the
 // container's duration and how many audio streams there are. `read` is false when ffprobe

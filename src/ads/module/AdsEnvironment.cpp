@@ -1,24 +1,12 @@
 #include "ads/module/AdsEnvironment.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "settings/AudioController.h"
 
 namespace VNSDK {
 
-namespace {
-// Remote-settings defaults before the settings document has been read.
-constexpr int kDefaultInterCdTime = 30;
-constexpr int kDefaultFirstInitialEndCount = 1;
-} // namespace
-
 AdsEnvironment AdsEnvironment::Defaults() {
     AdsEnvironment env;
-    env.shouldShowADS = [] { return false; };
-    env.interCdTime = [] { return kDefaultInterCdTime; };
-    env.firstInitialEndCount = [] { return kDefaultFirstInitialEndCount; };
-    env.playerABState = [] { return PlayerPrefs::GetString("PlayerABState", ""); };
-    env.ownPictureCount = [] { return 0; };
     env.setMusicMuted = [](bool muted) {
         AudioController* audio = AudioController::Instance();
         if (audio && audio->bgmSouce) {

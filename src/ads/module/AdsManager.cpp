@@ -4,6 +4,9 @@
 #include "ads/module/AndroidManager.h"
 #include "analytics/AdjustEventLog.h"
 #include "analytics/BuildSettings.h"
+#include "data/ABTestConfig.h"
+#include "data/AndroidConfig.h"
+#include "data/GameRoot.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
@@ -64,7 +67,7 @@ void AdsManager::Init() {
 
 void AdsManager::InitAdPre() {
     isCanShowAd = true;
-    adCDTimer = AdsEnvironment::Current().interCdTime();
+    adCDTimer = AndroidConfig::InterCdTime();
 }
 
 std::string AdsManager::GetIPAddress() const { return AndroidAdsManager.Call<std::string>("getRealCountry"); }
@@ -90,7 +93,7 @@ void AdsManager::ShowBanner(bool isTop) {
 void AdsManager::HideBanenr() { AndroidAdsManager.Call("hideBanner"); }
 
 bool AdsManager::IsAvailableInterstitial() {
-    if (IsNewGroupWithFewPictures(AdsEnvironment::Current().firstInitialEndCount())) {
+    if (IsNewGroupWithFewPictures(AndroidConfig::FirstInitialEndCount())) {
         return false;
     }
     if (!ShouldShowAds()) {
@@ -279,12 +282,14 @@ Action<>* AdsManager::EventNamed(const std::string& fieldName) {
     return nullptr;
 }
 
-bool AdsManager::ShouldShowAds() const { return AdsEnvironment::Current().shouldShowADS(); }
+bool AdsManager::ShouldShowAds() const { return AndroidConfig::ShouldShowADS(); }
 
-// Players of the tutorial groups "B" and "C" see no ads until they have made a few pictures.
+// Players of the tutorial groups "B" and "C" see no ads until they have made a few pictures
+// (the records of My works).
 bool AdsManager::IsNewGroupWithFewPictures(int minimumPictures) const {
-    const AdsEnvironment& env = AdsEnvironment::Current();
-    return env.ownPictureCount() < minimumPictures && IsGroupBOrC(env.playerABState());
+    GameRoot* root = GameRoot::inst();
+    int ownPictures = root ? static_cast<int>(root->playerSaveData.size()) : 0;
+    return ownPictures < minimumPictures && IsGroupBOrC(ABTestConfig::GetPlayerABState());
 }
 
 void AdsManager::SetMusicMuted(bool muted) const { AdsEnvironment::Current().setMusicMuted(muted); }

@@ -206,10 +206,10 @@ TEST_F(AdsManagerTest, InterstitialAndBannerRulesByGroupCountAndSwitch) {
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.group + " with " + std::to_string(c.ownPictures) + " pictures, end count " +
                      std::to_string(c.firstInitialEndCount) + (c.shouldShowADS ? "" : ", ads off"));
-        group = c.group;
-        ownPictures = c.ownPictures;
-        firstInitialEndCount = c.firstInitialEndCount;
-        shouldShowADS = c.shouldShowADS;
+        SetGroup(c.group);
+        SetOwnPictures(c.ownPictures);
+        config->first_initial_end_count = c.firstInitialEndCount;
+        config->shouldShowADS = c.shouldShowADS;
         sdk.calls.clear();
         EXPECT_EQ(AdsReflection::IsAvailableInterstitial(), c.interstitial);
         AdsReflection::ShowBanner();
@@ -239,14 +239,14 @@ TEST_F(AdsManagerTest, InterstitialsMuteTheMusicAndLogTheirAdjustEvent) {
     BuildSettings::Current().adjustInterstitialEventToken = "int123";
     BuildSettings::Current().adjustRewardEventToken = "rew123";
 
-    shouldShowADS = false;
+    config->shouldShowADS = false;
     AdsReflection::ShowInter();
     AdsReflection::ShowReward();
     EXPECT_EQ(musicMuted, std::vector<bool>{true}) << "muted before the switch is read";
     EXPECT_EQ(sdk.Count("showInterstitial") + sdk.Count("showRewardVideo"), 0u);
     EXPECT_TRUE(adjustEvents.empty());
 
-    shouldShowADS = true;
+    config->shouldShowADS = true;
     AdsReflection::ShowInter();
     AdsReflection::ShowReward();
     EXPECT_EQ(musicMuted, (std::vector<bool>{true, true})) << "rewarded shows do not mute";
@@ -293,14 +293,15 @@ TEST_F(AdsManagerTest, WithoutTheSdkObjectsStartIsLoggedAndSavesDoNothing) {
     EXPECT_TRUE(sdk.calls.empty());
 }
 
-TEST_F(AdsManagerTest, ByDefaultTheGroupIsTheStoredOneAndMutingActsOnTheMusic) {
+TEST_F(AdsManagerTest, WithoutTheRemoteSettingsAdsAreOffAndMutingActsOnTheMusic) {
+    Object::DestroyImmediate(config->gameObject());
+    bridge->InitAdPre();
+    EXPECT_EQ(bridge->adCDTimer, AndroidConfig::kDefaultInterCdTime);
+    EXPECT_FALSE(AdsReflection::IsAvailableInterstitial()) << "ads stay off until the remote settings are read";
+    AdsReflection::ShowBanner();
+    EXPECT_EQ(sdk.Count("showBanner"), 0u);
+
     VNSDK::AdsEnvironment defaults = VNSDK::AdsEnvironment::Defaults();
-    EXPECT_EQ(defaults.playerABState(), "");
-    PlayerPrefs::SetString("PlayerABState", "C");
-    EXPECT_EQ(defaults.playerABState(), "C");
-    PlayerPrefs::DeleteKey("PlayerABState");
-    EXPECT_FALSE(defaults.shouldShowADS()) << "ads stay off until the remote settings are read";
-    EXPECT_EQ(defaults.ownPictureCount(), 0);
 
     defaults.setMusicMuted(true);
     AudioController* audio = AudioController::Create();

@@ -90,6 +90,23 @@ TEST_F(GamingUITest, ATapFillsTheHitNearestToTheFinger) {
     EXPECT_EQ(Piece(0).CurColor().color, kBlue);
 }
 
+// A square on a square: the tap in the middle of the top square touches both at the same
+// point, and the square drawn on top is the one filled.
+TEST_F(GamingUITest, ATapOnStackedPiecesFillsThePieceDrawnOnTop) {
+    OpenPicture("stack-1", "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500'><g id='color'>"
+                           "<rect x='50' y='50' width='400' height='400' fill='red'/>"
+                           "<rect x='200' y='200' width='100' height='100' fill='blue'/></g></svg>");
+    ASSERT_EQ(ui->coloringPieceArr.size(), 2u);
+    Select(kBlue);
+    ui->clickCheck(DocPoint(250, 250));
+    EXPECT_EQ(Piece(1).CurColor().color, kBlue) << "the top square";
+    EXPECT_EQ(Piece(0).CurColor(), GamingUI::kDefaultColor);
+    Select(kRed);
+    ui->clickCheck(DocPoint(100, 100));
+    EXPECT_EQ(Piece(0).CurColor().color, kRed) << "the bottom square where it shows";
+    EXPECT_EQ(Piece(1).CurColor().color, kBlue);
+}
+
 TEST_F(GamingUITest, SelectingHighlightsOnlyUnpaintedPiecesOfThatColourAndDeselectingClearsThem) {
     Open();
     std::shared_ptr<Material> own = MaterialOf(Piece(1));
@@ -228,6 +245,11 @@ TEST_F(GamingUITest, PausingWithAPictureOpenSavesItsProgress) {
     EXPECT_EQ(colors[0], kBlue);
     EXPECT_TRUE(blings[0]);
     EXPECT_EQ(colors[3], GamingUI::kDefaultColorBg.color) << "an untouched background is saved unpainted";
+
+    // A desktop quit comes without a pause before it.
+    ui->clickCheck(DocPoint(350, 150));
+    Engine::Instance().SendApplicationQuit();
+    EXPECT_EQ(PlayerPrefsX::GetColorArray("paused-1_ColorArr")[1], kBlue) << "saved on quit";
 }
 
 TEST_F(GamingUITest, ReopeningARecordRestoresColoursAndBlingButNotTheUndoStep) {
@@ -355,6 +377,12 @@ TEST_F(GamingUITest, StateDumpListsPiecesPaletteSelectionAndCamera) {
     EXPECT_EQ(dump["pieces"][2]["material"], ui->highLightMat->name());
     EXPECT_EQ(dump["selected"], nlohmann::ordered_json::array({0, 0}));
     EXPECT_EQ(dump["palette"][0].size(), 3u) << "red, blue and the background's empty colour";
+    EXPECT_EQ(dump["paletteTags"].size(), dump["palette"].size()) << "the tag of each page";
+    for (size_t i = 0; i < 4; ++i) {
+        const Color& target = Piece(i).defaultColor.color;
+        EXPECT_EQ(dump["pieces"][i]["defaultColor"],
+                  nlohmann::ordered_json::array({target.r, target.g, target.b, target.a}));
+    }
     EXPECT_FLOAT_EQ(dump["camera"]["target"][1].get<float>(), 0.6f);
     Vector3 centre = Camera::main()->WorldToScreenPoint(Piece(1).transform()->position());
     EXPECT_FLOAT_EQ(dump["pieces"][1]["screen"][1].get<float>(), 1920.0f - centre.y) << "from the top";

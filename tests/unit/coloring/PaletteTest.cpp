@@ -25,19 +25,12 @@ Vector2 Centre(const Component& c) {
     return static_cast<RectTransform*>(c.transform())->worldRect().center();
 }
 
-void SetAdsSwitch(bool on) {
-    static bool value = false;
-    value = on;
-    MethodRegistry::Register<ColoringContract::FlagFn>(
-        ColoringContract::kAndroidConfig, ColoringContract::kShouldShowADS, [] { return value; });
-}
 } // namespace
 
 class PaletteTest : public ColoringScreenFixture {
   protected:
     void SetUp() override {
         ColoringScreenFixture::SetUp();
-        registered.push_back("AndroidConfig");
         PlayerPrefs::SetString(StoredKeys::CurrentPlayingId, "flowers");
         BuildScreen();
         OpenPicture("flowers-1", kPicture);

@@ -82,14 +82,11 @@ RecordingParts::RecordingParts() {
         kRewardPopupUI, kInitRewardPopupUI, [record](const std::string& name, const std::string&, int id) {
             record("RewardPopupUI.InitRewardPopupUI(" + name + "," + std::to_string(id) + ")");
         });
-    MethodRegistry::Register<ColoringContract::FlagFn>(
-        ColoringContract::kAndroidConfig, ColoringContract::kShouldShowADS, [this] { return adsOn; });
 }
 
 RecordingParts::~RecordingParts() {
     using namespace CompletionContract;
-    for (const std::string& owner : {kMainCountineUI, kMyCountineUI, kGuideEndPanel, kUIMain, kRewardPopupUI,
-                                     ColoringContract::kAndroidConfig}) {
+    for (const std::string& owner : {kMainCountineUI, kMyCountineUI, kGuideEndPanel, kUIMain, kRewardPopupUI}) {
         MethodRegistry::Unregister(owner);
     }
 }

@@ -55,7 +55,6 @@ class RecordingParts {
     RecordingParts& operator=(const RecordingParts&) = delete;
 
     std::vector<std::string> calls;
-    bool adsOn = false;
 };
 
 class CompletionFixture : public EngineFixture {

@@ -478,7 +478,7 @@ TEST_F(CompletionScreenTest, TheNextPicturesLockIsTheCatalogueTypeUnlessAdsAreOf
     };
     auto* plain = GameObject::Create("Panel")->AddComponent<EndAndCountineCanvas>();
     for (const Case& c : cases) {
-        parts.adsOn = c.adsOn;
+        SetAdsSwitch(c.adsOn);
         SetCatalogue({{"animal_owl", "animal_owl", c.type}});
         PlayerPrefs::SetString(StoredKeys::PicState(0), c.state);
         EXPECT_EQ(plain->GetNextItemPicType(0), c.expected) << c.adsOn << " " << c.type << " " << c.state;
@@ -487,7 +487,7 @@ TEST_F(CompletionScreenTest, TheNextPicturesLockIsTheCatalogueTypeUnlessAdsAreOf
 
 TEST_F(CompletionScreenTest, ALockedNextPictureGoesThroughTheRewardPopup) {
     BuildScene();
-    parts.adsOn = true;
+    SetAdsSwitch(true);
     SetCatalogue({{kRecord, "animal_cat"}, {"animal_turtle", "animal_turtle", 2}});
     panel->InitBaseInfo(kRecord, "", 0, "free", panelType::share);
     parts.calls.clear();

@@ -59,7 +59,7 @@ void MenuFixture::SetUp() {
     UIMain::SetSystemLanguage("English");
     LocalClock::SetSource([this] { return now; });
     GameRoot::SetLoaderHooks({});
-    MethodRegistry::Register<bool()>("AndroidConfig", "shouldShowADS", [this] { return adsSwitchedOn; });
+    SetAdsSwitch(true);
 
     // The game's own resources, with a folder of thumbnails and a catalogue of the test's.
     fs::create_directories(assets() / "Resources");
@@ -97,7 +97,7 @@ void MenuFixture::TearDown() {
     PlayerPrefs::Close();
     for (const char* className :
          {"UIMain", "MainListScrollView", "MyListScrollView", "SvgItem", "LoadRoot", "BoardRewardPopupUI",
-          "RewardPopupUI", "MainCountineUI", "MyCountineUI", "AndroidConfig", "EndAndCountineCanvas"}) {
+          "RewardPopupUI", "MainCountineUI", "MyCountineUI", "EndAndCountineCanvas"}) {
         MethodRegistry::Unregister(className);
     }
     UIMain::SuccessSaveDataEvent.Clear();

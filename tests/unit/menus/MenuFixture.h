@@ -69,7 +69,6 @@ class MenuFixture : public EngineFixture {
 
     int width = 1080;
     int height = 1920;
-    bool adsSwitchedOn = true;
     bool rendering = false;
     TempDir dir;
     ScopedLogCapture log;

@@ -143,7 +143,7 @@ class RewardLockTest : public RewardPopupTest, public ::testing::WithParamInterf
 
 TEST_P(RewardLockTest, TheCatalogueTypeDecidesTheLock) {
     LockCase c = GetParam();
-    adsSwitchedOn = c.adsOn;
+    SetAdsSwitch(c.adsOn);
     Launch();
     SvgItem& cell = *CatalogueCell(c.id);
     EXPECT_EQ(cell.PicStringType, c.typeLabel);

@@ -184,6 +184,44 @@ TEST_F(UIMainTest, FinishingAContinuedRecordBringsNoOtherRecordBack) {
     EXPECT_EQ(SavedRecords(), std::vector<std::string>{kept}) << "continued from the catalogue";
 }
 
+// Work left unfinished is not listed, yet entering its picture again, from the catalogue
+// or from the continue dialog of an older record, continues it; finished, it is listed
+// and a later entry follows the list again.
+TEST_F(UIMainTest, UnfinishedWorkIsContinuedWhenThePictureIsEnteredAgain) {
+    const std::string fish = "animal_fish";
+    std::string old = NewRecord(kCat);
+    SetSavedRecords({old});
+    Launch();
+    Menu().EnterGame(fish, Svg(fish), false);
+    Step(2);
+    std::string unfinished = Coloring().levelName;
+    Coloring().BackMenuPanel();
+    Menu().EnterGame("mandala_sun", Svg("mandala_sun"), false);
+    Step(2);
+    Coloring().BackMenuPanel();
+    Menu().EnterGame(fish, Svg(fish), false);
+    Step(2);
+    EXPECT_EQ(Coloring().levelName, unfinished) << "from the catalogue";
+    Coloring().BackMenuPanel();
+    EXPECT_EQ(SavedRecords(), std::vector<std::string>{old}) << "not listed until finished";
+
+    Menu().EnterGame(old, Svg(kCat), true);
+    Step(2);
+    std::string restarted = Coloring().levelName;
+    ASSERT_NE(restarted, old);
+    Coloring().BackMenuPanel();
+    MainCountineUI::Instance()->InitCountineUI(old, Svg(kCat), 0, "free");
+    MainCountineUI::Instance()->OnClickContinue();
+    Step(2);
+    EXPECT_EQ(Coloring().levelName, restarted) << "from the continue dialog of the older record";
+
+    UIMain::SuccessSaveDataEvent.Invoke();
+    EXPECT_EQ(SavedRecords(), (std::vector<std::string>{old, restarted}));
+    EXPECT_EQ(Menu().UnfinishedRecordOf(kCat), "");
+    Menu().EnterGame(old, Svg(kCat), false);
+    EXPECT_EQ(Coloring().levelName, old) << "the continue dialog's record again";
+}
+
 TEST_F(UIMainTest, ContinuingARecordThatIsNotSavedGivesUpBackInTheMenu) {
     Launch();
     MyCountineUI::Instance()->InitMyCountineUI("animal_cat-202001010000000000", Svg(kCat), 0, "free");

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -26,31 +25,6 @@ constexpr int kChannelTolerance = 24;
 // or miscoloured piece of any size costs more than that margin allows.
 constexpr double kRequiredMean = 0.98;
 constexpr double kRequiredEach = 0.90;
-
-fs::path Cache() {
-    if (const char* env = std::getenv("FENNICK_OPENMOJI_CACHE")) {
-        return env;
-    }
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : "") / ".cache/fennick-openmoji";
-}
-
-// Every n-th wrapped emoji in name order, so that the sample spans the whole set.
-std::vector<fs::path> Sample(const fs::path& wrapped) {
-    std::vector<fs::path> all;
-    for (const auto& e : fs::directory_iterator(wrapped)) {
-        if (e.path().extension() == ".svg") {
-            all.push_back(e.path());
-        }
-    }
-    std::sort(all.begin(), all.end());
-    std::vector<fs::path> sample;
-    size_t step = std::max<size_t>(1, all.size() / kSample);
-    for (size_t i = 0; i < all.size() && sample.size() < kSample; i += step) {
-        sample.push_back(all[i]);
-    }
-    return sample;
-}
 
 double MatchingShare(const Texture2D& ours, const Texture2D& reference) {
     int matching = 0;
@@ -93,19 +67,19 @@ protected:
 // Pictures nobody here drew (OpenMoji, wrapped into the picture layout by
 // tools/openmoji/fetch.sh) look the same painted in the game as drawn by resvg.
 TEST_F(OpenMojiCompare, PaintedPicturesMatchTheReferenceRenderer) {
-    fs::path wrapped = Cache() / "wrapped";
-    if (!fs::exists(wrapped) || !fs::exists(Cache() / "node_modules/@resvg/resvg-js")) {
+    fs::path wrapped = OpenMojiCache() / "wrapped";
+    if (!fs::exists(wrapped) || !fs::exists(OpenMojiCache() / "node_modules/@resvg/resvg-js")) {
         GTEST_SKIP() << "no OpenMoji cache: run tools/openmoji/fetch.sh";
     }
     TempDir dir;
     fs::create_directories(dir.path() / "svg");
-    auto sample = Sample(wrapped);
+    auto sample = OpenMojiSample(kSample);
     ASSERT_GE(sample.size(), 100u);
     for (const fs::path& f : sample) {
         fs::copy_file(f, dir.path() / "svg" / f.filename());
     }
     std::string command = "node " FENNICK_SOURCE_DIR "/tools/openmoji/render.js '" + (dir.path() / "svg").string() +
-                          "' '" + (dir.path() / "ref").string() + "' '" + Cache().string() + "' > /dev/null";
+                          "' '" + (dir.path() / "ref").string() + "' '" + OpenMojiCache().string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     ScopedLogCapture logs;

@@ -22,6 +22,7 @@
 #include "scenes/UiBuilder.h"
 #include "settings/ContactPanelUI.h"
 #include "settings/EncourageUI.h"
+#include "startup/GameState.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "unit/analytics/RecordingAnalytics.h"
@@ -57,6 +58,8 @@ class FeedbackPanelsTest : public EngineFixture {
         AndroidRuntime::Register(definition);
 
         UIMain::SetSystemLanguage("English");
+        GameObject::Create("Config")->AddComponent<LocalizationRoot>()->InitLocalization();
+        GameObject::Create("GameState")->AddComponent<GameState>();
         UiBuilder::MakeEventSystem();
         menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
         menu->contactPanel_go =
@@ -260,6 +263,9 @@ TEST_F(FeedbackPanelsTest, ThePanelsLookFinishedInBothLanguages) {
     ASSERT_TRUE(RenderSystem::Instance().InitHeadless(1080, 1920));
     RenderSystem::Instance().AttachToEngine();
     PictureSceneBuilder::Build({});
+    // The backdrop's own menu is the menu now; it switches the contact panel.
+    UIMain::Instance()->contactPanel_go = menu->contactPanel_go;
+    menu = UIMain::Instance();
     for (const char* language : {"English", "ChineseSimplified"}) {
         if (std::string(language) != "English") {
             // The panels of another language, over the first ones (hidden by then).
@@ -274,7 +280,8 @@ TEST_F(FeedbackPanelsTest, ThePanelsLookFinishedInBothLanguages) {
         std::string suffix = std::string(language) == "English" ? "en" : "zh";
         FinishWithOwnPictures(3);
         Rate(5);
-        Step(3);
+        Step(12); // the buttons' tint settles from the hidden panel's
+
         EXPECT_TRUE(
             RenderSystem::Instance().Screenshot(ScreenshotPath("rating_" + suffix + "_1080x1920.png")));
         rating->OnCannelButton();

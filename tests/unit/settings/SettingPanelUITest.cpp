@@ -1,5 +1,6 @@
 #include "settings/SettingPanelUI.h"
 #include "analytics/BuildSettings.h"
+#include "data/LocalizationRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
 #include "platform/audio/AudioDevice.h"
@@ -196,6 +197,7 @@ TEST_F(SettingPanelUITest, PrivacyAndTermsOpenTheDocumentServersPages) {
 
 TEST_F(SettingPanelUITest, ContactUsOpensTheContactPanelAndCloseHidesThePanel) {
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
+    GameObject::Create("Config")->AddComponent<LocalizationRoot>()->InitLocalization();
     BuildShown();
     menu->settingPanel_go = panel->gameObject();
     menu->contactPanel_go =

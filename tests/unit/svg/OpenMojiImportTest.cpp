@@ -6,22 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
-std::filesystem::path WrappedFolder() {
-    if (const char* cache = std::getenv("FENNICK_OPENMOJI_CACHE"); cache != nullptr && *cache != '\0') {
-        return std::filesystem::path(cache) / "wrapped";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : "") / ".cache" / "fennick-openmoji" / "wrapped";
-}
-
 TEST(OpenMoji, EveryWrappedEmojiImportsWithoutAnErrorLine) {
-    std::filesystem::path folder = WrappedFolder();
+    std::filesystem::path folder = OpenMojiCache() / "wrapped";
     if (!std::filesystem::is_directory(folder)) {
         GTEST_SKIP() << "no OpenMoji cache at " << folder << " (run tools/openmoji/fetch.sh)";
     }

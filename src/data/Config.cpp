@@ -1,0 +1,10 @@
+#include "data/Config.h"
+
+#include "data/LocalizationRoot.h"
+
+void Config::Awake() {
+    if (!KeepFirstInstance()) {
+        return;
+    }
+    gameObject()->AddComponent<LocalizationRoot>()->InitLocalization();
+}

@@ -1,0 +1,65 @@
+#include "startup/RequestManager.h"
+
+#include "data/StoredKeys.h"
+#include "platform/android/AndroidJavaClass.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "settings/SettingPanelUI.h"
+#include "startup/GameState.h"
+
+namespace {
+
+void OpenDocument(const char* path) {
+    if (std::string url = SettingPanelUI::DocumentUrl(path); !url.empty()) {
+        UrlOpener::Open(url);
+    }
+}
+
+void SetPanelActive(const Ref<GameObject>& panel, bool active) {
+    if (GameObject* go = panel.get()) {
+        go->SetActive(active);
+    }
+}
+
+} // namespace
+
+void RequestManager::Awake() {
+    AndroidAppTools =
+        AndroidJavaClass(GameState::kApplicationToolsClass).CallStatic<AndroidJavaObject>("getInstance");
+    SceneManager::DontDestroyOnLoad(gameObject());
+}
+
+void RequestManager::Start() {
+    if (CheckPermission()) {
+        SetPanelActive(requestPanel_go, false);
+        SceneManager::LoadScene(kSplashScene);
+    } else {
+        SetPanelActive(requestPanel_go, true);
+    }
+}
+
+bool RequestManager::CheckPermission() {
+    return PlayerPrefs::GetInt(StoredKeys::UserPermission, 0) == 1;
+}
+
+void RequestManager::OnClickAgree() {
+    AndroidJavaClass(GameState::kApplicationToolsClass).CallStatic<void>("RequestPermission");
+    PlayerPrefs::SetInt(StoredKeys::UserPermission, 1);
+    SetPanelActive(requestPanel_go, false);
+    SceneManager::LoadScene(kSplashScene);
+}
+
+void RequestManager::OnClickDisagree() {
+    Application::Quit();
+}
+
+void RequestManager::OnClickPrivacy() {
+    OpenDocument(SettingPanelUI::kPrivacyPath);
+}
+
+void RequestManager::OnClickProtocol() {
+    OpenDocument(SettingPanelUI::kTermsPath);
+}

@@ -1,0 +1,28 @@
+// The main scene's loading screen after the splash: a progress bar and a greeting that
+// fades in over three seconds. It stays up for the whole fade, then until the home grid
+// has bound its first cell and the player's A/B group is known; then it offers the first
+// tutorial step to a player who has not done the tutorials, and removes itself.
+#pragma once
+
+#include "data/VelSingleMono.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+class Slider;
+class Text;
+
+class StartLoadUI : public VelSingleMono<StartLoadUI> {
+  public:
+    static constexpr float kStartProgress = 0.12f;
+    static constexpr float kFadeSeconds = 3.0f;
+
+    Ref<Slider> slider;
+    Ref<Text> helloText;
+
+    void Start() override;
+
+    void TextEffec();
+    void NextLoad();
+    Routine EnterMain();
+    Routine EnterNextScene();
+};

@@ -1,0 +1,191 @@
+// Zoomed in four times, the shading, the light and the line art of a shipped picture sit
+// where resvg (the reference renderer) puts them: each layer's marks on the painted pieces
+// are found in the same pixels, not a few pixels off.
+#include "picture/PictureViewer.h"
+#include "platform/files/FileUtil.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture2D.h"
+#include "scenes/PictureRootBuilder.h"
+#include "support/EngineFixture.h"
+#include "support/TestSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+// The 500 x 500 document at four times its size.
+constexpr int kSize = 2000;
+// A pixel carries a layer's mark where adding the layer changed a channel by more than this.
+constexpr int kMarkThreshold = 10;
+constexpr int kMaxShift = 8;
+// Colours agree when no channel differs by more than this (of 255), as in the OpenMoji
+// comparison: antialiasing may differ, a wrong blend may not.
+constexpr int kColourTolerance = 24;
+
+// The document with only the groups named in `keep`.
+std::string KeepGroups(const std::string& svg, const std::set<std::string>& keep) {
+    std::string out;
+    std::regex group(R"re(<g id="([a-z]+)">[\s\S]*?</g>)re");
+    auto begin = std::sregex_iterator(svg.begin(), svg.end(), group);
+    size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        out += svg.substr(last, static_cast<size_t>(it->position()) - last);
+        if (keep.count((*it)[1].str())) {
+            out += it->str();
+        }
+        last = static_cast<size_t>(it->position() + it->length());
+    }
+    return out + svg.substr(last);
+}
+
+// Where `with` differs from `without`: the marks the added layer made.
+std::vector<bool> Marks(const Texture2D& with, const Texture2D& without) {
+    std::vector<bool> marks(static_cast<size_t>(kSize) * kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            Color32 a = with.GetPixel32(x, y);
+            Color32 b = without.GetPixel32(x, y);
+            marks[static_cast<size_t>(y) * kSize + x] = std::abs(a.r - b.r) > kMarkThreshold ||
+                                                        std::abs(a.g - b.g) > kMarkThreshold ||
+                                                        std::abs(a.b - b.b) > kMarkThreshold;
+        }
+    }
+    return marks;
+}
+
+// How much of two mark sets overlap (intersection over union) with `ours` moved by (dx, dy).
+double Overlap(const std::vector<bool>& ours, const std::vector<bool>& reference, int dx, int dy) {
+    long both = 0;
+    long either = 0;
+    for (int y = kMaxShift; y < kSize - kMaxShift; ++y) {
+        for (int x = kMaxShift; x < kSize - kMaxShift; ++x) {
+            bool a = ours[static_cast<size_t>(y + dy) * kSize + (x + dx)];
+            bool b = reference[static_cast<size_t>(y) * kSize + x];
+            both += a && b ? 1 : 0;
+            either += a || b ? 1 : 0;
+        }
+    }
+    return either == 0 ? 1.0 : static_cast<double>(both) / static_cast<double>(either);
+}
+
+// Of the pixels where either renderer shows the layer, the share whose colours agree.
+double ColourMatch(const Texture2D& ours, const Texture2D& reference, const std::vector<bool>& ourMarks,
+                   const std::vector<bool>& refMarks) {
+    long marked = 0;
+    long matching = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            size_t i = static_cast<size_t>(y) * kSize + x;
+            if (!ourMarks[i] && !refMarks[i]) {
+                continue;
+            }
+            Color32 a = ours.GetPixel32(x, y);
+            Color32 b = reference.GetPixel32(x, y);
+            ++marked;
+            matching += std::abs(a.r - b.r) <= kColourTolerance && std::abs(a.g - b.g) <= kColourTolerance &&
+                                std::abs(a.b - b.b) <= kColourTolerance
+                            ? 1
+                            : 0;
+        }
+    }
+    return marked == 0 ? 1.0 : static_cast<double>(matching) / static_cast<double>(marked);
+}
+
+struct Fit {
+    int dx = 0;
+    int dy = 0;
+    double overlap = 0;
+};
+
+Fit BestShift(const std::vector<bool>& ours, const std::vector<bool>& reference) {
+    Fit best;
+    for (int dy = -kMaxShift; dy <= kMaxShift; dy += 1) {
+        for (int dx = -kMaxShift; dx <= kMaxShift; dx += 1) {
+            double o = Overlap(ours, reference, dx, dy);
+            if (o > best.overlap) {
+                best = {dx, dy, o};
+            }
+        }
+    }
+    return best;
+}
+
+class PictureRegisterTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kSize, kSize));
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        RenderSystem::Instance().Shutdown();
+    }
+
+    std::shared_ptr<Texture2D> RenderPainted(const fs::path& svg) {
+        Engine::Instance().Reset(&clock);
+        PictureRootBuilder::Built built = PictureRootBuilder::Build();
+        auto* viewer = GameObject::Create("PictureViewer")->AddComponent<PictureViewer>();
+        viewer->path = svg.string();
+        viewer->svgImport = built.svgImport;
+        viewer->camera = built.camera;
+        Step();
+        return RenderSystem::Instance().Capture(*built.camera, kSize, kSize, 1);
+    }
+    std::shared_ptr<Texture2D> Load(const fs::path& png) {
+        auto bytes = FileUtil::ReadAllText(png);
+        EXPECT_TRUE(bytes) << png;
+        auto image = std::make_shared<Texture2D>(1, 1);
+        EXPECT_TRUE(bytes && image->LoadImage(*bytes));
+        return image;
+    }
+};
+} // namespace
+
+TEST_F(PictureRegisterTest, ShadingLightAndLinesSitWhereTheReferencePutsThem) {
+    if (!fs::exists(OpenMojiCache() / "node_modules/@resvg/resvg-js")) {
+        GTEST_SKIP() << "no resvg in the OpenMoji cache: run tools/openmoji/fetch.sh";
+    }
+    auto text = FileUtil::ReadAllText(std::string(FENNICK_SOURCE_DIR) +
+                                      "/assets/Resources/svginfos/land_sunset_hills.svg");
+    ASSERT_TRUE(text);
+    TempDir dir;
+    fs::create_directories(dir.path() / "svg");
+    // Each layer, and the share of its pixels whose colours must agree with the reference: thin
+    // lines are mostly antialiased edge, which the two renderers shade a little differently.
+    const std::vector<std::pair<std::string, double>> layers = {
+        {"multiply", 0.85}, {"screen", 0.85}, {"line", 0.7}};
+    ASSERT_TRUE(
+        FileUtil::WriteAllTextAtomic(dir.path() / "svg/base.svg", KeepGroups(*text, {"bg", "color"})));
+    for (const auto& [layer, required] : layers) {
+        ASSERT_TRUE(FileUtil::WriteAllTextAtomic(dir.path() / "svg" / (layer + ".svg"),
+                                                 KeepGroups(*text, {"bg", "color", layer})));
+    }
+    std::string command = "node " FENNICK_SOURCE_DIR "/tools/openmoji/render.js '" +
+                          (dir.path() / "svg").string() + "' '" + (dir.path() / "ref").string() + "' '" +
+                          OpenMojiCache().string() + "' " + std::to_string(kSize) + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    auto oursBase = RenderPainted(dir.path() / "svg/base.svg");
+    auto refBase = Load(dir.path() / "ref/base.png");
+    for (const auto& [layer, required] : layers) {
+        auto ours = RenderPainted(dir.path() / "svg" / (layer + ".svg"));
+        auto reference = Load(dir.path() / "ref" / (layer + ".png"));
+        ours->SavePNG(ScreenshotPath("register_" + layer + "_ours.png"));
+        reference->SavePNG(ScreenshotPath("register_" + layer + "_resvg.png"));
+        std::vector<bool> ourMarks = Marks(*ours, *oursBase);
+        std::vector<bool> refMarks = Marks(*reference, *refBase);
+        Fit fit = BestShift(ourMarks, refMarks);
+        double inPlace = Overlap(ourMarks, refMarks, 0, 0);
+        double colours = ColourMatch(*ours, *reference, ourMarks, refMarks);
+        std::printf("%s: best shift (%d, %d) overlap %.3f, in place %.3f, colours match %.3f\n",
+                    layer.c_str(), fit.dx, fit.dy, fit.overlap, inPlace, colours);
+        EXPECT_LE(std::abs(fit.dx), 1) << layer;
+        EXPECT_LE(std::abs(fit.dy), 1) << layer;
+        EXPECT_GE(colours, required) << layer;
+    }
+}
