@@ -1,11 +1,13 @@
 // The colouring screen with the generated 5 000-shape picture open: a tap that recolours
 // a piece (gesture end, hit test, fill), saving and restoring the progress of every piece,
 // and one frame of the whole screen (picture and interface) at 1080 x 1920 headless, with
-// that picture and with the largest shipped one.
+// that picture and with the largest shipped one; the same frame with the numbers on and off
+// on the largest detailed picture and the 5 000-shape one, and placing those numbers.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "GeneratedPicture.h"
 #include "coloring/ColoringStateDump.h"
 #include "coloring/GamingUI.h"
+#include "coloring/PieceNumbers.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -15,6 +17,7 @@
 #include "platform/files/Resources.h"
 #include "platform/gestures/GestureManager.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/PictureSceneBuilder.h"
@@ -126,9 +129,57 @@ void BM_FrameOfScreen(benchmark::State& state) {
         benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
     }
 }
+
+// The largest detailed picture (arg 0) or the generated one of that many shapes, open.
+GamingUI& OpenForNumbers(int64_t shapes) {
+    GamingUI& ui = OpenScreen();
+    if (shapes == 0) {
+        ui.StartColor("bench-detailed", Resources::LoadText("svginfos/mosaic_tri_tiles").value_or(""));
+    } else {
+        ui.StartColor("bench-0", GeneratedPicture::Make(static_cast<int>(shapes)));
+    }
+    for (int i = 0; i < 10; ++i) {
+        StepFrame();
+    }
+    return ui;
+}
+
+// Args: the picture (as OpenForNumbers) and whether the numbers are drawn.
+void BM_FrameWithNumbers(benchmark::State& state) {
+    GamingUI& ui = OpenForNumbers(state.range(0));
+    PieceNumbers::Instance()->shown = state.range(1) != 0;
+    state.counters["pieces"] = static_cast<double>(ui.coloringPieceArr.size());
+    state.counters["numbers"] =
+        static_cast<double>(PieceNumbers::Instance()->VisibleLabels(*Camera::main()).size());
+    for (auto _ : state) {
+        RenderSystem::Instance().RequestRedraw();
+        benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
+    }
+    PieceNumbers::Instance()->shown = true;
+}
+
+// Choosing the labels a frame draws (unpainted, readable, on screen), done every drawn frame.
+void BM_ChooseNumberLabels(benchmark::State& state) {
+    OpenForNumbers(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PieceNumbers::Instance()->VisibleLabels(*Camera::main()));
+    }
+}
+
+// Placing the numbers of a picture, done once as it opens.
+void BM_PlaceNumbers(benchmark::State& state) {
+    GamingUI& ui = OpenForNumbers(state.range(0));
+    for (auto _ : state) {
+        PieceNumbers::Instance()->Place(ui.coloringPieceArr, ui.colorTagColors[0]);
+    }
+    state.counters["placed"] = static_cast<double>(PieceNumbers::Instance()->placed().size());
+}
 } // namespace
 
 BENCHMARK(BM_TapRecolour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithNumbers)->Args({0, 1})->Args({0, 0})->Args({5000, 1})->Args({5000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooseNumberLabels)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaceNumbers)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);

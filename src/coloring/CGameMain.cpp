@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 void CGameMain::Start() {
@@ -88,6 +89,44 @@ bool CGameMain::moveTarget(Vector3 move, bool& mvx, bool& mvy) {
     return mvx && mvy;
 }
 
+Vector3 CGameMain::ClampToPanLimits(Vector3 pos, float scale) const {
+    // The enlarged picture (margin factor 1.1 / scale + 1) must cover the world square.
+    float m = moverangeadd / scale + moverangemin;
+    float minX = rectRightBottom.x - v3RB.x * m * scale;
+    float maxX = rectLeftTop.x - v3LT.x * m * scale;
+    float minY = rectLeftTop.y - v3LT.y * m * scale;
+    float maxY = rectRightBottom.y - v3RB.y * m * scale;
+    return {std::clamp(pos.x, minX, maxX), std::clamp(pos.y, minY, maxY), pos.z};
+}
+
+void CGameMain::FlyTo(Vector3 pos, float scale, float duration) {
+    if (!neonRoot) {
+        return;
+    }
+    Transform* root = neonRoot->transform();
+    float endScale = std::clamp(scale, 1.0f, maxsize);
+    Vector3 end = ClampToPanLimits({pos.x, pos.y, root->position().z}, endScale);
+    Vector3 start = root->position();
+    float startScale = root->localScale().x;
+    flight_.Kill();
+    Ref<GameObject> target = neonRoot;
+    flight_ = Tween::To<float>(
+        neonRoot.get(), [] { return 0.0f; },
+        [this, target, start, end, startScale, endScale](const float& t) {
+            if (!target) {
+                return;
+            }
+            Transform* rootTransform = target->transform();
+            float s = startScale + (endScale - startScale) * t;
+            rootTransform->setLocalScale({s, s, s});
+            Vector3 at = start + (end - start) * t;
+            rootTransform->setPosition(at);
+            MoveTargetNow(at);
+        },
+        1.0f, duration);
+    flight_.SetEase(Ease::InOutQuad);
+}
+
 Vector3 CGameMain::SuperSmoothLerp(Vector3 x0, Vector3 y0, Vector3 yt, float t, float k) {
     float f = t * k;
     if (f <= 0.0f) {
@@ -103,8 +142,9 @@ void CGameMain::UpdatePanMove() {
         return;
     }
     Transform* root = neonRoot->transform();
-    Vector3 next = lerpMove ? SuperSmoothLerp(root->position(), oldWantTo, moveToTargetV3, lerpexp, Time::deltaTime())
-                            : moveToTargetV3;
+    Vector3 next =
+        lerpMove ? SuperSmoothLerp(root->position(), oldWantTo, moveToTargetV3, lerpexp, Time::deltaTime())
+                 : moveToTargetV3;
     root->setPosition(next);
     oldWantTo = root->position();
 }
@@ -154,6 +194,7 @@ void CGameMain::GamingGuideAnim(int _guideType) {
         }
         camera->setLocalPosition({0.0f, 0.0f, -80.0f});
         break;
-    default: break;
+    default:
+        break;
     }
 }

@@ -8,11 +8,12 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 
 class Camera;
 
 class CGameMain : public VelSingleMono<CGameMain> {
-public:
+  public:
     Ref<GameObject> neonRoot;
     Ref<Camera> myCamera;
     Vector3 rectLeftTop;
@@ -45,11 +46,18 @@ public:
     void scaleTarget(float scale, Vector3 scaleFoucus);
     // Pans by a step in screen pixels; mvx / mvy tell whether that axis met its limit.
     bool moveTarget(Vector3 move, bool& mvx, bool& mvy);
+    // The nearest position to `pos` that the pan limits allow the picture root at `scale`.
+    Vector3 ClampToPanLimits(Vector3 pos, float scale) const;
+    // Flies the picture root to `pos` at `scale` (eased, over `duration` seconds), ending
+    // within the pan limits and the zoom range; a later flight replaces it.
+    void FlyTo(Vector3 pos, float scale, float duration);
+    bool flying() const { return flight_.IsPlaying(); }
     static Vector3 SuperSmoothLerp(Vector3 x0, Vector3 y0, Vector3 yt, float t, float k);
     // Plays the tutorial's demonstration of a gesture on the picture or the camera.
     void GamingGuideAnim(int _guideType);
 
-private:
+  private:
     void UpdatePanMove();
+    Tween flight_;
     void sureScale();
 };

@@ -4,10 +4,13 @@
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/CGameMain.h"
+#include "coloring/ColorProgress.h"
 #include "coloring/ColorSelectPageView.h"
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/ColorTagFile.h"
 #include "coloring/ColoringContract.h"
+#include "coloring/PieceNumbers.h"
+#include "coloring/TapTolerance.h"
 #include "data/ABTestConfig.h"
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
@@ -246,6 +249,9 @@ void GamingUI::StartColor(const std::string& _levelName, const std::string& _svg
     if (colorSelectTagButtonView) {
         colorSelectTagButtonView->StartScroll();
     }
+    if (PieceNumbers* numbers = PieceNumbers::Instance()) {
+        numbers->Place(coloringPieceArr, palette);
+    }
     MovePictureTo({0.0f, svgPos, 0.0f});
 
     if (ShouldShowBanner()) {
@@ -294,9 +300,6 @@ void GamingUI::clickCheck(Vector3 pos) {
     }
     std::vector<RaycastHit> hits =
         Physics::SphereCastAll(camera->ScreenPointToRay(pos), kTapRadius, kTapDistance, kPieceLayerMask);
-    if (hits.empty()) {
-        return;
-    }
     Vector3 tap = camera->ScreenToWorldPoint(pos);
     const RaycastHit* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::infinity();
@@ -314,6 +317,9 @@ void GamingUI::clickCheck(Vector3 pos) {
     }
     ColoringPiece* piece =
         nearest && nearest->collider ? nearest->collider->GetComponent<ColoringPiece>() : nullptr;
+    if (std::optional<Color> selected = SelectedColor()) {
+        piece = TapTolerance::Retarget(*camera, pos, piece, *selected);
+    }
     if (!piece) {
         return;
     }
@@ -322,6 +328,13 @@ void GamingUI::clickCheck(Vector3 pos) {
     piece->SetColor(hasPaint ? curPaintColor : defaultColor, false);
     if (piece->defaultColor.color.ApproximatelyEquals(curPaintColor.color)) {
         piece->SetHighLight(true);
+    }
+    RecountProgress();
+}
+
+void GamingUI::RecountProgress() {
+    if (ColorProgress* progress = ColorProgress::Instance()) {
+        progress->Recount(coloringPieceArr, colorTagColors.empty() ? std::vector<Color>{} : colorTagColors[0]);
     }
 }
 
@@ -535,6 +548,7 @@ void GamingUI::LoadProg() {
             piece->SetColor(PieceColor{colors[i], bling}, true);
         }
     }
+    RecountProgress();
     if (UIMain* menu = UIMain::Instance()) {
         menu->LoadingUIState(false);
     }

@@ -126,6 +126,8 @@ class GamingUI : public VelSingleMono<GamingUI> {
     std::string InterstitialPosition() const;
     void ReportLeavingPicture();
     void CaptureProgressImage();
+    // The per-colour and overall progress, counted again from the pieces.
+    void RecountProgress();
 
     BannerLayout raised_;
 };

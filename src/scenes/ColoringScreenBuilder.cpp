@@ -2,6 +2,7 @@
 
 #include "coloring/BlingToggle.h"
 #include "coloring/CGameMain.h"
+#include "coloring/ColorProgress.h"
 #include "coloring/ColorSelectOne.h"
 #include "coloring/ColorSelectPageToggleGroup.h"
 #include "coloring/ColorSelectPageView.h"
@@ -10,7 +11,12 @@
 #include "coloring/GamingUI.h"
 #include "coloring/InputRoot.h"
 #include "coloring/MyListItemViewsHolder.h"
+#include "coloring/PaletteButtonProgress.h"
 #include "coloring/PictureFileOpener.h"
+#include "coloring/PictureProgressBar.h"
+#include "coloring/PieceHint.h"
+#include "coloring/PieceNumbers.h"
+#include "coloring/ProgressRing.h"
 #include "coloring/UIpassGesture.h"
 #include "menus/UIMain.h"
 #include "picture/SvgImport.h"
@@ -52,6 +58,7 @@ const Color kCream = Color::FromBytes(0xfd, 0xf6, 0xee);
 const Color kPaper = Color::FromBytes(0xff, 0xfa, 0xf5);
 const Color kRing = Color::FromBytes(0xe4, 0xdc, 0xe4);
 const Color kShade{0.29f, 0.27f, 0.33f, 0.16f};
+const Color kAccent = Color::FromBytes(0xff, 0x7a, 0x6b);
 
 // Art and sizes at the screen's scale, so art is drawn once at its final pixel size.
 struct Ui {
@@ -121,8 +128,16 @@ void ColorButton(const Ui& ui, Transform* row, int column, int slot, ToggleGroup
           ui.Art("color_swatch"), kShade);
     Paint(Fill("Ring", rt), ui.Art("color_swatch"), kRing);
     Image* swatch = Paint(Fill("Swatch", rt, 7.0f), ui.Art("color_swatch"), Color::white(), true);
+    auto* ring = Fill("Progress", rt)->gameObject()->AddComponent<ProgressRing>();
+    ring->setColor(kAccent);
+    ring->setThickness(7.0f);
+    ring->setRaycastTarget(false);
+    Text* number = UiBuilder::AddLabel(Fill("Number", rt, 7.0f), "", 46, kInk);
     Image* check = Paint(Place("Checkmark", rt, {0.5f, 0.5f}, {0, 0}, {58, 58}), ui.Art("checkmark"));
     Image* bling = Paint(Place("Bling", rt, {1, 1}, {10, 10}, {50, 50}), ui.Art("bling_mark"));
+    RectTransform* tick = Place("Done", rt, {0, 0}, {-6, -6}, {48, 48});
+    Paint(tick, ui.Art("badge_done"));
+    tick->gameObject()->SetActive(false);
 
     auto* toggle = go->AddComponent<Toggle>();
     toggle->SetIsOnWithoutNotify(false);
@@ -134,6 +149,11 @@ void ColorButton(const Ui& ui, Transform* row, int column, int slot, ToggleGroup
     one->imgColor = swatch;
     one->checkmark = check;
     one->imgBling = bling;
+    auto* marks = go->AddComponent<PaletteButtonProgress>();
+    marks->button = one;
+    marks->ring = ring;
+    marks->number = number;
+    marks->tick = tick->gameObject();
     go->SetActive(true);
 }
 
@@ -189,6 +209,20 @@ TList* PaletteList(const std::string& name, Transform* parent, float bottom, flo
     return list;
 }
 
+// The picture's overall progress between the hint and finish buttons: a bar and a share.
+void BuildProgressBar(Transform* bar, float middle) {
+    RectTransform* rt = Place("Progress", bar, {0, 1}, {330, middle + 13}, {270, 26});
+    Paint(rt, nullptr, kRing);
+    RectTransform* fill = Fill("Fill", rt);
+    fill->setAnchors({0, 0}, {0, 1});
+    Paint(fill, nullptr, kAccent);
+    Text* label = UiBuilder::AddLabel(Place("Percent", bar, {0, 1}, {612, middle + 42}, {124, 80}), "0%", 44,
+                                      kInk, TextAnchor::MiddleLeft);
+    auto* view = rt->gameObject()->AddComponent<PictureProgressBar>();
+    view->fill = fill;
+    view->label = label;
+}
+
 void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring) {
     RectTransform* bar = Rt(GameObject::CreateWith<RectTransform>("TopBar", root));
     bar->setAnchors({0, 1}, {1, 1});
@@ -200,6 +234,11 @@ void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring)
 
     Button* back = RoundButton(ui, "BackButton", bar, {0, 1}, {44, middle + 58}, "icon_back", 116, true);
     back->onClick.Add(Delegate<>(coloring, [coloring] { coloring->BackToMenu("back_menu"); }));
+
+    // The hint sits in the bar, away from the area whose taps reach the picture.
+    Button* hint = RoundButton(ui, "HintButton", bar, {0, 1}, {186, middle + 58}, "icon_hint", 116, true);
+    hint->onClick.Add(PieceHint::Instance(), &PieceHint::OnClickHint);
+    BuildProgressBar(bar, middle);
 
     RectTransform* finish = Place("FinishButton", bar, {1, 1}, {-40, middle + 56}, {300, 112});
     Image* face = Paint(finish, ui.Art("button_primary", {56, 56, 56, 56}), Color::white(), true);
@@ -308,6 +347,11 @@ Camera* ColoringScreenBuilder::BuildPictureArea() {
     camera->neonRoot = built.pivot;
     camera->myCamera = built.camera;
     GameObject::Create("InputRoot")->AddComponent<InputRoot>();
+    // Colour by number: the progress counts, the numbers over the picture and the hint.
+    GameObject* byNumber = GameObject::Create("ColorByNumber");
+    byNumber->AddComponent<ColorProgress>();
+    byNumber->AddComponent<PieceNumbers>();
+    byNumber->AddComponent<PieceHint>();
     return built.camera;
 }
 

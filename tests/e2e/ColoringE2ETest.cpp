@@ -175,3 +175,41 @@ INSTANTIATE_TEST_SUITE_P(Ways, ColoringQuitTest,
                          ::testing::Values(QuitCase{"EndOfScript", 0}, QuitCase{"Sigterm", SIGTERM},
                                            QuitCase{"Sigint", SIGINT}),
                          [](const auto& info) { return info.param.name; });
+
+// A detailed picture coloured by its numbers: with no colour chosen, the hint picks a
+// colour and brings one of its pieces into the middle of the view, where a tap fills it.
+TEST_F(ColoringE2ETest, TheHintBringsAPieceToTheMiddleWhereATapFillsIt) {
+    picture = std::string(FENNICK_SOURCE_DIR) + "/assets/Resources/svginfos/city_dusk.svg";
+    // The area over the picture lies between the top bar (170 units) and the palette panel
+    // (540 units) of the 1920-unit reference height, here at half size.
+    const int middleY = (85 + (960 - 270)) / 2;
+    std::string play = "frames 10\n"
+                       "tap-object ColoringCanvas/GamingUI/TopBar/HintButton\n"
+                       "frames 90\n"
+                       "dump-state WORK/hinted.json\n"
+                       "tap 270 " +
+                       std::to_string(middleY) +
+                       "\n"
+                       "frames 5\n"
+                       "dump-state WORK/filled.json\n"
+                       "screenshot WORK/filled.png\n";
+    ASSERT_EQ(Run(play), 0) << Output();
+    Json hinted = Read("hinted.json");
+    ASSERT_GT(hinted["pieces"].size(), 800u);
+    ASSERT_NE(hinted["selected"], Json::array({-1, -1})) << "the hint chose a colour";
+    int slot = hinted["selected"][1].get<int>();
+    Json colour = hinted["palette"][0][static_cast<size_t>(slot)];
+    auto carrying = [&](const Json& state) {
+        int n = 0;
+        for (const Json& piece : state["pieces"]) {
+            bool same = true;
+            for (size_t c = 0; c < 3; ++c) {
+                same = same && std::abs(piece["color"][c].get<float>() - colour[c].get<float>()) < 1e-3f;
+            }
+            n += same ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(carrying(hinted), 0);
+    EXPECT_EQ(carrying(Read("filled.json")), 1) << "the tap in the middle filled the hinted piece";
+}

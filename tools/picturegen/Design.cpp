@@ -8,7 +8,8 @@ namespace picturegen {
 
 std::vector<Design> AllDesigns() {
     std::vector<Design> all;
-    for (auto list : {MandalaDesigns, GlassDesigns, MosaicDesigns, LandscapeDesigns, NatureDesigns, ObjectDesigns}) {
+    for (auto list : {MandalaDesigns, GlassDesigns, MosaicDesigns, LandscapeDesigns, NatureDesigns, ObjectDesigns,
+                      DetailedDesigns}) {
         for (Design& design : list()) {
             all.push_back(std::move(design));
         }

@@ -17,11 +17,23 @@ namespace picturegen {
 
 using DesignFunction = std::function<PictureStyle(LabelCanvas&, Random&)>;
 
+// What a picture must stay within: its number of pieces and of palette colours.
+struct PieceLimits {
+    int minPieces = 40;
+    int maxPieces = 800;
+    int maxPalette = 30;
+};
+
+// Detailed pictures: many small pieces, and few enough colours (with the background's
+// entry) for every colour to have a button on the first palette page of 14.
+inline constexpr PieceLimits kDetailedLimits{800, 2500, 13};
+
 struct Design {
     std::string name; // template name: letters, digits and "_"
     std::string kind;
     std::uint64_t seed = 0;
     DesignFunction paint;
+    PieceLimits limits;
 };
 
 // Each kind's designs; defined in the <Kind>Designs.cpp files.
@@ -31,6 +43,8 @@ std::vector<Design> MosaicDesigns();
 std::vector<Design> LandscapeDesigns();
 std::vector<Design> NatureDesigns();
 std::vector<Design> ObjectDesigns();
+// Pictures of 800 to 2 500 pieces: mandalas, mosaics, a city and a garden.
+std::vector<Design> DetailedDesigns();
 
 std::vector<Design> AllDesigns();
 

@@ -4,8 +4,9 @@
 //   picturegen [--out DIR] [--only NAME]...
 //
 // Prints one line per picture (kind, pieces, palette size) and fails when a picture breaks
-// the rules the game relies on (40 to 800 pieces, 6 to 30 palette colours, no piece too
-// small to tap, a background that spans the canvas).
+// the rules the game relies on (40 to 800 pieces and 6 to 30 palette colours, or 800 to
+// 2 500 pieces and at most 13 colours for the detailed ones; no piece too small to tap; a
+// background that spans the canvas).
 #include "Design.h"
 #include "PictureWriter.h"
 
@@ -19,10 +20,7 @@ using namespace picturegen;
 
 namespace {
 
-constexpr int kMinPieces = 40;
-constexpr int kMaxPieces = 800;
 constexpr int kMinPalette = 6;
-constexpr int kMaxPalette = 30;
 
 bool Check(const Design& design, const PictureStyle& style, const PictureReport& report) {
     bool ok = true;
@@ -31,14 +29,15 @@ bool Check(const Design& design, const PictureStyle& style, const PictureReport&
                      2.0 * report.smallestRadius, 2.0 * style.minimumRadius);
         ok = false;
     }
-    if (report.pieces < kMinPieces || report.pieces > kMaxPieces) {
-        std::fprintf(stderr, "%s: %d pieces, outside %d..%d\n", design.name.c_str(), report.pieces, kMinPieces,
-                     kMaxPieces);
+    const PieceLimits& limits = design.limits;
+    if (report.pieces < limits.minPieces || report.pieces > limits.maxPieces) {
+        std::fprintf(stderr, "%s: %d pieces, outside %d..%d\n", design.name.c_str(), report.pieces, limits.minPieces,
+                     limits.maxPieces);
         ok = false;
     }
-    if (report.paletteSize < kMinPalette || report.paletteSize > kMaxPalette) {
+    if (report.paletteSize < kMinPalette || report.paletteSize > limits.maxPalette) {
         std::fprintf(stderr, "%s: %d palette colours, outside %d..%d\n", design.name.c_str(), report.paletteSize,
-                     kMinPalette, kMaxPalette);
+                     kMinPalette, limits.maxPalette);
         ok = false;
     }
     if (!report.bgSpansCanvas) {

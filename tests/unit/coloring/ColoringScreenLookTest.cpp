@@ -57,7 +57,10 @@ TEST_P(ColoringScreenLookTest, ShowsThePictureAndItsPalette) {
 
     std::shared_ptr<Texture2D> screen = RenderSystem::Instance().ReadScreen();
     ASSERT_TRUE(screen);
-    Vector2 swatch = Centre(*Button(6)->imgColor);
+    // Beside the colour's number, which sits in the middle of the swatch.
+    Image& image = *Button(6)->imgColor;
+    Rect rect = static_cast<RectTransform*>(image.transform())->worldRect();
+    Vector2 swatch = rect.center() - Vector2{rect.width * 0.3f, 0.0f};
     Color shown = screen->GetPixel(static_cast<int>(swatch.x), static_cast<int>(swatch.y));
     Color wanted = ui->colorTagColors[0][6];
     EXPECT_NEAR(shown.r, wanted.r, 0.02f);

@@ -28,10 +28,13 @@ using ShippedPicturesTest = PictureFixture;
 } // namespace
 
 // Every picture a player can open imports cleanly into the six layers, with a palette and
-// a number of pieces that make a good picture, and has its built thumbnail.
+// a number of pieces that make a good picture, and has its built thumbnail. The detailed
+// pictures (over 800 pieces) keep every colour on the first palette page.
 TEST_F(ShippedPicturesTest, EveryPictureImportsCleanlyWithinItsBounds) {
+    constexpr size_t kFirstPageButtons = 14;
     auto files = ShippedPictures();
     ASSERT_GE(files.size(), 32u);
+    int detailed = 0;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         std::string name = file.stem().string();
@@ -55,8 +58,13 @@ TEST_F(ShippedPicturesTest, EveryPictureImportsCleanlyWithinItsBounds) {
         EXPECT_GE(colours, 6u);
         EXPECT_LE(colours, 30u);
         EXPECT_GE(pieces.size(), 40u);
-        EXPECT_LE(pieces.size(), 800u);
+        EXPECT_LE(pieces.size(), 2500u);
+        if (pieces.size() > 800u) {
+            ++detailed;
+            EXPECT_LE(palette.size(), kFirstPageButtons);
+        }
         EXPECT_TRUE(fs::exists(fs::path(FENNICK_BINARY_DIR) / "assets/Resources/Svg" / (name + ".png")))
             << "no built thumbnail";
     }
+    EXPECT_GE(detailed, 8);
 }
