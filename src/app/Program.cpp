@@ -156,6 +156,9 @@ bool Program::StartSdk() {
         }
     }
     Input::SetTouchFilter([this](const TouchEvent& e) { return RouteTouchToSdk(e); });
+    // A full-screen advertisement takes the keys too: the back key never reaches the game
+    // behind it.
+    Input::SetKeyFilter([](const std::string&) { return DesktopSdk::Instance().TakesAllInput(); });
     return true;
 }
 

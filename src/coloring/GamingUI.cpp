@@ -16,6 +16,7 @@
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
 #include "picture/ColoringPiece.h"
+#include "picture/PictureMaterials.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/Application.h"
@@ -24,6 +25,8 @@
 #include "platform/files/Resources.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Canvas.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PlayerPrefsX.h"
 #include "platform/ui/RectTransform.h"
@@ -207,6 +210,33 @@ void GamingUI::InitCurrentPicInfo(const std::string& _svg, int _id, const std::s
     svg = _svg;
     svgId = _id;
     picType = _picType;
+}
+
+void GamingUI::LateUpdate() {
+    FitHighlightStripes();
+}
+
+void GamingUI::FitHighlightStripes() {
+    CGameMain* view = CGameMain::Instance();
+    SvgPivot* root = SvgPivot::Instance();
+    Camera* camera = view ? view->myCamera.get() : nullptr;
+    const Canvas* canvas = paintArea ? paintArea->gameObject()->GetComponentInParent<Canvas>() : nullptr;
+    if (!highLightMat || !root || !camera || !canvas) {
+        return;
+    }
+    Transform* t = root->transform();
+    Vector3 origin = camera->WorldToScreenPoint(t->position());
+    Vector3 unit = camera->WorldToScreenPoint(t->TransformPoint({1.0f, 0.0f, 0.0f}));
+    float pixelsPerUnit = std::hypot(unit.x - origin.x, unit.y - origin.y);
+    if (pixelsPerUnit <= 0.0f) {
+        return;
+    }
+    Vector2 scale = PictureMaterials::HighlightTextureScale(pixelsPerUnit, kStripeSpacing * canvas->scaleFactor());
+    // A change below a percent is not worth a redraw.
+    Vector2 now = highLightMat->mainTextureScale();
+    if (std::fabs(scale.x - now.x) > 0.01f * now.x) {
+        highLightMat->setMainTextureScale(scale);
+    }
 }
 
 void GamingUI::MovePictureTo(Vector3 pos) {

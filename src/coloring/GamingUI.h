@@ -40,6 +40,8 @@ class GamingUI : public VelSingleMono<GamingUI> {
     // The built-in resource read when no tag text was given.
     static constexpr const char* kColorTagsResource = "colorTags";
     static constexpr int kBannerWidth = 250;
+    // Layout units between two highlight stripes on the screen.
+    static constexpr float kStripeSpacing = 20.0f;
 
     // Palette tags: index = palette page; page 0 is the open picture's own colours.
     std::string colorTags;
@@ -76,6 +78,7 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     // A desktop quit (window closed, a signal, the end of a script) comes without a pause
     // before it: the open picture is saved as on a pause.
@@ -125,6 +128,9 @@ class GamingUI : public VelSingleMono<GamingUI> {
     bool ShouldShowBanner() const;
     std::string InterstitialPosition() const;
     void ReportLeavingPicture();
+    // Keeps the highlight's stripes kStripeSpacing layout units apart on the screen at every
+    // zoom, so a small piece still shows several of them.
+    void FitHighlightStripes();
     void CaptureProgressImage();
     // The per-colour and overall progress, counted again from the pieces.
     void RecountProgress();

@@ -14,6 +14,7 @@
 #include "data/Utils.h"
 #include "data/XMLRoot.h"
 #include "data/levelXML.h"
+#include "menus/ConfirmPopupUI.h"
 #include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MethodRegistry.h"
@@ -27,6 +28,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/tween/Easing.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "settings/AudioController.h"
 #include "startup/GameState.h"
 
 #include <algorithm>
@@ -59,6 +62,9 @@ constexpr float kStarTurnDegrees = -45.0f;
 constexpr float kStarTurnSeconds = 4.0f;
 constexpr float kStarFadeSeconds = 1.2f;
 constexpr float kStarFadeDelay = 3.0f;
+constexpr float kEntranceFadeSeconds = 0.25f;
+constexpr float kEntranceScaleSeconds = 0.35f;
+constexpr float kEntranceScale = 0.86f;
 constexpr int kRandomPrefixMax = 999;
 
 template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
@@ -224,6 +230,9 @@ void EndAndCountineCanvas::OpenSharePanel(const std::string& _levelName) {
     levelName = _levelName;
     capturedName = DataFileOf(kCaptureSuffix);
     FindReportedId();
+    if (dialogTitle_go) {
+        dialogTitle_go->SetActive(InDialogMode());
+    }
     if (InDialogMode()) {
         if (finishImage && finishImage->transform()->parent()) {
             finishImage->transform()->parent()->gameObject()->SetActive(false);
@@ -254,7 +263,32 @@ void EndAndCountineCanvas::OpenSharePanel(const std::string& _levelName) {
     if (GamingUI* coloring = GamingUI::Instance()) {
         coloring->playing = false;
     }
+    if (!InDialogMode()) {
+        PlayEntrance();
+    }
     StarRote();
+}
+
+// The finished picture comes in over the panel's backdrop: the picture card and its ribbon
+// fade in (where they carry a canvas group) and grow to their size, to the finish chime.
+void EndAndCountineCanvas::PlayEntrance() {
+    if (AudioController* audio = AudioController::Instance()) {
+        audio->PlayFinish();
+    }
+    for (Graphic* part : {static_cast<Graphic*>(rawImage.get()), static_cast<Graphic*>(finishImage.get())}) {
+        Transform* grown = part ? part->transform()->parent() : nullptr;
+        if (!grown) {
+            continue;
+        }
+        if (auto* group = grown->gameObject()->GetComponent<CanvasGroup>()) {
+            Tween::Kill(group);
+            group->setAlpha(0.0f);
+            UiTweens::Fade(group, 1.0f, kEntranceFadeSeconds).SetEase(Ease::OutQuad);
+        }
+        Tween::Kill(grown);
+        grown->setLocalScale(Vector3::one() * kEntranceScale);
+        TransformTweens::Scale(grown, 1.0f, kEntranceScaleSeconds).SetEase(Ease::OutBack);
+    }
 }
 
 // A started template's entry is named by its newest record, so an entry belongs to the
@@ -516,6 +550,21 @@ void EndAndCountineCanvas::OnClickDuplicate() {
 }
 
 void EndAndCountineCanvas::OnClickDelete() {
+    ConfirmPopupUI* confirm = deleteConfirm.get();
+    if (!confirm) {
+        Debug::LogError("EndAndCountineCanvas: no delete confirmation in the scene; " + levelName +
+                        " is kept");
+        return;
+    }
+    Ref<EndAndCountineCanvas> self(this);
+    confirm->Ask([self] {
+        if (EndAndCountineCanvas* panel = self.get()) {
+            panel->DeleteRecord();
+        }
+    });
+}
+
+void EndAndCountineCanvas::DeleteRecord() {
     if (auto remove = LaterPart<CommandFn>(kMyCountineUI, kOnClickDelete)) {
         remove();
     }

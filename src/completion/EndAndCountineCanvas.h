@@ -21,6 +21,8 @@
 
 class Button;
 class CanvasGroup;
+class ConfirmPopupUI;
+class Graphic;
 class Image;
 class RawImage;
 class levelXML;
@@ -69,9 +71,14 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     Ref<Button> videoBtn;
     Ref<GameObject> nextAnim;
     Ref<Image> finishImage;
+    // The continue dialog's question over the picture, where the completion screen has its
+    // banner.
+    Ref<GameObject> dialogTitle_go;
     std::shared_ptr<Sprite> finish_CN;
     std::shared_ptr<Sprite> finish_EN;
-    Ref<Image> starImg;
+    Ref<Graphic> starImg;
+    // Asked before delete removes the record: a deleted work cannot come back.
+    Ref<ConfirmPopupUI> deleteConfirm;
 
     int id = 0;
     std::string levelName;
@@ -98,6 +105,8 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     // The shown picture and the star.
     void SetUI(std::shared_ptr<Texture2D> texture2d);
     void StarRote();
+    // The completion screen's entrance: a short fade and growth, with the finish chime.
+    void PlayEntrance();
     // The main button and the next picture.
     void OnClickCountineBtn();
     void ShareCountiune();
@@ -112,6 +121,7 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     void CloseSharePanel();
     void OnClickDuplicate();
     void OnClickDelete();
+    void DeleteRecord();
     // Save and share.
     void OnClickSave();
     void OnClickShareImage();

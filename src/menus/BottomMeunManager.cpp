@@ -43,6 +43,15 @@ void BottomMeunManager::OnDestroy() {
     }
 }
 
+bool BottomMeunManager::ShowHomePage() {
+    Toggle* home = mainBtnToggle.get();
+    if (!home || home->isOn()) {
+        return false;
+    }
+    home->setIsOn(true);
+    return true;
+}
+
 void BottomMeunManager::OnMainToggleClick(bool value) {
     if (value) {
         GameState::currentGameState = currentState::list;

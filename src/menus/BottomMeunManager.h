@@ -32,6 +32,9 @@ class BottomMeunManager : public Component {
     void Start() override;
     void OnDestroy() override;
 
+    // Switches to the home page; false when it is shown already.
+    bool ShowHomePage();
+
     void OnMainToggleClick(bool value);
     void OnMyToggleClick(bool value);
 

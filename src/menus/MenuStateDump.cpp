@@ -2,6 +2,7 @@
 
 #include "data/levelXML.h"
 #include "menus/CenterPageController.h"
+#include "menus/ConfirmPopupUI.h"
 #include "menus/MenuCatalogue.h"
 #include "menus/MyListScrollView.h"
 #include "menus/MyPanelUI.h"
@@ -56,6 +57,11 @@ nlohmann::ordered_json OpenPanels(const UIMain& menu) {
     nlohmann::ordered_json open = nlohmann::ordered_json::array();
     for (const auto& [name, panel] : panels) {
         if (Open(*panel)) {
+            open.push_back(name);
+        }
+    }
+    for (const auto& [name, popup] : {std::pair{"deletePopup", &menu.deletePopup}, std::pair{"quitPopup", &menu.quitPopup}}) {
+        if (*popup && (*popup)->IsOpen()) {
             open.push_back(name);
         }
     }

@@ -10,11 +10,14 @@
 #include "data/StoredKeys.h"
 #include "data/Utils.h"
 #include "data/levelXML.h"
+#include "menus/BottomMeunManager.h"
 #include "menus/CenterPageController.h"
+#include "menus/ConfirmPopupUI.h"
 #include "menus/MenuContract.h"
 #include "menus/MyListScrollView.h"
 #include "menus/MyPanelUI.h"
 #include "picture/SvgImport.h"
+#include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -360,6 +363,18 @@ std::string UIMain::boolLocalHas(const std::string& localName) const {
 }
 
 // ---- Screens and panels -----------------------------------------------------------------
+
+void UIMain::OnMenuBackKey() {
+    if (guide1_go && guide1_go->activeInHierarchy()) {
+        return;
+    }
+    if (BottomMeunManager* bar = bottomMeun.get(); bar && bar->ShowHomePage()) {
+        return;
+    }
+    if (ConfirmPopupUI* popup = quitPopup.get()) {
+        popup->Ask([] { Application::Quit(); });
+    }
+}
 
 void UIMain::HideAllUI(CanvasGroup* ignoreUI) {
     for (CanvasGroup* group : {menuUI.get(), gamingUI.get()}) {

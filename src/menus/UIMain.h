@@ -17,7 +17,9 @@
 #include <optional>
 #include <string>
 
+class BottomMeunManager;
 class CanvasGroup;
+class ConfirmPopupUI;
 class ItemTemplate;
 class MyListScrollView;
 
@@ -57,6 +59,10 @@ class UIMain : public VelSingleMono<UIMain> {
     Ref<GameObject> rewardBoardPopup_go;
     Ref<GameObject> NoAdBoardPopup_go;
     Ref<GameObject> guide1_go;
+    // The questions before a record is deleted and before the game is left.
+    Ref<ConfirmPopupUI> deletePopup;
+    Ref<ConfirmPopupUI> quitPopup;
+    Ref<BottomMeunManager> bottomMeun;
     // The cell templates sized for the screen by AdaptionUI: the catalogue grid's, and a
     // My works cell for screens outside the grid (the grid sizes its own, MyListScrollView).
     std::shared_ptr<ItemTemplate> mainGridItem;
@@ -99,6 +105,10 @@ class UIMain : public VelSingleMono<UIMain> {
     // The template's record that was started but not finished, when its progress is
     // stored and it is not in the saved-records list; "" if none.
     std::string UnfinishedRecordOf(const std::string& templateName) const;
+
+    // The back key on the menu: from My works to the home page; on the home page, the
+    // question whether to leave the game. Nothing while the tutorial's step waits for its cell.
+    void OnMenuBackKey();
 
     void ShowUI(CanvasGroup* targetUI);
     void HideAllUI(CanvasGroup* ignoreUI);

@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -12,6 +13,9 @@ namespace {
 // (uv 0..1 spans 19.2 x 10.8 units).
 constexpr float kGlitterRepeat = 40.0f;
 constexpr float kStripeRepeat = 36.0f;
+// The texture space's width in picture units, and the stripes a highlight tile holds.
+constexpr float kTextureSpaceWidth = 19.2f;
+constexpr float kStripesPerTile = 2.0f;
 
 std::shared_ptr<Material> Make(const char* name, BlendMode mode) {
     return std::make_shared<Material>(name, mode);
@@ -78,6 +82,11 @@ std::shared_ptr<Texture2D> PictureMaterials::MakeHighlightTexture(int size) {
     tex->setWrapMode(TextureWrapMode::Repeat);
     tex->setFilterMode(FilterMode::Bilinear);
     return tex;
+}
+
+Vector2 PictureMaterials::HighlightTextureScale(float pixelsPerUnit, float spacing) {
+    float repeat = kTextureSpaceWidth * pixelsPerUnit / (kStripesPerTile * std::max(spacing, 1.0f));
+    return {repeat, repeat * 10.8f / kTextureSpaceWidth};
 }
 
 PictureMaterials PictureMaterials::Create() {

@@ -2,6 +2,8 @@
 // "fill me". Textures are made here from a fixed seed, so every run looks the same.
 #pragma once
 
+#include "platform/core/Vector2.h"
+
 #include <memory>
 
 class Material;
@@ -23,4 +25,7 @@ struct PictureMaterials {
     static std::shared_ptr<Texture2D> MakeGlitterTexture(int size);
     // Gentle diagonal stripes, light over white, for unpainted pieces of the chosen colour.
     static std::shared_ptr<Texture2D> MakeHighlightTexture(int size);
+    // The highlight's texture scale that puts its stripes `spacing` screen pixels apart on a
+    // picture drawn `pixelsPerUnit` screen pixels to one of its own units.
+    static Vector2 HighlightTextureScale(float pixelsPerUnit, float spacing);
 };

@@ -18,12 +18,15 @@
 #include "coloring/PieceNumbers.h"
 #include "coloring/ProgressRing.h"
 #include "coloring/UIpassGesture.h"
+#include "data/Utils.h"
 #include "menus/UIMain.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/BackKey.h"
+#include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -233,7 +236,10 @@ void BuildTopBar(const Ui& ui, Transform* root, float inset, GamingUI* coloring)
     float middle = -(inset + Builder::kTopBarHeight / 2.0f);
 
     Button* back = RoundButton(ui, "BackButton", bar, {0, 1}, {44, middle + 58}, "icon_back", 116, true);
-    back->onClick.Add(Delegate<>(coloring, [coloring] { coloring->BackToMenu("back_menu"); }));
+    Delegate<> leave(coloring, [coloring] { coloring->BackToMenu("back_menu"); });
+    back->onClick.Add(leave);
+    // The back key leaves the picture the same way, while the screen is shown.
+    root->gameObject()->AddComponent<BackKeyAction>()->onBack.Add(leave);
 
     // The hint sits in the bar, away from the area whose taps reach the picture.
     Button* hint = RoundButton(ui, "HintButton", bar, {0, 1}, {186, middle + 58}, "icon_hint", 116, true);
@@ -357,9 +363,16 @@ Camera* ColoringScreenBuilder::BuildPictureArea() {
 
 CanvasGroup* ColoringScreenBuilder::BuildInterface() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject::Create("BackKey")->AddComponent<BackKey>();
 
     GameObject* canvasGo = GameObject::CreateWith<RectTransform>("ColoringCanvas");
-    canvasGo->AddComponent<CanvasScaler>();
+    auto* scaler = canvasGo->AddComponent<CanvasScaler>();
+    if (Utils::IsPad()) {
+        // A tablet is wider than the reference phone: laid out on the reference height, the
+        // bars and the palette keep a phone's proportion of the screen's height and leave the
+        // picture the room between them.
+        scaler->setMatchWidthOrHeight(kTabletMatchHeight);
+    }
     auto* canvas = canvasGo->AddComponent<Canvas>();
     Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
     float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;

@@ -1,8 +1,8 @@
-// Builds the colouring screen the way a scene file would: the picture area (camera,
-// picture root, importer, picture camera, gestures) and the interface canvas over it: a
-// top bar with the back and finish buttons, the area over the picture that passes
-// gestures, the bling switch, the palette panel with its tag bar and pages of colour
-// buttons (two rows a page) and room for the banner below. The scene around it gives the
+// Builds the colouring screen the way a scene file would: the scene's event system and back
+// key, the picture area (camera, picture root, importer, picture camera, gestures) and the
+// interface canvas over it: a top bar with the back and finish buttons, the area over the
+// picture that passes gestures, the bling switch, the palette panel with its tag bar and
+// pages of colour buttons (two rows a page) and room for the banner below. The scene around it gives the
 // menu (UIMain) its screens. Layout in the 1080 x 1920 reference units of the canvas.
 #pragma once
 
@@ -52,6 +52,8 @@ class ColoringScreenBuilder {
     // The picture square and the margin it keeps from the bars, in world units.
     static constexpr float kFramedExtent = 5.3f;
     static constexpr float kCameraLocalZ = -80.0f;
+    // Tablets lay the interface out on the reference height (1) instead of its width.
+    static constexpr float kTabletMatchHeight = 1.0f;
 
     // How the camera frames the picture on a screen: its half view height and the camera
     // rig's height, which puts the picture's centre (`pictureY` while colouring) in the

@@ -3,6 +3,7 @@
 #include "completion/CaptureCamera.h"
 #include "completion/EndAndCountineCanvas.h"
 #include "completion/RevealVideo.h"
+#include "completion/StarRays.h"
 #include "completion/VideoCaptureManagerNatCoder.h"
 #include "data/Utils.h"
 #include "menus/UIMain.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,6 +42,7 @@ constexpr auto Rt = &UiPlacement::Rt;
 const Color kCream = UiBuilder::Hex("#fdf6ee");
 const Color kInk = UiBuilder::Hex(UiBuilder::kInk);
 const Color kNotice{0.29f, 0.27f, 0.33f, 0.95f};
+const Color kRays = UiBuilder::Hex("#ffe8a3");
 
 // Layout, in reference units from the panel's centre (top items from the top edge).
 constexpr float kTopButtonsDrop = 110.0f;
@@ -50,6 +53,7 @@ constexpr float kCardSize = 860.0f;
 constexpr float kPictureSize = 780.0f;
 constexpr float kStarSize = 1240.0f;
 constexpr float kRibbonY = 600.0f;
+constexpr float kDialogTitleY = 650.0f;
 constexpr float kRowY = -440.0f;
 constexpr float kRowHeight = 160.0f;
 constexpr float kRowButtonSize = 150.0f;
@@ -109,10 +113,15 @@ void BuildBackdrop(const Ui& ui, RectTransform* root) {
 // `drop` moves the picture down, out from under the top buttons when they clear a notch.
 void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineCanvas& panel) {
     RectTransform* star = Place("Star", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kStarSize, kStarSize});
-    panel.starImg = Art(star, ui, "star_rotate");
+    auto* rays = star->gameObject()->AddComponent<StarRays>();
+    rays->setColor(kRays);
+    rays->setRaycastTarget(false);
+    panel.starImg = rays;
 
     RectTransform* card =
         Place("PictureCard", root, {0.5f, 0.5f}, {0, kCardY - drop}, {kCardSize, kCardSize});
+    // The card and the ribbon fade in as the panel comes in.
+    card->gameObject()->AddComponent<CanvasGroup>();
     Art(Place("Shadow", card, {0.5f, 0.5f}, {0, -12}, {kCardSize, kCardSize}), ui, "popup_panel",
         Color{0.29f, 0.27f, 0.33f, 0.12f}, 44);
     Art(UiBuilder::MakeFill("Face", card), ui, "popup_panel", Color::white(), 44);
@@ -126,6 +135,7 @@ void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineC
     panel.rawImage = raw;
 
     RectTransform* finished = Place("Finished", root, {0.5f, 0.5f}, {0, kRibbonY - drop}, {800, 200});
+    finished->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* ribbon = Place("FinishImage", finished, {0.5f, 0.5f}, {0, 0}, {800, 200});
     panel.finish_EN = Ribbon(ui, "Well done!");
     panel.finish_CN = Ribbon(ui, "完成啦！");
@@ -134,6 +144,11 @@ void BuildPicture(const Ui& ui, RectTransform* root, float drop, EndAndCountineC
     image->setRaycastTarget(false);
     panel.finishImage = image;
     finished->gameObject()->SetActive(false);
+
+    RectTransform* title = Place("DialogTitle", root, {0.5f, 0.5f}, {0, kDialogTitleY - drop}, {960, 110});
+    UiBuilder::AddLabel(title, ui.Say("Continue this picture?", "继续涂这张图吗？"), 66, kInk);
+    title->gameObject()->SetActive(false);
+    panel.dialogTitle_go = title->gameObject();
 }
 
 void BuildTopButtons(RectTransform* root, float inset, EndAndCountineCanvas& panel) {
@@ -249,20 +264,26 @@ Button* BuildVideoButton(const Ui& ui, RectTransform* root, float drop) {
     return button;
 }
 
-// While a video is made: a dim over the panel with the frames being recorded, a line of
-// text and a progress bar; it takes every touch.
-void BuildVideoOverlay(const Ui& ui, RectTransform* root, RevealVideo& video) {
+// While a video is made: a canvas over the panel dimming it, with the frames being
+// recorded, a line of text and a progress bar; it takes every touch and the back key, so
+// nothing can leave the picture half revealed.
+void BuildVideoOverlay(const Ui& ui, int sortingOrder, RevealVideo& video) {
     constexpr Vector2 kPreviewSize{540.0f, 960.0f};
     constexpr float kPreviewY = 120.0f;
     constexpr float kBarWidth = 540.0f;
     constexpr float kBarHeight = 26.0f;
-    RectTransform* layer = UiBuilder::MakeFill("VideoOverlay", root);
+    Canvas* canvas = UiBuilder::MakeCanvas("VideoOverlay", sortingOrder);
+    if (Utils::IsPad()) {
+        canvas->GetComponent<CanvasScaler>()->setMatchWidthOrHeight(kMatchHeight);
+    }
+    RectTransform* layer = Rt(canvas->gameObject());
     auto* group = layer->gameObject()->AddComponent<CanvasGroup>();
     group->setAlpha(0.0f);
     group->setBlocksRaycasts(false);
     auto* dim = layer->gameObject()->AddComponent<Image>();
     dim->setColor(Color{0.16f, 0.14f, 0.2f, 0.82f});
     video.overlay = group;
+    layer->gameObject()->AddComponent<BackKeyAction>();
 
     RectTransform* frame =
         Place("Frame", layer, {0.5f, 0.5f}, {0, kPreviewY}, kPreviewSize + Vector2{36, 36});
@@ -334,7 +355,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     videoButton->onClick.Add(video, &RevealVideo::OnClickVideo);
     panel->videoBtn = videoButton;
     BuildNotice(root, *panel);
-    BuildVideoOverlay(ui, root, *video);
+    BuildVideoOverlay(ui, settings.sortingOrder + 1, *video);
     BuildVideoRecorder();
     go->SetActive(true);
     return built;

@@ -10,6 +10,7 @@
 #include "menus/BottomMeunManager.h"
 #include "menus/CenterPageController.h"
 #include "menus/CenterPageListAdapter.h"
+#include "menus/ConfirmPopupUI.h"
 #include "menus/MainCountineUI.h"
 #include "menus/MainGridAdapter.h"
 #include "menus/MainListScrollView.h"
@@ -22,9 +23,12 @@
 #include "menus/RewardPopupUI.h"
 #include "menus/SvgItem.h"
 #include "menus/UIMain.h"
+#include "coloring/GamingUI.h"
+#include "completion/EndAndCountineCanvas.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,8 +46,12 @@
 #include "scenes/CompletionPanelBuilder.h"
 #include "scenes/LoadingOverlayBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
+#include "settings/ContactPanelUI.h"
+#include "settings/EncourageUI.h"
+#include "settings/SettingPanelUI.h"
 #include "settings/UITitlePanel.h"
 
 #include <memory>
@@ -139,6 +147,16 @@ Button* DiscButton(const std::string& name, Transform* parent, Vector2 anchor, V
 // A full-screen dim that takes every touch, under a popup or overlay.
 void Dim(Transform* parent) {
     UI::AddArt(UI::MakeInset("Dim", parent, 0, 0, 0, 0), "", kDim, 0, true);
+}
+
+// What the back key does while the object is shown; with no action it only keeps the key
+// from the screens below.
+BackKeyAction* OnBackKey(GameObject* object, const Delegate<>& action = {}) {
+    auto* back = object->AddComponent<BackKeyAction>();
+    if (action) {
+        back->onBack.Add(action);
+    }
+    return back;
 }
 
 // ---- Picture cells ----------------------------------------------------------------------
@@ -294,11 +312,12 @@ CanvasGroup* BuildHomePage(const Ui& ui, Transform* menuRoot, float inset, UIMai
 void BuildEmptyGallery(const Ui& ui, Transform* page, float top, Toggle* homeTab, UIMain* menu) {
     RectTransform* empty = UI::MakeInset("Empty", page, 0, 0, 0, top);
     UI::AddArt(UiPlacement::Place("Art", empty, {0.5f, 0.5f}, {0, 300}, {576, 480}), "menu_empty_gallery");
+    // The page says what it is for before anything is in it.
     UI::AddLabel(UiPlacement::Place("Title", empty, {0.5f, 0.5f}, {0, -20}, {1100, 100}),
-                 ui.Say("No works yet", "还没有作品"), 72, kInk);
+                 ui.Say("Your finished pictures live here", "完成的作品都收在这里"), 68, kInk);
     Paragraph(UiPlacement::Place("Body", empty, {0.5f, 0.5f}, {0, -170}, {880, 150}),
-              ui.Say("Every picture you finish is kept here, ready to colour again.",
-                     "完成的作品都会保存在这里，随时可以继续涂色。"),
+              ui.Say("Finish a picture and it is kept here, ready to colour again.",
+                     "完成一张图，它就会保存在这里，随时可以继续涂色。"),
               46, kMutedInk);
     RectTransform* start = UiPlacement::Place("StartButton", empty, {0.5f, 0.5f}, {0, -380}, {620, 150});
     Image* face = UI::AddArt(start, "menu_button_start", Color::white(), 0, true);
@@ -356,7 +375,7 @@ Tab MakeTab(const std::string& name, Transform* bar, float x, const std::string&
     return {toggle, icon, text};
 }
 
-Toggle* BuildBottomBar(const Ui& ui, Transform* menuRoot, CanvasGroup* home, CanvasGroup* my) {
+Toggle* BuildBottomBar(const Ui& ui, Transform* menuRoot, CanvasGroup* home, CanvasGroup* my, UIMain* menu) {
     RectTransform* bar = UI::MakeBottomBand("BottomBar", menuRoot, 0, Builder::kBottomBarHeight);
     UI::AddArt(bar, "bottom_bar", Color::white(), 0, true);
     auto* group = bar->gameObject()->AddComponent<ToggleGroup>();
@@ -365,6 +384,7 @@ Toggle* BuildBottomBar(const Ui& ui, Transform* menuRoot, CanvasGroup* home, Can
         MakeTab("MyWorksTab", bar, 300, "menu_tab_myworks_off", ui.Say("My Works", "我的作品"), group, false);
 
     auto* manager = bar->gameObject()->AddComponent<BottomMeunManager>();
+    menu->bottomMeun = manager;
     manager->mainBtnToggle = main.toggle;
     manager->myBtnToggle = mine.toggle;
     manager->mainImage = main.icon;
@@ -391,12 +411,14 @@ void BuildGuideStep(const Ui& ui, Transform* menuRoot, float inset, UIMain* menu
     float x = Builder::GridGap(edge);
     float y = inset + Builder::kTitleRowHeight + Builder::kGridTopPadding;
     RectTransform* cell = UiPlacement::Place("GuideCell", guide, {0, 1}, {x, -y}, {edge, edge});
-    BuildCell(*cell->gameObject(), CellKind::Guide);
+    TutorialBuilder::AttachMenuStep(guide->gameObject(), BuildCell(*cell->gameObject(), CellKind::Guide));
     UI::AddArt(UiPlacement::Place("Hand", cell, {0.5f, 0.5f}, {edge * 0.3f, -edge * 0.34f}, {200, 250}),
                "hand_pointer");
-    Paragraph(
-        UiPlacement::Place("Hint", guide, {0, 1}, {x, -(y + edge + 60)}, {Builder::kMenuWidth - 2 * x, 200}),
-        ui.Say("Tap a picture to start colouring", "点一张图片，开始涂色吧"), 60, Color::white());
+    RectTransform* hint =
+        UiPlacement::Place("Hint", guide, {0, 1}, {x, -(y + edge + 50)}, {Builder::kMenuWidth - 2 * x, 170});
+    UI::AddArt(hint, "guide_bubble", Color::white(), 60);
+    UI::AddLabel(UI::MakeInset("Text", hint, 40, 24, 40, 18),
+                 ui.Say("Tap a picture to start colouring", "点一张图片，开始涂色吧"), 52, kInk);
     guide->gameObject()->SetActive(false);
     menu->guide1_go = guide->gameObject();
 }
@@ -413,7 +435,7 @@ CanvasGroup* BuildMenuScreen(const Ui& ui, UIMain* menu) {
     menu->myGridItem = CellTemplate("MyCell", CellKind::MyWorks);
     CanvasGroup* home = BuildHomePage(ui, root, inset, menu);
     CanvasGroup* my = BuildMyPage(ui, root, inset, menu);
-    Toggle* homeTab = BuildBottomBar(ui, root, home, my);
+    Toggle* homeTab = BuildBottomBar(ui, root, home, my, menu);
     BuildEmptyGallery(ui, Rt(my), inset + Builder::kMyHeaderHeight, homeTab, menu);
     BuildGuideStep(ui, root, inset, menu);
     return group;
@@ -472,6 +494,7 @@ GameObject* BuildRewardPopup(const Ui& ui, Transform* canvas) {
               kMutedInk);
     WatchButton(ui, panel, 70)->onClick.Add(popup, &RewardPopupUI::OnClickRewardButton);
     CloseButton(panel)->onClick.Add(popup, &RewardPopupUI::CloseCurrentPopup);
+    OnBackKey(popupGo, Delegate<>(popup, &RewardPopupUI::CloseCurrentPopup));
     return popupGo;
 }
 
@@ -487,39 +510,91 @@ GameObject* BuildBoardRewardPopup(const Ui& ui, Transform* canvas) {
               44, kMutedInk);
     WatchButton(ui, panel, 70)->onClick.Add(popup, &BoardRewardPopupUI::OnClickRewardButton);
     CloseButton(panel)->onClick.Add(popup, &BoardRewardPopupUI::CloseCurrentPopup);
+    OnBackKey(popupGo, Delegate<>(popup, &BoardRewardPopupUI::CloseCurrentPopup));
     return popupGo;
 }
 
 // The popup that says no video is ready; its button closes it.
-template <class TPopup> GameObject* BuildNoAdPopup(const Ui& ui, Transform* canvas, const std::string& name) {
+template <class TPopup>
+GameObject* BuildNoAdPopup(const Ui& ui, Transform* canvas, const std::string& name, const std::string& body) {
     RectTransform* panel = PopupPanel(name, canvas, {820, 840});
     GameObject* popupGo = PopupOf(panel);
     auto* popup = popupGo->AddComponent<TPopup>();
     UI::AddArt(UiPlacement::Place("Art", panel, {0.5f, 1}, {0, -70}, {300, 240}), "menu_no_video");
     Heading(panel, ui.Say("No video right now", "暂时没有视频"), 350);
     Paragraph(UiPlacement::Place("Body", panel, {0.5f, 1}, {0, -450}, {660, 140}),
-              ui.Say("Please try again in a little while.", "请稍后再试一次。"), 44, kMutedInk);
+              body, 44, kMutedInk);
     PillButton("OkButton", panel, {0.5f, 0}, {0, 70}, {460, 140}, ui.Say("OK", "好的"), kCoralPill)
         ->onClick.Add(popup, &TPopup::CloseCurrentPopup);
+    OnBackKey(popupGo, Delegate<>(popup, &TPopup::CloseCurrentPopup));
     return popupGo;
 }
 
-void BuildPanels(UIMain* menu) {
-    menu->settingPanel_go = SettingsPanelBuilder::Build(Builder::kSettingsSortingOrder).group->gameObject();
-    SettingsPanelBuilder::BuildEncouragePanel(Builder::kEncourageSortingOrder);
+// A question before something that cannot be undone: the title asks it, the body says
+// what follows, the coral button does it and the teal one (like the back key) keeps things
+// as they are.
+struct Question {
+    const char* title;
+    const char* body;
+    const char* confirm;
+    const char* cancel;
+};
+
+ConfirmPopupUI* BuildConfirmPopup(Transform* canvas, const std::string& name, const Question& question) {
+    RectTransform* panel = PopupPanel(name, canvas, {840, 640});
+    GameObject* popupGo = PopupOf(panel);
+    auto* popup = popupGo->AddComponent<ConfirmPopupUI>();
+    Heading(panel, question.title, 80);
+    Paragraph(UiPlacement::Place("Body", panel, {0.5f, 1}, {0, -200}, {680, 160}), question.body, 44,
+              kMutedInk);
+    PillButton("CancelButton", panel, {0.5f, 0}, {-180, 70}, {320, 140}, question.cancel, kTealPill)
+        ->onClick.Add(popup, &ConfirmPopupUI::OnClickCancel);
+    PillButton("ConfirmButton", panel, {0.5f, 0}, {180, 70}, {320, 140}, question.confirm, kCoralPill)
+        ->onClick.Add(popup, &ConfirmPopupUI::OnClickConfirm);
+    OnBackKey(popupGo, Delegate<>(popup, &ConfirmPopupUI::OnClickCancel));
+    return popup;
+}
+
+EndAndCountineCanvas* BuildPanels(UIMain* menu) {
+    SettingsPanelBuilder::Built settings = SettingsPanelBuilder::Build(Builder::kSettingsSortingOrder);
+    menu->settingPanel_go = settings.group->gameObject();
+    OnBackKey(settings.group->gameObject(), Delegate<>(settings.panel, &SettingPanelUI::OnClickClose));
+    EncourageUI* rating = SettingsPanelBuilder::BuildEncouragePanel(Builder::kEncourageSortingOrder);
+    OnBackKey(rating->gameObject(), Delegate<>(rating, &EncourageUI::OnCannelButton));
     CompletionPanelBuilder::BuildCaptureCamera(SvgPivot::Instance()->transform());
-    CompletionPanelBuilder::Build(
-        {menu->gamingUI.get(), menu->menuUI.get(), Builder::kCompletionSortingOrder});
+    EndAndCountineCanvas* completion =
+        CompletionPanelBuilder::Build({menu->gamingUI.get(), menu->menuUI.get(), Builder::kCompletionSortingOrder})
+            .panel;
+    OnBackKey(completion->gameObject(), Delegate<>(completion, &EndAndCountineCanvas::OnClickCloseButton));
+    return completion;
 }
 
 void BuildOverlays(const Ui& ui, UIMain* menu) {
     Canvas* canvas = UI::MakeCanvas("PopupCanvas", Builder::kPopupSortingOrder, kPopupReference);
     Transform* root = canvas->transform();
-    menu->contactPanel_go = SettingsPanelBuilder::BuildContactPanel(root);
+    GameObject* contact = SettingsPanelBuilder::BuildContactPanel(root);
+    menu->contactPanel_go = contact;
+    OnBackKey(contact, Delegate<>(contact->GetComponent<ContactPanelUI>(), &ContactPanelUI::OnClickClose));
     menu->rewardPopup_go = BuildRewardPopup(ui, root);
-    menu->noAdPopup_go = BuildNoAdPopup<NoAdPopupUI>(ui, root, "NoAdPopup");
+    menu->noAdPopup_go = BuildNoAdPopup<NoAdPopupUI>(
+        ui, root, "NoAdPopup",
+        ui.Say("The picture stays locked for now. Please try again in a little while.",
+               "这张图暂时还不能解锁，请稍后再试。"));
     menu->rewardBoardPopup_go = BuildBoardRewardPopup(ui, root);
-    menu->NoAdBoardPopup_go = BuildNoAdPopup<BoardNoAdPopupUI>(ui, root, "NoAdBoardPopup");
+    menu->NoAdBoardPopup_go = BuildNoAdPopup<BoardNoAdPopupUI>(
+        ui, root, "NoAdBoardPopup",
+        ui.Say("These colours stay locked for now. Please try again in a little while.",
+               "这组颜色暂时还不能解锁，请稍后再试。"));
+    menu->deletePopup = BuildConfirmPopup(root, "DeletePopup",
+                                          {ui.Say("Delete this work?", "删除这幅作品？"),
+                                           ui.Say("It leaves My works and cannot be brought back.",
+                                                  "删除后它将从我的作品中移除，无法恢复。"),
+                                           ui.Say("Delete", "删除"), ui.Say("Keep", "保留")});
+    menu->quitPopup = BuildConfirmPopup(root, "QuitPopup",
+                                        {ui.Say("Leave the game?", "要退出游戏吗？"),
+                                         ui.Say("Your pictures are kept. Come back to colour any time.",
+                                                "作品都已保存，随时回来继续涂色。"),
+                                         ui.Say("Leave", "退出"), ui.Say("Stay", "留下")});
 }
 
 } // namespace
@@ -543,9 +618,12 @@ void MainSceneBuilder::Build(const GameScenes::Settings& settings) {
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
     menu->gamingUI = ColoringScreenBuilder::Build({});
     menu->menuUI = BuildMenuScreen(ui, menu);
-    BuildPanels(menu);
+    OnBackKey(menu->menuUI->gameObject(), Delegate<>(menu, &UIMain::OnMenuBackKey));
+    EndAndCountineCanvas* completion = BuildPanels(menu);
     BuildOverlays(ui, menu);
+    completion->deleteConfirm = menu->deletePopup;
     menu->loading_go = LoadingOverlayBuilder::Build(ui.chinese);
+    OnBackKey(menu->loading_go.get());
     GameObject::Create("MainCountineUI")->AddComponent<MainCountineUI>();
     GameObject::Create("MyCountineUI")->AddComponent<MyCountineUI>();
     GameObject::Create("GameRoot")->AddComponent<GameRoot>();

@@ -42,6 +42,7 @@ AudioController* AudioController::Create() {
     controller->chooseColorClip = AudioClip::Load(kChooseColorClipName);
     controller->chooseTabClip = AudioClip::Load(kChooseTabClipName);
     controller->setColorClip = AudioClip::Load(kSetColorClipName);
+    controller->finishClip = AudioClip::Load(kFinishClipName);
     object->SetActive(true);
     return controller;
 }
@@ -101,4 +102,8 @@ void AudioController::PlayEffect(const std::shared_ptr<AudioClip>& clip) {
     }
     audioSource->setClip(clip);
     audioSource->Play();
+}
+
+void AudioController::PlayFinish() {
+    PlayEffect(finishClip);
 }

@@ -21,6 +21,7 @@ class AudioController : public VelSingleMono<AudioController> {
     static constexpr const char* kChooseColorClipName = "sounds/chooseColor";
     static constexpr const char* kChooseTabClipName = "sounds/chooseTab";
     static constexpr const char* kSetColorClipName = "sounds/setColor";
+    static constexpr const char* kFinishClipName = "sounds/finish";
 
     Ref<AudioSource> bgmSouce;
     Ref<AudioSource> audioSource;
@@ -29,6 +30,7 @@ class AudioController : public VelSingleMono<AudioController> {
     std::shared_ptr<AudioClip> chooseColorClip;
     std::shared_ptr<AudioClip> chooseTabClip;
     std::shared_ptr<AudioClip> setColorClip;
+    std::shared_ptr<AudioClip> finishClip;
 
     // The scene data of the first scene: an "AudioController" object with the looping
     // background music (playing from the start, muted at once when the music is switched
@@ -54,6 +56,7 @@ class AudioController : public VelSingleMono<AudioController> {
     void PlayChooseColor();
     void PlayChooseTab();
     void PlaySetColor();
+    void PlayFinish();
 
   private:
     void PlayEffect(const std::shared_ptr<AudioClip>& clip);

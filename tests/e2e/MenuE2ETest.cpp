@@ -3,6 +3,7 @@
 // continues exactly that record. The whole loop of play (fill, finish, save, next picture,
 // continue, restart, delete) keeps the records right and reports its events in order.
 #include "ProgramFixture.h"
+#include "TrackedEvents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,6 +33,7 @@ const char* kBackButton = "ColoringCanvas/GamingUI/TopBar/BackButton";
 const char* kSaveButton = "EndAndCountineCanvas/Buttons/SaveButton";
 const char* kRestartButton = "EndAndCountineCanvas/Buttons/RestartButton";
 const char* kDeleteButton = "EndAndCountineCanvas/Buttons/DeleteButton";
+const char* kConfirmDelete = "PopupCanvas/DeletePopup/Panel/ConfirmButton";
 const char* kMainButton = "EndAndCountineCanvas/CountineButton"; // next picture, or continue
 const char* kCloseButton = "EndAndCountineCanvas/TopButtons/CloseButton";
 const char* kRateLaterButton = "EncourageCanvas/Card/LaterButton";
@@ -99,49 +101,10 @@ bool IsRecordOf(const std::string& record, const std::string& templateName) {
     return std::regex_match(record, std::regex(templateName + "-[0-9]{18}"));
 }
 
-// An analytics event as the SDK stand-in logged it: name and property set.
-struct TrackedEvent {
-    std::string name;
-    Json properties;
-};
-
-std::vector<TrackedEvent> TrackedEvents(const std::string& analyticsFile) {
-    std::vector<TrackedEvent> events;
-    std::istringstream lines(FileUtil::ReadAllText(analyticsFile).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        Json call = Json::parse(line, nullptr, false);
-        if (call.is_discarded() || call["method"] != "logThinkingDataEvent") {
-            continue;
-        }
-        Json properties = Json::parse(call["args"][1].get<std::string>(), nullptr, false);
-        events.push_back(
-            {call["args"][0].get<std::string>(), properties.is_object() ? properties : Json::object()});
-    }
-    return events;
-}
-
 // The properties every picture event carries, for a free picture.
 Json PictureEvent(int id, const std::string& position) {
     return {{"is_new", false}, {"template_type", "free"}, {"upadte_time", ""},
             {"id", id},        {"source", "normal"},      {"position", position}};
-}
-
-// Each expected event follows the one before it, and the first event of its name after
-// that one carries the expected properties: a missing or reordered event fails.
-void ExpectInOrder(const std::vector<TrackedEvent>& events, const std::vector<TrackedEvent>& expected) {
-    auto from = events.begin();
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const TrackedEvent& want = expected[i];
-        auto found =
-            std::find_if(from, events.end(), [&](const TrackedEvent& e) { return e.name == want.name; });
-        ASSERT_NE(found, events.end())
-            << "expected event " << i << " \"" << want.name << "\" is missing or out of order";
-        for (const auto& [key, value] : want.properties.items()) {
-            Json actual = found->properties.contains(key) ? found->properties[key] : Json();
-            EXPECT_EQ(actual, value) << "event " << i << " \"" << want.name << "\", property " << key;
-        }
-        from = std::next(found);
-    }
 }
 
 class MenuE2ETest : public ProgramFixture {
@@ -246,7 +209,8 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
                        TapObject(kHomeTab, 3) + TapAt(catalogueCells[0], 3) + TapObject(kRestartButton, 5) +
                        DumpState("restarted") + DumpPrefs("restarted-prefs") + TapObject(kFinishButton, 3) +
                        TapObject(kRateLaterButton, 3) + TapObject(kCloseButton, 3) + TapObject(kMyWorksTab, 3) + DumpState("three") +
-                       TapAt(myCells[0], 3) + TapObject(kDeleteButton, 3) + DumpState("deleted") +
+                       TapAt(myCells[0], 3) + TapObject(kDeleteButton, 3) + TapObject(kConfirmDelete, 3) +
+                       DumpState("deleted") +
                        DumpPrefs("deleted-prefs");
     ASSERT_EQ(Run(keep), 0) << Output();
     Json continued = Read("continued.json");

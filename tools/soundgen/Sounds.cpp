@@ -77,6 +77,20 @@ Wave SetColor() {
     return wave;
 }
 
+Wave Finish() {
+    Wave wave(1.3);
+    // A bright rising arpeggio (C, E, G, C) that rings on, with a soft sparkle above it.
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) {
+        Pluck(wave, 0.08 * i, notes[i], 0.5, i == 3 ? 0.9 : 0.45);
+    }
+    wave.AddNoise(0.3, 0.5, 0.12, 0.3, 11);
+    wave.AddEcho(0.12, 0.3, 0.35);
+    wave.FadeOut(0.3);
+    wave.Normalize(0.45);
+    return wave;
+}
+
 Wave Music() {
     // 8 bars of 4/4 at 64 beats a minute: exactly 30 s.
     constexpr double beat = 60.0 / 64.0;

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     } sounds[] = {
         {"button", Sounds::Button},         {"changePalette", Sounds::ChangePalette},
         {"chooseColor", Sounds::ChooseColor}, {"chooseTab", Sounds::ChooseTab},
-        {"setColor", Sounds::SetColor},     {"bgm", Sounds::Music},
+        {"setColor", Sounds::SetColor},     {"finish", Sounds::Finish},
+        {"bgm", Sounds::Music},
     };
     bool ok = true;
     for (const auto& sound : sounds) {

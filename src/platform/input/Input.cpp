@@ -75,6 +75,9 @@ void Input::Update(double /*now*/) {
     keysUp_.clear();
     for (const KeyEvent& k : queuedKeys_) {
         if (k.down) {
+            if (keyFilter_ && keyFilter_(k.name)) {
+                continue;
+            }
             if (keysHeld_.insert(k.name).second) {
                 keysDown_.insert(k.name);
             }
@@ -89,6 +92,7 @@ void Input::Update(double /*now*/) {
 
 void Input::Reset() {
     filter_ = nullptr;
+    keyFilter_ = nullptr;
     queuedTouches_.clear();
     queuedKeys_.clear();
     queuedText_.clear();

@@ -22,6 +22,8 @@ public:
     // Something drawn over the game (a full-screen advertisement, say) may take touches
     // before the game sees them: the filter returns true for an event it consumed.
     static void SetTouchFilter(std::function<bool(const TouchEvent&)> filter) { filter_ = std::move(filter); }
+    // The same for key presses (a key's release always reaches the game).
+    static void SetKeyFilter(std::function<bool(const std::string&)> filter) { keyFilter_ = std::move(filter); }
 
     // Start of each frame: applies everything queued since the last frame.
     static void Update(double now);
@@ -53,6 +55,7 @@ private:
         bool down;
     };
     static inline std::function<bool(const TouchEvent&)> filter_;
+    static inline std::function<bool(const std::string&)> keyFilter_;
     static inline std::vector<TouchEvent> queuedTouches_;
     static inline std::vector<KeyEvent> queuedKeys_;
     static inline std::string queuedText_;

@@ -18,3 +18,12 @@ void VertexHelper::AddQuad(const Rect& local, const Rect& uv, Color color) {
         indices_.push_back(first + i);
     }
 }
+
+int32_t VertexHelper::AddVert(Vector2 position, Color color, Vector2 uv) {
+    vertices_.push_back({position, color, uv});
+    return static_cast<int32_t>(vertices_.size() - 1);
+}
+
+void VertexHelper::AddTriangle(int32_t a, int32_t b, int32_t c) {
+    indices_.insert(indices_.end(), {a, b, c});
+}

@@ -1,6 +1,7 @@
 #include "unit/completion/CompletionFixture.h"
 
 #include "data/StoredKeys.h"
+#include "menus/ConfirmPopupUI.h"
 #include "picture/ColoringPiece.h"
 #include "platform/core/Debug.h"
 #include "platform/core/NativeMessages.h"
@@ -390,10 +391,33 @@ TEST_F(CompletionScreenTest, TheDialogButtonsGoToTheirControllersAndClose) {
 
     panel->InitBaseInfo(kRecord, "", 1, "free", panelType::mypic);
     parts.calls.clear();
+    GameObject* question = GameObject::Create("DeletePopup");
+    question->SetActive(false);
+    panel->deleteConfirm = question->AddComponent<ConfirmPopupUI>();
     panel->OnClickDelete();
+    EXPECT_TRUE(panel->deleteConfirm->IsOpen()) << "delete asks first";
+    EXPECT_TRUE(parts.calls.empty());
+    panel->deleteConfirm->OnClickCancel();
+    EXPECT_TRUE(parts.calls.empty()) << "kept";
+    EXPECT_TRUE(PanelShown()) << "the dialog stays for another choice";
+
+    panel->OnClickDelete();
+    panel->deleteConfirm->OnClickConfirm();
     EXPECT_EQ(parts.calls, std::vector<std::string>{"MyCountineUI.OnClickDelete()"});
+    EXPECT_FALSE(panel->deleteConfirm->IsOpen());
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(panel->rawImage->texture(), panel->defaultTexture);
+}
+
+TEST_F(CompletionScreenTest, WithoutItsQuestionDeleteKeepsTheRecord) {
+    ScopedLogCapture log;
+    BuildScene();
+    panel->InitBaseInfo(kRecord, "", 1, "free", panelType::mypic);
+    parts.calls.clear();
+    panel->OnClickDelete();
+    EXPECT_TRUE(parts.calls.empty());
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(log.Contains(LogType::Error, "is kept"));
 }
 
 // ---------------------------------------------------------------- next picture

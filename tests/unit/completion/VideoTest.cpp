@@ -6,6 +6,8 @@
 #include "platform/files/Paths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/BackKey.h"
+#include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/video/CameraInput.h"
@@ -121,6 +123,9 @@ TEST_F(VideoTest, TheVideoButtonRecordsTheRevealAndHandsTheVideoToTheAlbumAndThe
     for (const Ref<ColoringPiece>& piece : coloring->coloringPieceArr) {
         painted.push_back(piece->CurColor());
     }
+    // The back key closes the completion screen, as the main scene has it, but not mid-video.
+    int closed = 0;
+    panel->gameObject()->AddComponent<BackKeyAction>()->onBack.Add(Delegate<>(nullptr, [&] { ++closed; }));
     Camera* camera = Camera::main();
     Vector3 cameraAt = camera->transform()->position();
     float cameraSize = camera->orthographicSize();
@@ -129,6 +134,8 @@ TEST_F(VideoTest, TheVideoButtonRecordsTheRevealAndHandsTheVideoToTheAlbumAndThe
     Step();
     EXPECT_TRUE(video->revealing());
     EXPECT_TRUE(video->overlay->blocksRaycasts()) << "nothing else can be touched meanwhile";
+    EXPECT_TRUE(BackKey::Dispatch());
+    EXPECT_EQ(closed, 0) << "the back key waits for the video";
     auto whiteCount = [&] {
         size_t white = 0;
         for (const Ref<ColoringPiece>& piece : coloring->coloringPieceArr) {
@@ -150,6 +157,8 @@ TEST_F(VideoTest, TheVideoButtonRecordsTheRevealAndHandsTheVideoToTheAlbumAndThe
     EXPECT_EQ(camera->transform()->position(), cameraAt);
     EXPECT_EQ(camera->orthographicSize(), cameraSize);
     EXPECT_FALSE(video->overlay->blocksRaycasts());
+    BackKey::Dispatch();
+    EXPECT_EQ(closed, 1);
 
     std::string path = VideoCaptureManagerNatCoder::Instance()->outputPath;
     VideoProbe probe = ProbeVideo(path);

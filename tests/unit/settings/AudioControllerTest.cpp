@@ -67,7 +67,7 @@ TEST_F(AudioControllerTest, FreshInstallPlaysTheLoopingMusicAndEverySoundIsThere
     EXPECT_GT(controller->bgmSouce->clip()->length(), 5.0f);
     for (const auto& clip :
          {controller->buttonClip, controller->changePaletteClip, controller->chooseColorClip,
-          controller->chooseTabClip, controller->setColorClip}) {
+          controller->chooseTabClip, controller->setColorClip, controller->finishClip}) {
         ASSERT_TRUE(clip);
         EXPECT_GT(clip->length(), 0.0f) << clip->name();
     }
@@ -137,6 +137,7 @@ TEST_F(AudioControllerTest, EachEffectPutsItsClipOnTheEffectSourceAndCutsOffTheL
         {&AudioController::PlayChooseColor, &AudioController::chooseColorClip},
         {&AudioController::PlayChooseTab, &AudioController::chooseTabClip},
         {&AudioController::PlaySetColor, &AudioController::setColorClip},
+        {&AudioController::PlayFinish, &AudioController::finishClip},
     };
     for (const Case& c : cases) {
         (controller->*c.play)();

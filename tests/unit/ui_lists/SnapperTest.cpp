@@ -74,6 +74,23 @@ TEST_F(SnapperTest, ReleasedPagesSnapToTheNearerPage) {
     }
 }
 
+// A flick of a fifth of a page carries the pages on to the next one, where the list's
+// inertia would have taken them, and they are at rest there within 0.4 s of the release,
+// as lists settle on phones.
+TEST_F(SnapperTest, AFlingSettlesOnTheNextPageWithinAFewTenthsOfASecond) {
+    MakeList(5, 0.0f);
+    float y = ScreenRectOf(*list).center().y;
+    Drag({800.0f, y}, {600.0f, y}, 4, 0);
+    int frames = 0;
+    while (events.empty() && frames < 120) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(events, std::vector<int>({1}));
+    EXPECT_LE(frames, 24) << "settled after " << frames << " frames";
+    EXPECT_NEAR(list->ScrollOffset(), 1000.0f, 0.01f);
+}
+
 TEST_F(SnapperTest, AnEndItemThatCannotBeCentredCancelsAndTheListenerPicksTheNearerEnd) {
     // A tag bar: six tags of half the viewport, centred when snapped. The first and last
     // can never be centred, so snaps towards them are cancelled (-1) and the listener goes

@@ -71,6 +71,8 @@ void Snapper::OnViewDragBegan() {
 void Snapper::OnViewDragEnded() {
     if (isActiveAndEnabled()) {
         state_ = State::WaitingForSlowDown;
+        RecyclingView* v = view_.get();
+        releaseTravel_ = v ? InertiaTravel(*v) : 0.0f;
     }
 }
 
@@ -83,7 +85,8 @@ void Snapper::LateUpdate() {
         Finish(-1);
         return;
     }
-    SnapTo(NearestItem(*v), snapDuration, true);
+    float rest = std::clamp(v->ScrollOffset() + releaseTravel_, 0.0f, v->MaxScrollOffset());
+    SnapTo(NearestItem(*v, rest), snapDuration, true);
 }
 
 bool Snapper::ReadyToSnap(const RecyclingView& v) const {
@@ -91,14 +94,26 @@ bool Snapper::ReadyToSnap(const RecyclingView& v) const {
         return false;
     }
     float offset = v.ScrollOffset();
-    bool inside = offset >= -kReachTolerance && offset <= v.MaxScrollOffset() + kReachTolerance;
-    return inside && std::fabs(v.AxisVelocity()) < snapWhenSpeedBelow;
+    return offset >= -kReachTolerance && offset <= v.MaxScrollOffset() + kReachTolerance;
 }
 
-int Snapper::NearestItem(const RecyclingView& v) const {
-    float target = v.ScrollOffset() + viewportSnapPivot * v.ViewportSize();
+float Snapper::InertiaTravel(const RecyclingView& v) {
+    float rate = v.decelerationRate();
+    float offset = v.ScrollOffset();
+    bool inside = offset >= -kReachTolerance && offset <= v.MaxScrollOffset() + kReachTolerance;
+    if (!inside || !v.inertia() || rate <= 0.0f || rate >= 1.0f) {
+        return 0.0f;
+    }
+    // The speed falls to `rate` of itself each second: what is left to go is speed / -ln(rate).
+    // The content moves against the offset horizontally (offset = -x), with it vertically.
+    float speed = v.ScrollsHorizontally() ? -v.AxisVelocity() : v.AxisVelocity();
+    return speed / -std::log(rate);
+}
+
+int Snapper::NearestItem(const RecyclingView& v, float offset) const {
+    float target = offset + viewportSnapPivot * v.ViewportSize();
     float max = v.MaxScrollOffset();
-    bool preferLater = max > 0.0f && v.ScrollOffset() > max * 0.5f;
+    bool preferLater = max > 0.0f && offset > max * 0.5f;
     int best = 0;
     float bestDistance = -1.0f;
     for (int i = 0; i < v.GetItemsCount(); ++i) {

@@ -1,6 +1,7 @@
-// Snaps a recycling list to an item after the finger lets go: once the list has slowed
-// below snapWhenSpeedBelow (and sprung back inside its ends), the item whose snap point is
-// nearest the viewport's snap point glides there in snapDuration seconds. When that item
+// Snaps a recycling list to an item after the finger lets go: as soon as the list is back
+// inside its ends, the item whose snap point is nearest the viewport's snap point where the
+// list's inertia would have brought it to rest glides there in snapDuration seconds, as a
+// phone's list settles after a fling (the inertia itself would take over a second). When that item
 // cannot be brought there without passing an end of the content (an end item of a list
 // showing several), or there is no item, the snap is cancelled. Either way
 // onSnappingEndedOrCancelled carries the item's index, or -1 when cancelled. The
@@ -22,8 +23,6 @@ class Snapper : public Component {
     float viewportSnapPivot = 0.5f;
     float itemSnapPivot = 0.5f;
     float snapDuration = 0.3f;
-    // Layout units per second.
-    float snapWhenSpeedBelow = 300.0f;
 
     // The view on this object unless one is set.
     RecyclingView* view() const { return view_.get(); }
@@ -47,15 +46,21 @@ class Snapper : public Component {
     void OnViewDragBegan();
     void OnViewDragEnded();
     bool ReadyToSnap(const RecyclingView& view) const;
-    // The item whose snap point is nearest the viewport's; ties go to the item nearer the
-    // end the view is closer to, so the end items stay reachable through a cancel.
-    int NearestItem(const RecyclingView& view) const;
+    // The item whose snap point is nearest the viewport's with the list at `offset`; ties go
+    // to the item nearer the end the view is closer to, so the end items stay reachable
+    // through a cancel.
+    int NearestItem(const RecyclingView& view, float offset) const;
+    // How far the list's inertia would carry it from a release at its present speed; none
+    // for a release past an end, which only springs back.
+    static float InertiaTravel(const RecyclingView& view);
     void SnapTo(int index, float duration, bool cancelWhenOutOfReach);
     void Finish(int index);
 
     Ref<RecyclingView> view_;
     bool subscribed_ = false;
     State state_ = State::Idle;
+    // InertiaTravel at the last release.
+    float releaseTravel_ = 0.0f;
     // Bumped for every glide, so the end of a superseded one is ignored.
     unsigned glide_ = 0;
 };
