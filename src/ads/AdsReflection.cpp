@@ -68,3 +68,8 @@ void AdsReflection::ShowBanner() { Run(kShowBannerAd); }
 void AdsReflection::HideBanner() { Run(kShowHideAd); }
 
 void AdsReflection::ShowSplash() { Run(kShowSplashAd); }
+
+Action<>* AdsReflection::BridgeEvent(const std::string& eventName) {
+    auto getEvent = MethodRegistry::Find<GetEventFn>(kAdsManagerClass, kGetEvent);
+    return getEvent ? getEvent(eventName) : nullptr;
+}

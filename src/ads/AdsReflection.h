@@ -6,6 +6,8 @@
 #include "platform/core/Action.h"
 #include "platform/core/Delegate.h"
 
+#include <string>
+
 class AdsReflection {
 public:
     // The pending reward close action, null when no reward is pending.
@@ -24,4 +26,7 @@ public:
     static void ShowBanner();
     static void HideBanner();
     static void ShowSplash();
+    // The ad bridge's event of that name (for example "onBannerImpression"); null without
+    // the ad module.
+    static Action<>* BridgeEvent(const std::string& eventName);
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "settings/AudioController.h"
+#include "tutorial/GuideController.h"
 
 void ColorSelectOne::Awake() {
     if (toggle) {
@@ -53,10 +54,7 @@ void ColorSelectOne::OnToggleValueChanged(bool b) {
     }
     if (!PlayerPrefs::HasKey(StoredKeys::GuideClickPoint)) {
         PlayerPrefs::SetString(StoredKeys::GuideClickPoint, "true");
-        using namespace ColoringContract;
-        if (auto boardEvent = MethodRegistry::Find<CommandFn>(kGuideController, kOnDownBoardEvent)) {
-            boardEvent();
-        }
+        GuideController::OnDownBoardEvent.Invoke();
     }
     if (imgBling) {
         float s = b ? kSelectedBlingScale : 1.0f;

@@ -1,8 +1,8 @@
 // The by-name contract between the colouring screen and the screens and helpers that join
-// it later (completion screen, tutorial, progress capture, palette reward
-// popup, remote settings). Each of them registers these static methods in MethodRegistry
-// when it is built; the colouring screen looks them up at every call and does nothing
-// (or reads the default given here) while one is missing.
+// it later (completion screen, progress capture, palette reward popup, remote settings).
+// Each of them registers these static methods in MethodRegistry when it is built; the
+// colouring screen looks them up at every call and does nothing (or reads the default
+// given here) while one is missing.
 #pragma once
 
 #include <string>
@@ -17,24 +17,6 @@ using InitBaseInfoFn = void(const std::string& levelName, const std::string& svg
 inline constexpr int kPanelTypeShare = 0;
 
 using CommandFn = void();
-
-// The step tutorial (groups "B" and "C").
-inline const std::string kGuideController = "GuideController";
-inline const std::string kStartGuideStep = "StartGuideStep";
-using StartGuideStepFn = void(int index, bool isPasue);
-// Raises the tutorial's board event (the first colour pick), when one is registered.
-inline const std::string kOnDownBoardEvent = "OnDownBoardEvent";
-
-// The timeline tutorial (group "A").
-inline const std::string kGuideManager = "GuideManager";
-inline const std::string kInitGudie = "InitGudie";
-// Stops the tutorial's active timeline player.
-inline const std::string kStopActiveDirector = "StopActiveDirector";
-// The name of the tutorial's current state ("none", "step1" ... "step5").
-inline const std::string kGudieState1 = "gudieState1";
-using StateNameFn = std::string();
-// What the state reads before the tutorial ever ran.
-inline const std::string kGudieStateNone = "none";
 
 // The progress picture of a record (and the time it was saved).
 inline const std::string kCaptureCamera = "CaptureCamera";

@@ -1,6 +1,5 @@
 #include "coloring/GamingUI.h"
 
-#include "ads/AdsContract.h"
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/CGameMain.h"
@@ -11,7 +10,6 @@
 #include "coloring/ColoringContract.h"
 #include "coloring/PieceNumbers.h"
 #include "coloring/TapTolerance.h"
-#include "data/ABTestConfig.h"
 #include "data/GameRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
@@ -33,6 +31,9 @@
 #include "platform/ui/Toggle.h"
 #include "settings/EncourageUI.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideController.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
 #include <chrono>
@@ -80,11 +81,6 @@ bool DrawnOver(const Camera& camera, const Transform& a, const Transform& b) {
 }
 
 constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
-
-bool IsStepTutorialGroup() {
-    std::string group = ABTestConfig::GetPlayerABState();
-    return group == "B" || group == "C";
-}
 
 template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
     return MethodRegistry::Find<Sig>(className, method);
@@ -162,9 +158,7 @@ void GamingUI::OnDestroy() {
 }
 
 void GamingUI::SubscribeBannerImpression(bool subscribe) {
-    auto getEvent =
-        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
-    Action<>* impression = getEvent ? getEvent("onBannerImpression") : nullptr;
+    Action<>* impression = AdsReflection::BridgeEvent("onBannerImpression");
     if (!impression) {
         return;
     }
@@ -300,22 +294,20 @@ bool GamingUI::ShouldShowBanner() const {
 }
 
 void GamingUI::StartTutorialOnOpen() {
-    using namespace ColoringContract;
     if (PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         return;
     }
-    std::string group = ABTestConfig::GetPlayerABState();
-    if (group == "A") {
-        if (auto initGuide = LaterPart<CommandFn>(kGuideManager, kInitGudie)) {
-            initGuide();
+    if (TutorialGroup::Current() == "A") {
+        if (GuideManager* timeline = GuideManager::Instance()) {
+            timeline->InitGudie();
         }
         return;
     }
     int guideIndex = PlayerPrefs::GetInt(StoredKeys::GuideIndex, 0);
-    if (IsStepTutorialGroup() && guideIndex <= kGuideIndexDone &&
+    if (TutorialGroup::HasStepTutorial() && guideIndex <= kGuideIndexDone &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) <= 0) {
-        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
-            startStep(guideIndex, false);
+        if (GuideController* steps = GuideController::Instance()) {
+            steps->StartGuideStep(guideIndex, false);
         }
     }
 }
@@ -405,12 +397,12 @@ std::optional<Color> GamingUI::SelectedColor() const {
 
 void GamingUI::OnFinishedButton() {
     using namespace ColoringContract;
-    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && IsStepTutorialGroup() &&
+    if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && TutorialGroup::HasStepTutorial() &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState) &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) < 2) {
         PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
-        if (auto startStep = LaterPart<StartGuideStepFn>(kGuideController, kStartGuideStep)) {
-            startStep(kGuideBackgroundStep, false);
+        if (GuideController* steps = GuideController::Instance()) {
+            steps->StartGuideStep(kGuideBackgroundStep, false);
         }
         return;
     }
@@ -461,11 +453,12 @@ void GamingUI::ReportLeavingPicture() {
     GameRoot* root = GameRoot::Instance();
     int ownPictures = root ? static_cast<int>(root->playerSaveData.size()) : 0;
     TGAEvent::TrackSetUserAddProperty("finish_pic_count", ownPictures);
-    if (auto stopTimeline = LaterPart<CommandFn>(kGuideManager, kStopActiveDirector)) {
-        stopTimeline();
+    GuideManager* timeline = GuideManager::Instance();
+    PlayerPrefs::SetString(StoredKeys::GuideSystemState,
+                           timeline ? timeline->LeavePicture() : GuideManager::NameOf(GudieState::none));
+    if (GuideController* steps = GuideController::Instance()) {
+        steps->HideSteps();
     }
-    auto stateName = LaterPart<StateNameFn>(kGuideManager, kGudieState1);
-    PlayerPrefs::SetString(StoredKeys::GuideSystemState, stateName ? stateName() : kGudieStateNone);
     PlayerPrefs::Save();
 }
 

@@ -1,6 +1,6 @@
 // The by-name contract between the completion screen and the parts it drives that are
 // built elsewhere (the continue dialogs' controllers, the menu's picture entry and panel
-// switches, the reward popup, the tutorial's end panel). Each registers these methods in
+// switches, the reward popup). Each registers these methods in
 // MethodRegistry when it is built; the completion screen looks them up at every call and
 // logs a warning while one is missing.
 #pragma once
@@ -21,10 +21,6 @@ inline const std::string kOnClickDuplicate = "OnClickDuplicate";
 // MyCountineUI only.
 inline const std::string kOnClickDelete = "OnClickDelete";
 using CommandFn = void();
-
-// The tutorial's end panel: starts its opening routine.
-inline const std::string kGuideEndPanel = "GuideEndPanel";
-inline const std::string kOpenEndPanel = "OpenEndPanel";
 
 // The menu: entering a picture, and the picture reward popup's switch.
 inline const std::string kUIMain = "UIMain";

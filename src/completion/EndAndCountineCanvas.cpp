@@ -6,7 +6,6 @@
 #include "coloring/ColoringContract.h"
 #include "coloring/GamingUI.h"
 #include "completion/CompletionContract.h"
-#include "data/ABTestConfig.h"
 #include "data/AndroidConfig.h"
 #include "data/GameRoot.h"
 #include "data/ResLoad.h"
@@ -42,6 +41,8 @@
 #include "platform/ui/Text.h"
 #include "settings/AudioController.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideEndPanel.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
 #include <iterator>
@@ -112,11 +113,6 @@ const levelXML* EntryAt(int key) {
     }
     auto it = catalogue->find(key);
     return it == catalogue->end() ? nullptr : it->second.get();
-}
-
-bool IsStepTutorialGroup() {
-    std::string group = ABTestConfig::GetPlayerABState();
-    return group == "B" || group == "C";
 }
 
 } // namespace
@@ -241,10 +237,11 @@ void EndAndCountineCanvas::OpenSharePanel(const std::string& _levelName) {
     } else {
         GameRoot* root = GameRoot::inst();
         size_t ownWorks = root ? root->playerSaveData.size() : 0;
-        if (ownWorks > 5 || !IsStepTutorialGroup() || PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
+        if (ownWorks > 5 || !TutorialGroup::HasStepTutorial() ||
+            PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
             PlayerPrefs::SetInt(StoredKeys::FisterOpenEnd, 999);
-        } else if (auto openEnd = LaterPart<CommandFn>(kGuideEndPanel, kOpenEndPanel)) {
-            openEnd();
+        } else if (guideEndPanel) {
+            guideEndPanel->StartCoroutine(guideEndPanel->OpenEndPanel());
         }
         if (finishImage) {
             finishImage->setSprite(UIMain::lang() == Lang::zh ? finish_CN : finish_EN);

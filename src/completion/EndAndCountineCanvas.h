@@ -20,6 +20,7 @@
 #include <string>
 
 class Button;
+class GuideEndPanel;
 class CanvasGroup;
 class ConfirmPopupUI;
 class Graphic;
@@ -70,6 +71,7 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     // The video of the finished picture (RevealVideo); shown in share mode only.
     Ref<Button> videoBtn;
     Ref<GameObject> nextAnim;
+    Ref<GuideEndPanel> guideEndPanel;
     Ref<Image> finishImage;
     // The continue dialog's question over the picture, where the completion screen has its
     // banner.

@@ -1,8 +1,8 @@
 // The by-name contract between the menu and the panels that join the main scene from other
-// parts of the game: the completion panel (which doubles as the continue dialog), the
-// title banner's art switch and the menu step of the tutorial. Each
-// registers these static methods in MethodRegistry when it is built; the menu looks them
-// up at every call and, while one is missing, logs a warning and goes on without it.
+// parts of the game: the completion panel (which doubles as the continue dialog) and the
+// title banner's art switch. Each registers these static methods in MethodRegistry when it
+// is built; the menu looks them up at every call and, while one is missing, logs a warning
+// and goes on without it.
 #pragma once
 
 #include "coloring/ColoringContract.h"
@@ -31,10 +31,6 @@ using CommandFn = void();
 inline const std::string kUITitlePanel = "UITitlePanel";
 inline const std::string kInitTitle = "InitTitle";
 using InitTitleFn = void(Transform& viewsTrans);
-
-// The menu step of the tutorial: binds its highlighted cell to the first catalogue entry.
-inline const std::string kGuideStep1 = "GuideStep1";
-inline const std::string kInitStep1 = "InitStep1";
 
 // The registered method, or an empty function with a warning naming what is missing.
 template <class Sig> std::function<Sig> Find(const std::string& className, const std::string& method) {

@@ -3,7 +3,6 @@
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/GamingUI.h"
-#include "data/ABTestConfig.h"
 #include "data/GameRoot.h"
 #include "data/LoadRoot.h"
 #include "data/LocalClock.h"
@@ -25,6 +24,8 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "settings/SettingPanelUI.h"
 #include "startup/GameState.h"
+#include "tutorial/GuideStep1.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
 
@@ -128,7 +129,7 @@ void UIMain::AdaptionUI() {
 // ---- The tutorial's menu step -----------------------------------------------------------
 
 void UIMain::EnterGuideStep1() {
-    std::string group = ABTestConfig::GetPlayerABState();
+    std::string group = TutorialGroup::Current();
     Debug::Log("InitGudie =======> player is  " + group);
     if (PlayerPrefs::HasKey(StoredKeys::GuideFisterEnter) || group != "B" ||
         PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
@@ -139,9 +140,8 @@ void UIMain::EnterGuideStep1() {
     PlayerPrefs::SetString(StoredKeys::GuideFisterEnter, "true");
     Guide1FinishAction.Add(this, &UIMain::HideGuide1);
     SetActive(guide1_go, true);
-    if (auto initStep = MenuContract::Find<MenuContract::CommandFn>(MenuContract::kGuideStep1,
-                                                                    MenuContract::kInitStep1)) {
-        initStep();
+    if (GuideStep1* step = GuideStep1::Instance()) {
+        step->InitStep1();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "ads/AdsReflection.h"
 #include "coloring/GamingUI.h"
-#include "data/ABTestConfig.h"
 #include "data/StoredKeys.h"
 #include "picture/Extension.h"
 #include "platform/core/Debug.h"
@@ -14,6 +13,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "settings/AudioController.h"
 #include "tutorial/GuideController.h"
+#include "tutorial/TutorialGroup.h"
 
 PieceColor ColoringPiece::Unpainted() {
     GamingUI* ui = GamingUI::Instance();
@@ -130,8 +130,7 @@ void ColoringPiece::SetTutorialMarks() {
     if (!PlayerPrefs::HasKey(StoredKeys::Step4SetColor)) {
         PlayerPrefs::SetString(StoredKeys::Step4SetColor, "true");
     }
-    std::string group = ABTestConfig::GetPlayerABState();
-    if (!PlayerPrefs::HasKey(StoredKeys::GuideSetColor) && (group == "B" || group == "C") &&
+    if (!PlayerPrefs::HasKey(StoredKeys::GuideSetColor) && TutorialGroup::HasStepTutorial() &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         PlayerPrefs::SetString(StoredKeys::GuideSetColor, "true");
         GuideController::OnSetColorEvent.Invoke();

@@ -42,6 +42,7 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "platform/ui/lists/Snapper.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -382,9 +383,12 @@ CanvasGroup* ColoringScreenBuilder::BuildInterface() {
 CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
     Camera* camera = BuildPictureArea();
     CanvasGroup* screen = BuildInterface();
+    float artScale = UiBuilder::ArtScaleOf(screen->transform());
+    TutorialBuilder::BuildColoringTutorials(Rt(screen->gameObject()),
+                                            static_cast<float>(Screen::safeAreaTop()) / artScale);
     Vector2 screenSize{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    Framing framing = FrameFor(screenSize, UiBuilder::ArtScaleOf(screen->transform()),
-                               static_cast<float>(Screen::safeAreaTop()), GamingUI::Instance()->svgPos);
+    Framing framing = FrameFor(screenSize, artScale, static_cast<float>(Screen::safeAreaTop()),
+                               GamingUI::Instance()->svgPos);
     camera->setOrthographicSize(framing.orthographicSize);
     camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});
     if (!settings.picture.empty()) {

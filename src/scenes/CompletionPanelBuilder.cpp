@@ -28,6 +28,7 @@
 #include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -354,6 +355,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     Button* videoButton = BuildVideoButton(ui, root, drop);
     videoButton->onClick.Add(video, &RevealVideo::OnClickVideo);
     panel->videoBtn = videoButton;
+    TutorialBuilder::BuildEndPanel(go, built.saveAnim, built.nextAnim);
     BuildNotice(root, *panel);
     BuildVideoOverlay(ui, settings.sortingOrder + 1, *video);
     BuildVideoRecorder();

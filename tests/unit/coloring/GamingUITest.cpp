@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "tutorial/GuideManager.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
 
@@ -141,10 +142,6 @@ TEST_F(GamingUITest, ATapThatUnpaintsAPieceOfTheSelectedColourHighlightsItAgain)
 
 TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
     PlayerPrefs::SetString(StoredKeys::PlayerABState, "B");
-    std::vector<std::pair<int, bool>> steps;
-    Later<ColoringContract::StartGuideStepFn>(
-        "GuideController", ColoringContract::kStartGuideStep,
-        [&](int index, bool pause) { steps.emplace_back(index, pause); });
     std::vector<std::tuple<std::string, std::string, int, std::string, int>> completions;
     Later<ColoringContract::InitBaseInfoFn>(
         "EndAndCountineCanvas", ColoringContract::kInitBaseInfo,
@@ -156,19 +153,17 @@ TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
 
     ui->InitCurrentPicInfo("svg text", 7, "free");
     Open();
-    ASSERT_EQ(steps.size(), 1u) << "the first opening starts the step tutorial";
-    EXPECT_EQ(steps[0], std::make_pair(0, false));
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 1) << "the first opening starts the zoom step";
 
     ui->OnFinishedButton();
-    ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[1], std::make_pair(4, false));
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 5) << "the background step";
     EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::GuideSetBG), "true");
-    EXPECT_TRUE(ui->playing);
     EXPECT_EQ(saved, 0);
     EXPECT_TRUE(completions.empty());
+    Step(250); // the background step plays to its end
 
     ui->OnFinishedButton();
-    EXPECT_EQ(steps.size(), 2u);
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 5);
     EXPECT_EQ(saved, 1);
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_EQ(completions[0],
@@ -179,15 +174,16 @@ TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
 }
 
 TEST_F(GamingUITest, OpeningStartsTheTutorialOfTheGroupAndCountsOpenings) {
-    int timeline = 0;
-    Later<ColoringContract::CommandFn>("GuideManager", ColoringContract::kInitGudie, [&] { ++timeline; });
     PlayerPrefs::SetString(StoredKeys::PlayerABState, "A");
     Open();
-    EXPECT_EQ(timeline, 1);
+    GuideManager* timeline = GuideManager::Instance();
+    ASSERT_TRUE(timeline);
+    EXPECT_EQ(timeline->gameMode, GameMode::gudie);
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::NewVersionGuide), 1);
-    PlayerPrefs::SetString(StoredKeys::GuideSystemState, "none");
+    ui->BackToMenu("back_menu");
+    EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::GuideSystemState), "none") << "left during the introduction";
     Open();
-    EXPECT_EQ(timeline, 1) << "a finished tutorial never starts again";
+    EXPECT_EQ(timeline->gameMode, GameMode::normal) << "a finished tutorial never starts again";
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::NewVersionGuide), 2);
 }
 

@@ -68,8 +68,6 @@ RecordingParts::RecordingParts() {
                 owner, method, [record, owner, method] { record(owner + "." + method + "()"); });
         }
     }
-    MethodRegistry::Register<CommandFn>(kGuideEndPanel, kOpenEndPanel,
-                                        [record] { record("GuideEndPanel.OpenEndPanel()"); });
     MethodRegistry::Register<EnterGameFn>(
         kUIMain, kEnterGame, [record](const std::string& name, const std::string& svg, bool restart) {
             record("UIMain.EnterGame(" + name + "," + (svg.empty() ? "no svg" : "svg") + "," +
@@ -86,7 +84,7 @@ RecordingParts::RecordingParts() {
 
 RecordingParts::~RecordingParts() {
     using namespace CompletionContract;
-    for (const std::string& owner : {kMainCountineUI, kMyCountineUI, kGuideEndPanel, kUIMain, kRewardPopupUI}) {
+    for (const std::string& owner : {kMainCountineUI, kMyCountineUI, kUIMain, kRewardPopupUI}) {
         MethodRegistry::Unregister(owner);
     }
 }

@@ -45,7 +45,7 @@ class RecordingSdk {
     std::vector<std::string> toasts;
 };
 
-// Calls by name into the parts built elsewhere (menu, dialogs, popup, tutorial), recorded
+// Calls by name into the parts built elsewhere (menu, dialogs, popup), recorded
 // as "Class.Method(arguments)".
 class RecordingParts {
   public:

@@ -341,12 +341,12 @@ TEST_P(UIMainGuideTest, TheMenuStepIsOfferedToGroupBOnce) {
     }
     SvgItem* cell = Menu().guide1_go->GetComponentInChildren<SvgItem>();
     ASSERT_TRUE(cell->isGiudeItem);
-    cell->InitListOne(EntryAt(0), "", true);
+    EXPECT_EQ(cell->xml, EntryAt(0)) << "the cell shows the catalogue's first picture";
     Tap(*cell->itemButton);
     Step(2);
     EXPECT_FALSE(Open(Menu().guide1_go));
     EXPECT_TRUE(Sent("guide_step_complete", "{\"step\":1}"));
-    EXPECT_TRUE(Coloring().playing);
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 1) << "the picture opens on the zoom step";
 
     Menu().EnterGuideStep1();
     EXPECT_FALSE(Open(Menu().guide1_go)) << "offered once";
