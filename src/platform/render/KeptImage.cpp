@@ -161,6 +161,13 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
     if (width > SdlRenderBackend::kMaxTextureSize || height > SdlRenderBackend::kMaxTextureSize) {
         return false;
     }
+    // A camera drawn for a moment into a texture of another size (a video frame, a shared
+    // screenshot) draws directly and leaves the kept image as it is; only the screen's new
+    // size (a resized window) makes a new one.
+    if (valid && image_ && image_->get() && (image_->width() != width || image_->height() != height) &&
+        target.texture != nullptr) {
+        return false;
+    }
     ++stats.cameras;
     WorldRenderer::Placement placement = WorldRenderer::TargetPlacement(camera, projection);
     const float zoom = ZoomFactor(placement);
