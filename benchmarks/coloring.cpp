@@ -1,8 +1,10 @@
 // The colouring screen with the generated 5 000-shape picture open: a tap that recolours
-// a piece (gesture end, hit test, fill), saving and restoring the progress of every piece,
-// and one frame of the whole screen (picture and interface) at 1080 x 1920 headless, with
-// that picture and with the largest shipped one; the same frame with the numbers on and off
-// on the largest detailed picture and the 5 000-shape one, and placing those numbers.
+// a piece (gesture end, hit test, fill), the same tap with the frame that shows the fill,
+// saving and restoring the progress of every piece, and frames of the whole screen
+// (picture and interface) at 1080 x 1920 headless, with that picture and with the largest
+// shipped one: a frame drawn again with nothing changed, and a frame of a pan; the same
+// frame with the numbers on and off on the largest detailed picture and the 5 000-shape
+// one, and placing those numbers.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "GeneratedPicture.h"
 #include "coloring/ColoringStateDump.h"
@@ -12,7 +14,10 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "picture/SvgPivot.h"
+#include "platform/core/SceneVersion.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/files/Paths.h"
 #include "platform/files/Resources.h"
 #include "platform/gestures/GestureManager.h"
@@ -58,6 +63,10 @@ GamingUI& OpenScreen() {
         for (int i = 0; i < 10; ++i) {
             StepFrame();
         }
+        // A colour picked, so that taps fill (with none they only revert).
+        GamingUI& ui = *GamingUI::Instance();
+        ui.OnToggleChange(Color(0.85f, 0.3f, 0.35f), PaletteSlot{0, 0}, true);
+        StepFrame();
         open = true;
     }
     return *GamingUI::Instance();
@@ -79,22 +88,21 @@ std::vector<Vector2> PieceCentres(size_t count) {
     return points;
 }
 
+// The tap's own work: the hit test under the finger and the fill (or its revert).
 void BM_TapRecolour(benchmark::State& state) {
-    OpenScreen();
+    GamingUI& ui = OpenScreen();
     auto points = PieceCentres(64);
     if (points.empty()) {
         state.SkipWithError("no piece on the screen");
         return;
     }
+    uint64_t before = SceneVersion::Current();
     size_t i = 0;
-    double now = 1000.0;
     for (auto _ : state) {
         Vector2 p = points[i++ % points.size()];
-        Vector2 engine{p.x, 1920.0f - p.y};
-        now += 0.5;
-        GestureManager::Instance().ProcessFrame({{0, engine, TouchPhase::Began, now}}, 0.0f, {}, now);
-        GestureManager::Instance().ProcessFrame({{0, engine, TouchPhase::Ended, now + 0.05}}, 0.0f, {}, now + 0.05);
+        ui.clickCheck({p.x, 1920.0f - p.y, 0.0f});
     }
+    state.counters["filled"] = SceneVersion::Current() != before;
 }
 
 void BM_SaveProg(benchmark::State& state) {
@@ -113,7 +121,7 @@ void BM_LoadProg(benchmark::State& state) {
 }
 
 // Arg 0: the largest shipped picture; otherwise the generated picture of that many shapes.
-void BM_FrameOfScreen(benchmark::State& state) {
+GamingUI& OpenPicture(benchmark::State& state) {
     GamingUI& ui = OpenScreen();
     if (state.range(0) == 0) {
         ui.StartColor("bench-shipped", Resources::LoadText("svginfos/mandala_jewel").value_or(""));
@@ -124,10 +132,71 @@ void BM_FrameOfScreen(benchmark::State& state) {
         StepFrame();
     }
     state.counters["pieces"] = static_cast<double>(ui.coloringPieceArr.size());
+    return ui;
+}
+
+void BM_FrameOfScreen(benchmark::State& state) {
+    OpenPicture(state);
     for (auto _ : state) {
         RenderSystem::Instance().RequestRedraw();
         benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
     }
+}
+
+// The picture root dragged to and fro a few pixels a frame, as the camera's follow step
+// moves it during a pan.
+void BM_PanFrameOfScreen(benchmark::State& state) {
+    OpenPicture(state);
+    Transform* root = SvgPivot::Instance()->transform();
+    Vector3 start = root->localPosition();
+    float offset = 0.0f;
+    float step = 0.0173f;
+    for (auto _ : state) {
+        if (std::abs(offset + step) > 1.0f) {
+            step = -step;
+        }
+        offset += step;
+        root->setLocalPosition(start + Vector3{offset, offset * 0.6f, 0.0f});
+        benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
+    }
+    root->setLocalPosition(start);
+}
+
+// From the tap's end to the frame that shows it: the hit test, the fill and the frame.
+// Arg as for BM_FrameOfScreen.
+void BM_TapToFrame(benchmark::State& state) {
+    GamingUI& ui = OpenPicture(state);
+    ui.OnToggleChange(Color(0.85f, 0.3f, 0.35f), PaletteSlot{0, 0}, true);
+    StepFrame();
+    auto points = PieceCentres(64);
+    if (points.empty()) {
+        state.SkipWithError("no piece on the screen");
+        return;
+    }
+    RenderSystem::Instance().RenderFrame();
+    uint64_t drawnBefore = RenderSystem::Instance().framesDrawn();
+    size_t i = 0;
+    for (auto _ : state) {
+        Vector2 p = points[i++ % points.size()];
+        ui.clickCheck({p.x, 1920.0f - p.y, 0.0f});
+        RenderSystem::Instance().RenderFrame();
+    }
+    state.counters["frames/tap"] = static_cast<double>(RenderSystem::Instance().framesDrawn() - drawnBefore) /
+                                   static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+
+// A whole frame of the engine (input, gestures, updates, routines, render) with nothing
+// changing on the screen: what an idle colouring screen costs the phone.
+void BM_IdleFrameOfScreen(benchmark::State& state) {
+    OpenScreen();
+    for (int i = 0; i < 120; ++i) {
+        StepFrame();
+    }
+    uint64_t drawnBefore = RenderSystem::Instance().framesDrawn();
+    for (auto _ : state) {
+        StepFrame();
+    }
+    state.counters["drawn"] = static_cast<double>(RenderSystem::Instance().framesDrawn() - drawnBefore);
 }
 
 // The largest detailed picture (arg 0) or the generated one of that many shapes, open.
@@ -176,10 +245,13 @@ void BM_PlaceNumbers(benchmark::State& state) {
 }
 } // namespace
 
+BENCHMARK(BM_IdleFrameOfScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapRecolour)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapToFrame)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanFrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithNumbers)->Args({0, 1})->Args({0, 0})->Args({5000, 1})->Args({5000, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseNumberLabels)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaceNumbers)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);

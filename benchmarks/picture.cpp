@@ -1,17 +1,22 @@
 // What the player feels on the colouring screen, on the generated 50 / 500 / 5 000-shape
-// pictures: opening a picture (all six layers: parse, tessellate, meshes, colliders), one
-// frame of the whole picture at 1080 x 1920 headless, and one tap's hit test.
+// pictures: opening a picture (all six layers: parse, tessellate, meshes, colliders) and,
+// timed apart, closing it; at 1080 x 1920 headless a frame that draws the whole picture
+// (the frame after a zoom), a frame of a pan and a frame after a fill (through the kept
+// image); and one tap's hit test.
 // When the resvg cache of tools/openmoji/fetch.sh is present, the same documents drawn by
 // resvg at 1024 px are timed in the same run and the ratio is reported as a counter
 // ("import/resvg": below 1 means opening costs less than resvg takes to draw it).
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "GeneratedPicture.h"
+#include "picture/ColoringPiece.h"
 #include "picture/SvgImport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/KeptImage.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderSystem.h"
 #include "scenes/PictureRootBuilder.h"
 
@@ -101,6 +106,9 @@ void BM_OpenPicture(benchmark::State& state) {
         built.svgImport->StartSvg(Picture(shapes), pieces);
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         benchmark::DoNotOptimize(pieces.data());
+        state.PauseTiming();
+        built.svgImport->CloseSvg();
+        state.ResumeTiming();
     }
     state.counters["pieces"] = static_cast<double>(pieces.size());
     double resvg = ResvgMilliseconds(Picture(shapes));
@@ -110,18 +118,75 @@ void BM_OpenPicture(benchmark::State& state) {
     }
 }
 
-void BM_FrameOfPicture(benchmark::State& state) {
+void BM_ClosePicture(benchmark::State& state) {
     StartHeadless();
-    OpenPicture p = Open(static_cast<int>(state.range(0)));
+    int shapes = static_cast<int>(state.range(0));
+    Engine::Instance().Reset(&benchClock);
+    PictureRootBuilder::Built built = PictureRootBuilder::Build();
+    std::vector<Ref<ColoringPiece>> pieces;
     for (auto _ : state) {
-        RenderSystem::Instance().RequestRedraw();
-        bool drew = RenderSystem::Instance().RenderFrame();
-        benchmark::DoNotOptimize(drew);
+        state.PauseTiming();
+        built.svgImport->StartSvg(Picture(shapes), pieces);
+        state.ResumeTiming();
+        built.svgImport->CloseSvg();
     }
+    state.counters["pieces"] = static_cast<double>(pieces.size());
+}
+
+void CountDrawn(benchmark::State& state, const OpenPicture& p) {
     state.counters["pieces"] = static_cast<double>(p.pieces.size());
     const RenderStats& stats = RenderSystem::Instance().lastStats();
     state.counters["triangles"] = stats.triangles;
     state.counters["drawCalls"] = stats.drawCalls;
+}
+
+// The whole picture drawn again, as after a zoom.
+void BM_FrameOfPicture(benchmark::State& state) {
+    StartHeadless();
+    OpenPicture p = Open(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        p.built.camera->keptImage()->Invalidate();
+        RenderSystem::Instance().RequestRedraw();
+        bool drew = RenderSystem::Instance().RenderFrame();
+        benchmark::DoNotOptimize(drew);
+    }
+    CountDrawn(state, p);
+}
+
+// A finger dragging the picture to and fro, a few pixels a frame.
+void BM_PanFrameOfPicture(benchmark::State& state) {
+    StartHeadless();
+    OpenPicture p = Open(static_cast<int>(state.range(0)));
+    RenderSystem::Instance().RenderFrame();
+    Transform* root = p.built.pivot->transform();
+    float x = 0.0f;
+    float step = 0.0173f;
+    for (auto _ : state) {
+        if (std::abs(x + step) > 1.5f) {
+            step = -step;
+        }
+        x += step;
+        root->setLocalPosition({x, x * 0.6f, 0.0f});
+        bool drew = RenderSystem::Instance().RenderFrame();
+        benchmark::DoNotOptimize(drew);
+    }
+    CountDrawn(state, p);
+}
+
+// One piece filled, then the frame that shows it.
+void BM_FillFrameOfPicture(benchmark::State& state) {
+    StartHeadless();
+    OpenPicture p = Open(static_cast<int>(state.range(0)));
+    RenderSystem::Instance().RenderFrame();
+    size_t i = 0;
+    for (auto _ : state) {
+        ColoringPiece* piece = p.pieces[(i * 7919) % p.pieces.size()].get();
+        Color color = (i++ % 2) ? Color(0.9f, 0.3f, 0.2f) : Color(0.2f, 0.4f, 0.8f);
+        piece->mesh->SetAllColors(color);
+        bool drew = RenderSystem::Instance().RenderFrame();
+        benchmark::DoNotOptimize(drew);
+    }
+    CountDrawn(state, p);
 }
 
 void BM_TapHitTest(benchmark::State& state) {
@@ -144,5 +209,8 @@ void BM_TapHitTest(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_OpenPicture)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClosePicture)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOfPicture)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanFrameOfPicture)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFrameOfPicture)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TapHitTest)->Arg(5000)->Unit(benchmark::kMicrosecond);

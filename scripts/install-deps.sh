@@ -11,6 +11,7 @@ packages=(
   libpugixml-dev libglu1-mesa-dev libpolyclipping-dev nlohmann-json3-dev
   libsqlite3-dev libcurl4-openssl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+  ffmpeg
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth xdotool
 )

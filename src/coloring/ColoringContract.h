@@ -1,8 +1,8 @@
 // The by-name contract between the colouring screen and the screens and helpers that join
-// it later (completion screen, rating panel, progress capture, palette reward popup,
-// remote settings). Each of them registers these static methods in MethodRegistry
-// when it is built; the colouring screen looks them up at every call and does nothing
-// (or reads the default given here) while one is missing.
+// it later (completion screen, progress capture, palette reward popup, remote settings).
+// Each of them registers these static methods in MethodRegistry when it is built; the
+// colouring screen looks them up at every call and does nothing (or reads the default
+// given here) while one is missing.
 #pragma once
 
 #include <string>
@@ -16,9 +16,6 @@ using InitBaseInfoFn = void(const std::string& levelName, const std::string& svg
                             const std::string& picType, int panelType);
 inline constexpr int kPanelTypeShare = 0;
 
-// The rating prompt shown after a finished picture.
-inline const std::string kEncourageUI = "EncourageUI";
-inline const std::string kInitEncouragePanel = "InitEncouragePanel";
 using CommandFn = void();
 
 // The progress picture of a record (and the time it was saved).

@@ -29,6 +29,7 @@
 #include "platform/storage/PlayerPrefsX.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "settings/EncourageUI.h"
 #include "startup/GameState.h"
 #include "tutorial/GuideController.h"
 #include "tutorial/GuideManager.h"
@@ -415,8 +416,8 @@ void GamingUI::OnFinishedButton() {
     if (UIMain* menu = UIMain::Instance()) {
         menu->EnterMenu(levelName);
     }
-    if (auto encourage = LaterPart<CommandFn>(kEncourageUI, kInitEncouragePanel)) {
-        encourage();
+    if (EncourageUI* encourage = EncourageUI::Instance()) {
+        encourage->InitEncouragePanel();
     }
     if (auto completion = LaterPart<InitBaseInfoFn>(kEndAndCountineCanvas, kInitBaseInfo)) {
         completion(levelName, svg, svgId, picType, kPanelTypeShare);

@@ -106,6 +106,9 @@ class GamingUI : public VelSingleMono<GamingUI> {
     // progress image, drawn without the selected colour's highlight.
     void SaveProg();
     void LoadProg();
+    // Highlights the unpainted pieces whose target is `selected`; nullopt clears them all.
+    void HighlightPiecesOf(std::optional<Color> selected);
+    std::optional<Color> SelectedColor() const;
 
   private:
     struct BannerLayout {
@@ -126,12 +129,9 @@ class GamingUI : public VelSingleMono<GamingUI> {
     void LeaveUnimportedPicture();
     std::string InterstitialPosition() const;
     void ReportLeavingPicture();
-    // Highlights the unpainted pieces whose target is `selected`; nullopt clears them all.
-    void HighlightPiecesOf(std::optional<Color> selected);
     // Keeps the highlight's stripes kStripeSpacing layout units apart on the screen at every
     // zoom, so a small piece still shows several of them.
     void FitHighlightStripes();
-    std::optional<Color> SelectedColor() const;
     void CaptureProgressImage();
     // The per-colour and overall progress, counted again from the pieces.
     void RecountProgress();

@@ -32,6 +32,8 @@ void CaptureCamera::Awake() {
         Debug::LogError("CaptureCamera: no camera on \"" + gameObject()->name() + "\"; no progress images");
     } else {
         svgCamera->setTargetTexture(targetRenderTextureSmall);
+        // Kept between captures, so a capture redraws only the pieces filled since the last.
+        svgCamera->KeepImage(transform()->root());
         svgCamera->setEnabled(false);
     }
     using namespace ColoringContract;

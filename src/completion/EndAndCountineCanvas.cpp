@@ -213,6 +213,9 @@ void EndAndCountineCanvas::UpdateLayout(panelType type) {
     if (reStartBtn) {
         reStartBtn->gameObject()->SetActive(showRestart);
     }
+    if (videoBtn) {
+        videoBtn->gameObject()->SetActive(type == panelType::share);
+    }
     if (auto* row = btnsLayoutGroup ? btnsLayoutGroup->gameObject()->GetComponent<HorizontalLayoutGroup>()
                                     : nullptr) {
         row->setPadding(RectOffset{margin, margin, 0.0f, 0.0f});

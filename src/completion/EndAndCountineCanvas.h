@@ -68,6 +68,8 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     Ref<Button> delectBtn;
     Ref<Button> reStartBtn;
     Ref<Button> countineBtn;
+    // The video of the finished picture (RevealVideo); shown in share mode only.
+    Ref<Button> videoBtn;
     Ref<GameObject> nextAnim;
     Ref<GuideEndPanel> guideEndPanel;
     Ref<Image> finishImage;

@@ -1,8 +1,8 @@
 // The by-name contract between the menu and the panels that join the main scene from other
-// parts of the game: the completion panel (which doubles as the continue dialog), the
-// settings panel and the title banner's art switch. Each registers these static methods in
-// MethodRegistry when it is built; the menu looks them up at every call and, while one is
-// missing, logs a warning and goes on without it.
+// parts of the game: the completion panel (which doubles as the continue dialog) and the
+// title banner's art switch. Each registers these static methods in MethodRegistry when it
+// is built; the menu looks them up at every call and, while one is missing, logs a warning
+// and goes on without it.
 #pragma once
 
 #include "coloring/ColoringContract.h"
@@ -24,9 +24,6 @@ using InitBaseInfoFn = ColoringContract::InitBaseInfoFn;
 inline constexpr int kPanelTypeMyPic = 1;
 inline constexpr int kPanelTypeHome = 2;
 
-// The settings panel: brings its switches up to date each time it is shown or hidden.
-inline const std::string kSettingPanelUI = "SettingPanelUI";
-inline const std::string kInitSetting = "InitSetting";
 using CommandFn = void();
 
 // The title banner: the first title panel under the given container shows the banner art

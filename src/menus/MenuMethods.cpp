@@ -13,7 +13,6 @@
 #include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MethodRegistry.h"
-#include "settings/SettingsContract.h"
 
 #include <functional>
 #include <string>
@@ -65,17 +64,10 @@ void RegisterForTheCompletionPanel() {
     Forward(kMyCountineUI, kOnClickDelete, &MyCountineUI::OnClickDelete);
 }
 
-void RegisterForTheSettingsPanel() {
-    using namespace SettingsContract;
-    Forward(kUIMain, kSettingPanelState, &UIMain::SettingPanelState);
-    Forward(kUIMain, kContactPanelState, &UIMain::ContactPanelState);
-}
-
 } // namespace
 
 void MenuMethods::Register() {
     RegisterForTheLoaders();
     RegisterForTheColouringScreen();
     RegisterForTheCompletionPanel();
-    RegisterForTheSettingsPanel();
 }

@@ -23,6 +23,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/lists/ItemTemplate.h"
+#include "settings/SettingPanelUI.h"
 #include "startup/GameState.h"
 #include "tutorial/GuideStep1.h"
 #include "tutorial/TutorialGroup.h"
@@ -409,9 +410,8 @@ void UIMain::SettingPanelState(bool state) {
             group->setBlocksRaycasts(state);
         }
     }
-    if (auto initSetting = MenuContract::Find<MenuContract::CommandFn>(MenuContract::kSettingPanelUI,
-                                                                       MenuContract::kInitSetting)) {
-        initSetting();
+    if (SettingPanelUI* panel = SettingPanelUI::Instance()) {
+        panel->InitSetting();
     }
 }
 

@@ -25,10 +25,9 @@ PieceColor ColoringPiece::UnpaintedBg() {
     return ui ? ui->defaultColorBg : GamingUI::kDefaultColorBg;
 }
 
-MeshRenderer* ColoringPiece::Renderer() const { return GetComponent<MeshRenderer>(); }
-
 void ColoringPiece::Awake() {
     lastColor = Unpainted();
+    renderer_ = GetComponent<MeshRenderer>();
     auto* filter = GetComponent<MeshFilter>();
     mesh = filter ? filter->sharedMesh() : nullptr;
     auto* collider = gameObject()->AddComponent<MeshCollider>();

@@ -5,6 +5,7 @@
 
 #include "picture/PieceColor.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 #include <memory>
 
@@ -33,11 +34,14 @@ public:
     PieceColor CurColor() const;
 
 private:
-    MeshRenderer* Renderer() const;
+    // The object's renderer, found once at creation.
+    MeshRenderer* Renderer() const { return renderer_.get(); }
     // The bling rule: world depth 0 with the bling material, else the layer's depth.
     void PlaceByBling(bool withBling);
     void ApplyMaterialByBling();
     void SetTutorialMarks();
     static PieceColor Unpainted();
     static PieceColor UnpaintedBg();
+
+    Ref<MeshRenderer> renderer_;
 };

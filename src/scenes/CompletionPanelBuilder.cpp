@@ -2,15 +2,20 @@
 
 #include "completion/CaptureCamera.h"
 #include "completion/EndAndCountineCanvas.h"
+#include "completion/RevealVideo.h"
 #include "completion/StarRays.h"
+#include "completion/VideoCaptureManagerNatCoder.h"
 #include "data/Utils.h"
 #include "menus/UIMain.h"
 #include "picture/SvgImport.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/BackKeyAction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,6 +31,7 @@
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
+#include "settings/AudioController.h"
 
 #include <array>
 #include <string>
@@ -240,6 +246,75 @@ void BuildNotice(RectTransform* root, EndAndCountineCanvas& panel) {
     panel.callbackText = UiBuilder::AddLabel(textRect, "", 52, Color::white());
 }
 
+// The video button on the picture card's lower right corner: the video badge on a teal
+// disc, named underneath.
+Button* BuildVideoButton(const Ui& ui, RectTransform* root, float drop) {
+    constexpr float kSize = 150.0f;
+    constexpr float kCornerInset = 30.0f;
+    Vector2 corner{kCardSize / 2 - kCornerInset, kCardY - drop - kCardSize / 2 + kCornerInset};
+    RectTransform* rt = Place("VideoButton", root, {0.5f, 0.5f}, corner, {kSize, kSize});
+    Art(Place("Shadow", rt, {0.5f, 0.5f}, {0, -7}, {kSize, kSize}), ui, "color_swatch",
+        Color{0.29f, 0.27f, 0.33f, 0.18f});
+    Image* face = Art(UiBuilder::MakeFill("Face", rt), ui, "color_swatch", UiBuilder::Hex("#3fb5a8"));
+    face->setRaycastTarget(true);
+    Art(Place("Icon", rt, {0.5f, 0.5f}, {4, 0}, {84, 56}), ui, "menu_icon_video");
+    UiBuilder::AddLabel(Place("Caption", rt, {0.5f, 0.5f}, {0, -(kSize / 2 + 36)}, {kSize + 120, 60}),
+                        ui.Say("Video", "视频"), 38, kInk);
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    button->setTargetGraphic(face);
+    return button;
+}
+
+// While a video is made: a canvas over the panel dimming it, with the frames being
+// recorded, a line of text and a progress bar; it takes every touch and the back key, so
+// nothing can leave the picture half revealed.
+void BuildVideoOverlay(const Ui& ui, int sortingOrder, RevealVideo& video) {
+    constexpr Vector2 kPreviewSize{540.0f, 960.0f};
+    constexpr float kPreviewY = 120.0f;
+    constexpr float kBarWidth = 540.0f;
+    constexpr float kBarHeight = 26.0f;
+    Canvas* canvas = UiBuilder::MakeCanvas("VideoOverlay", sortingOrder);
+    if (Utils::IsPad()) {
+        canvas->GetComponent<CanvasScaler>()->setMatchWidthOrHeight(kMatchHeight);
+    }
+    RectTransform* layer = Rt(canvas->gameObject());
+    auto* group = layer->gameObject()->AddComponent<CanvasGroup>();
+    group->setAlpha(0.0f);
+    group->setBlocksRaycasts(false);
+    auto* dim = layer->gameObject()->AddComponent<Image>();
+    dim->setColor(Color{0.16f, 0.14f, 0.2f, 0.82f});
+    video.overlay = group;
+    layer->gameObject()->AddComponent<BackKeyAction>();
+
+    RectTransform* frame =
+        Place("Frame", layer, {0.5f, 0.5f}, {0, kPreviewY}, kPreviewSize + Vector2{36, 36});
+    UiBuilder::AddRoundedRect(frame, 30, Color::white());
+    RectTransform* picture = Place("Preview", frame, {0.5f, 0.5f}, {0, 0}, kPreviewSize);
+    auto* preview = picture->gameObject()->AddComponent<RawImage>();
+    preview->setRaycastTarget(false);
+    video.preview = preview;
+
+    float textY = kPreviewY - kPreviewSize.y / 2 - 90;
+    UiBuilder::AddLabel(Place("Text", layer, {0.5f, 0.5f}, {0, textY}, {900, 80}),
+                        ui.Say("Making your video…", "正在制作视频…"), 50, Color::white());
+    RectTransform* bar = Place("Progress", layer, {0.5f, 0.5f}, {0, textY - 80}, {kBarWidth, kBarHeight});
+    UiBuilder::AddRoundedRect(bar, kBarHeight / 2, Color{1.0f, 1.0f, 1.0f, 0.25f});
+    RectTransform* fill = UiBuilder::MakeInset("Fill", bar, 0, 0, 0, 0);
+    fill->setAnchorMax({0.0f, 1.0f});
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->setColor(UiBuilder::Hex("#3fb5a8"));
+    video.progressFill = fill;
+}
+
+// The recorder of the main camera, with the sound it plays while recording.
+void BuildVideoRecorder() {
+    GameObject* go = GameObject::Create("VideoCapture");
+    go->SetActive(false);
+    go->AddComponent<AudioSource>(AudioClip::Load(AudioController::kSetColorClipName));
+    go->AddComponent<VideoCaptureManagerNatCoder>();
+    go->SetActive(true);
+}
+
 } // namespace
 
 CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& settings) {
@@ -275,8 +350,15 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     built.panel = panel;
     built.saveAnim = BuildButtonRow(ui, root, drop, *panel);
     built.nextAnim = BuildMainButton(ui, root, *panel);
+    auto* video = go->AddComponent<RevealVideo>();
+    video->answerObject = go->name();
+    Button* videoButton = BuildVideoButton(ui, root, drop);
+    videoButton->onClick.Add(video, &RevealVideo::OnClickVideo);
+    panel->videoBtn = videoButton;
     TutorialBuilder::BuildEndPanel(go, built.saveAnim, built.nextAnim);
     BuildNotice(root, *panel);
+    BuildVideoOverlay(ui, settings.sortingOrder + 1, *video);
+    BuildVideoRecorder();
     go->SetActive(true);
     return built;
 }

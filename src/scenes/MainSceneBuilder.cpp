@@ -50,6 +50,8 @@
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
+#include "settings/ContactPanelUI.h"
+#include "settings/EncourageUI.h"
 #include "settings/SettingPanelUI.h"
 #include "settings/UITitlePanel.h"
 
@@ -558,6 +560,8 @@ EndAndCountineCanvas* BuildPanels(UIMain* menu) {
     SettingsPanelBuilder::Built settings = SettingsPanelBuilder::Build(Builder::kSettingsSortingOrder);
     menu->settingPanel_go = settings.group->gameObject();
     OnBackKey(settings.group->gameObject(), Delegate<>(settings.panel, &SettingPanelUI::OnClickClose));
+    EncourageUI* rating = SettingsPanelBuilder::BuildEncouragePanel(Builder::kEncourageSortingOrder);
+    OnBackKey(rating->gameObject(), Delegate<>(rating, &EncourageUI::OnCannelButton));
     CompletionPanelBuilder::BuildCaptureCamera(SvgPivot::Instance()->transform());
     EndAndCountineCanvas* completion =
         CompletionPanelBuilder::Build({menu->gamingUI.get(), menu->menuUI.get(), Builder::kCompletionSortingOrder})
@@ -579,10 +583,9 @@ void BuildNotice(Transform* canvas, UIMain* menu) {
 void BuildOverlays(const Ui& ui, UIMain* menu) {
     Canvas* canvas = UI::MakeCanvas("PopupCanvas", Builder::kPopupSortingOrder, kPopupReference);
     Transform* root = canvas->transform();
-    RectTransform* contact = UI::MakeInset("ContactPanel", root, 0, 0, 0, 0);
-    contact->gameObject()->SetActive(false);
-    menu->contactPanel_go = contact->gameObject();
-    OnBackKey(contact->gameObject(), Delegate<>(menu, [menu] { menu->ContactPanelState(false); }));
+    GameObject* contact = SettingsPanelBuilder::BuildContactPanel(root);
+    menu->contactPanel_go = contact;
+    OnBackKey(contact, Delegate<>(contact->GetComponent<ContactPanelUI>(), &ContactPanelUI::OnClickClose));
     menu->rewardPopup_go = BuildRewardPopup(ui, root);
     menu->noAdPopup_go = BuildNoAdPopup<NoAdPopupUI>(
         ui, root, "NoAdPopup",

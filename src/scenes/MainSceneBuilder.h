@@ -37,6 +37,8 @@ class MainSceneBuilder {
     static constexpr int kMenuSortingOrder = 1;
     static constexpr int kCompletionSortingOrder = 8;
     static constexpr int kSettingsSortingOrder = 9;
+    // Over the completion screen, under the popups' canvas (where the feedback panel opens).
+    static constexpr int kEncourageSortingOrder = 12;
     static constexpr int kPopupSortingOrder = 15;
 
     // Columns of the catalogue and My works grids for the screen now.

@@ -30,6 +30,8 @@ PictureRootBuilder::Built PictureRootBuilder::Build() {
     b.camera->setCullingMask(kPieceLayerMask | 1);
 
     b.pivot = GameObject::Create("SvgPivot");
+    // The picture stays drawn between frames: a pan scrolls it, a fill redraws its piece.
+    b.camera->KeepImage(b.pivot->transform());
     auto* pivot = b.pivot->AddComponent<SvgPivot>();
     Transform* root = b.pivot->transform();
     pivot->bg = Container("Bg", root, kBgDepth);

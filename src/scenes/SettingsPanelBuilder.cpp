@@ -8,9 +8,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -18,6 +21,8 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
+#include "settings/ContactPanelUI.h"
+#include "settings/EncourageUI.h"
 #include "settings/SettingPanelUI.h"
 #include "settings/TitleSetting.h"
 #include "settings/UITitlePanel.h"
@@ -121,6 +126,109 @@ void BuildTitle(const Ui& ui, RectTransform* card) {
         UiBuilder::Hex("#efe6ea"));
 }
 
+// A card in the middle of a dim that takes every touch, as the settings panel has it.
+RectTransform* Card(const Ui& ui, RectTransform* root, Vector2 size) {
+    auto* dim = UiBuilder::MakeFill("Dim", root)->gameObject()->AddComponent<Image>();
+    dim->setColor(kDim);
+    RectTransform* card = Place("Card", root, {0.5f, 0.5f}, {0, 0}, size);
+    Art(card, ui, "popup_panel", Color::white(), 44)->setRaycastTarget(true);
+    return card;
+}
+
+Button* CornerClose(RectTransform* card) {
+    Button* close = UiBuilder::MakeIconButton("CloseButton", card, "icon_close", {0, 0}, 96, "",
+                                              UiBuilder::Hex("#f4eef1"));
+    auto* closeRect = static_cast<RectTransform*>(close->transform());
+    closeRect->setAnchors({1, 1}, {1, 1});
+    closeRect->setAnchoredPosition({-78, -86});
+    close->onClick.Add(Delegate<>(close, PlayButtonSound));
+    return close;
+}
+
+// A pill button in the primary art with a white label, `fromBottom` above the card's foot.
+Button* SubmitButton(const Ui& ui, RectTransform* card, float fromBottom) {
+    Button* submit =
+        UiBuilder::MakeButton("SubmitButton", card, ui.Say("Submit", "提交"), {0, 0}, {520, 140});
+    auto* rect = static_cast<RectTransform*>(submit->transform());
+    rect->setAnchors({0.5f, 0}, {0.5f, 0});
+    rect->setAnchoredPosition({0, fromBottom});
+    submit->onClick.Add(Delegate<>(submit, PlayButtonSound));
+    return submit;
+}
+
+// The text box: a soft field the input fills, the placeholder and the typed text wrapping
+// inside it from the top-left.
+InputField* TextBox(RectTransform* card, ContactPanelUI& panel) {
+    constexpr float kBoxWidth = 760.0f;
+    constexpr float kBoxHeight = 470.0f;
+    constexpr float kTextInset = 34.0f;
+    RectTransform* box = Place("TextBox", card, {0.5f, 1}, {0, -215}, {kBoxWidth, kBoxHeight});
+    UiBuilder::AddRoundedRect(box, 36, UiBuilder::Hex("#f6efe9"));
+    Image* hit = UiBuilder::AddArt(UiBuilder::MakeFill("Hit", box), "", Color::clear(), 0, true);
+    auto wrapping = [&](const char* name, Color color) {
+        Text* text = UiBuilder::AddLabel(
+            UiBuilder::MakeInset(name, box, kTextInset, kTextInset, kTextInset, kTextInset), "", 44, color,
+            TextAnchor::UpperLeft);
+        text->setHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
+        text->setVerticalOverflow(Text::VerticalWrapMode::Truncate);
+        text->setLineSpacing(1.15f);
+        return text;
+    };
+    Text* placeholder = wrapping("Placeholder", UiBuilder::Hex("#b7aebd"));
+    Text* typed = wrapping("Text", kInk);
+    auto* field = hit->gameObject()->AddComponent<InputField>();
+    field->setTargetGraphic(hit);
+    field->setTextComponent(typed);
+    field->setPlaceholder(placeholder);
+    panel.placeText = placeholder;
+    panel.field = field;
+    panel.limit_text =
+        UiBuilder::AddLabel(Place("Counter", card, {0.5f, 1}, {0, -215 - kBoxHeight - 50}, {kBoxWidth, 60}),
+                            "0/200", 38, UiBuilder::Hex("#8a8590"), TextAnchor::MiddleRight);
+    return field;
+}
+
+// The star row: the empty rating's slot at the slider's start (never drawn) and five
+// stars; the slider covers the row, its handle area spans slot to last star.
+void StarRow(const Ui& ui, RectTransform* card, EncourageUI& panel) {
+    constexpr int kStars = EncourageUI::kStoreValue - 1;
+    constexpr float kStarSize = 118.0f;
+    constexpr float kStarStep = 136.0f;
+    constexpr float kRowY = -560.0f;
+    // The visible stars centred on the card: the row is moved left by half a step for the slot.
+    RectTransform* row =
+        Place("Stars", card, {0.5f, 1}, {-kStarStep / 2.0f, kRowY}, {kStarStep * (kStars + 1), 170});
+    UiBuilder::AddArt(row, "", Color::clear(), 0, true);
+    auto* slider = row->gameObject()->AddComponent<Slider>();
+    slider->setTransition(Selectable::Transition::None);
+    slider->setMinValue(1.0f);
+    slider->setMaxValue(static_cast<float>(EncourageUI::kStoreValue));
+    slider->setWholeNumbers(true);
+    // The handle's area runs from the slot's centre (value 1) to the last star's (value 6).
+    RectTransform* area = Place("SlideArea", row, {0.5f, 0.5f}, {0, 0}, {kStarStep * kStars, 170});
+    slider->setHandleRect(Place("Handle", area, {0, 0.5f}, {0, 0}, {1, 1}));
+    panel.hightLight = SpriteLoader::FromSvgScaled("ui/star_full", ui.scale);
+    panel.darkLight = SpriteLoader::FromSvgScaled("ui/star_empty", ui.scale);
+    float slotX = -kStarStep * kStars / 2.0f;
+    for (int i = 0; i <= kStars; ++i) {
+        RectTransform* star = Place(i == 0 ? "Slot" : "Star" + std::to_string(i), row, {0.5f, 0.5f},
+                                    {slotX + kStarStep * static_cast<float>(i), 0}, {kStarSize, kStarSize});
+        auto* image = star->gameObject()->AddComponent<Image>();
+        image->setSprite(panel.darkLight);
+        image->setRaycastTarget(false);
+        image->setColor(i == 0 ? Color::clear() : Color::white());
+        panel.starsImage.push_back(image);
+    }
+    slider->SetValueWithoutNotify(1.0f);
+    Ref<EncourageUI> owner = &panel;
+    slider->onValueChanged.Add(Delegate<float>(slider, [owner](float) {
+        if (owner) {
+            owner->StarsState();
+        }
+    }));
+    panel.starSlider = slider;
+}
+
 } // namespace
 
 SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
@@ -188,4 +296,79 @@ UITitlePanel* SettingsPanelBuilder::BuildTitlePanel(Transform* parent, Vector2 p
     title->banner_CN =
         UiBuilder::MakeLetteredArt("banner_title", scale, "数字填色", kLetterSize, kInk, {0.5f, 0.52f});
     return title;
+}
+
+GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
+    RectTransform* root = UiBuilder::MakeInset("ContactPanel", parent, 0, 0, 0, 0);
+    GameObject* go = root->gameObject();
+    go->SetActive(false);
+    Ui ui{UiBuilder::ArtScaleOf(parent), UIMain::lang() == Lang::zh};
+    auto* panel = go->AddComponent<ContactPanelUI>();
+    RectTransform* card = Card(ui, root, {kCardWidth, 1060});
+    panel->titleText = UiBuilder::AddLabel(Place("Title", card, {0.5f, 1}, {0, -60}, {620, 110}), "", 58,
+                                           kInk, TextAnchor::MiddleCenter);
+    CornerClose(card)->onClick.Add(panel, &ContactPanelUI::OnClickClose);
+    InputField* field = TextBox(card, *panel);
+    Button* submit = SubmitButton(ui, card, 150);
+    submit->onClick.Add(panel, &ContactPanelUI::OnClickOver);
+    panel->over_Button = submit;
+    Ref<ContactPanelUI> owner = panel;
+    field->onValueChanged.Add(Delegate<const std::string&>(field, [owner](const std::string&) {
+        if (owner) {
+            owner->OnChangeLimit();
+        }
+    }));
+    panel->InitPanel(PanelType::contactUs);
+    return go;
+}
+
+EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
+    Canvas* canvas = UiBuilder::MakeCanvas("EncourageCanvas", sortingOrder);
+    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    GameObject* go = canvas->gameObject();
+    RectTransform* root = Rt(go);
+    auto* group = go->AddComponent<CanvasGroup>();
+    group->setAlpha(0.0f);
+    group->setInteractable(false);
+    group->setBlocksRaycasts(false);
+    auto* panel = go->AddComponent<EncourageUI>();
+    panel->encourageCanvas = group;
+
+    RectTransform* card = Card(ui, root, {kCardWidth, 1120});
+    RectTransform* banner = Place("Banner", card, {0.5f, 1}, {0, 40}, {860, 250});
+    auto* bannerImage = banner->gameObject()->AddComponent<Image>();
+    bannerImage->setRaycastTarget(false);
+    auto lettered = [&](const char* text) {
+        std::shared_ptr<Texture2D> art =
+            UiBuilder::MakeLetteredArt("banner_finished", ui.scale, text, 72, Color::white(), {0.5f, 0.47f});
+        return art ? Sprite::Create(art, {}, ui.scale) : nullptr;
+    };
+    panel->en_banner = lettered("Enjoying Fennick?");
+    panel->cn_banner = lettered("喜欢芬尼克涂色吗？");
+    bannerImage->setSprite(ui.chinese ? panel->cn_banner : panel->en_banner);
+    panel->_bannerImage = bannerImage;
+
+    auto* body =
+        UiBuilder::AddLabel(Place("Body", card, {0.5f, 1}, {0, -300}, {740, 170}),
+                            ui.Say("You have finished three pictures! How do you like colouring with us?",
+                                   "你已经完成三幅作品啦！给我们打个分吧？"),
+                            46, kInk, TextAnchor::UpperCenter);
+    body->setHorizontalOverflow(Text::HorizontalWrapMode::Wrap);
+    body->setLineSpacing(1.15f);
+    StarRow(ui, card, *panel);
+    panel->_hintText = UiBuilder::AddLabel(
+        Place("Hint", card, {0.5f, 1}, {0, -680}, {740, 70}), ui.Say("Tap a star to rate", "点亮星星来打分"),
+        42, Color{1.0f, 156.0f / 255.0f, 0.0f, 0.0f}, TextAnchor::MiddleCenter);
+
+    Button* submit = SubmitButton(ui, card, 220);
+    submit->onClick.Add(panel, &EncourageUI::OnEncourageButton);
+    panel->_encourageBtn = submit->GetComponent<Image>();
+    Button* later = UiBuilder::MakeButton("LaterButton", card, ui.Say("Maybe later", "以后再说"), {0, 0},
+                                          {520, 110}, "button_plain", UiBuilder::Hex("#8a8590"));
+    auto* laterRect = static_cast<RectTransform*>(later->transform());
+    laterRect->setAnchors({0.5f, 0}, {0.5f, 0});
+    laterRect->setAnchoredPosition({0, 90});
+    later->onClick.Add(Delegate<>(later, PlayButtonSound));
+    later->onClick.Add(panel, &EncourageUI::OnCannelButton);
+    return panel;
 }

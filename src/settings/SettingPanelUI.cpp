@@ -2,27 +2,17 @@
 
 #include "analytics/BuildSettings.h"
 #include "data/StoredKeys.h"
+#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "settings/AudioController.h"
-#include "settings/SettingsContract.h"
+#include "settings/ContactPanelUI.h"
 
 namespace {
-
-using namespace SettingsContract;
-
-template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
-    auto fn = MethodRegistry::Find<Sig>(className, method);
-    if (!fn) {
-        Debug::LogWarning("SettingPanelUI: " + className + "." + method + " is not there yet");
-    }
-    return fn;
-}
 
 // The stored switch, "True" or "False"; absent counts as on (a fresh install plays).
 bool StoredOn(const char* key) {
@@ -42,20 +32,6 @@ void Flip(const char* key, void (AudioController::*apply)(bool)) {
 }
 
 } // namespace
-
-void SettingPanelUI::Awake() {
-    MethodRegistry::Register<void()>(kClassName, kInitSettingMethod, [] {
-        if (SettingPanelUI* panel = Instance()) {
-            panel->InitSetting();
-        }
-    });
-}
-
-void SettingPanelUI::OnDestroy() {
-    if (Instance() == this || !Instance()) {
-        MethodRegistry::Unregister(kClassName);
-    }
-}
 
 void SettingPanelUI::InitSetting() {
     UpdateAudioState();
@@ -86,11 +62,11 @@ void SettingPanelUI::OnClickSound() {
 }
 
 void SettingPanelUI::OnClickcontactUs() {
-    if (auto show = LaterPart<PanelStateFn>(kUIMain, kContactPanelState)) {
-        show(true);
+    if (UIMain* menu = UIMain::Instance()) {
+        menu->ContactPanelState(true);
     }
-    if (auto init = LaterPart<InitPanelFn>(kContactPanelUI, kInitPanel)) {
-        init(kContactUs);
+    if (ContactPanelUI* contact = ContactPanelUI::Instance()) {
+        contact->InitPanel(PanelType::contactUs);
     }
 }
 
@@ -119,7 +95,7 @@ void SettingPanelUI::OnClickProtocol() {
 }
 
 void SettingPanelUI::OnClickClose() {
-    if (auto hide = LaterPart<PanelStateFn>(kUIMain, kSettingPanelState)) {
-        hide(false);
+    if (UIMain* menu = UIMain::Instance()) {
+        menu->SettingPanelState(false);
     }
 }

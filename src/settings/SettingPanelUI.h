@@ -20,18 +20,12 @@ class SettingPanelUI : public VelSingleMono<SettingPanelUI> {
     static constexpr const char* kPrivacyPath = "/fennick_coloring/Privacy_policy_cn.html";
     static constexpr const char* kTermsPath = "/fennick_coloring/Terms_of_use_cn.html";
     static constexpr float kButtonSpacing = -276.0f;
-    // The menu reaches InitSetting by name: "SettingPanelUI".InitSetting, void().
-    static constexpr const char* kClassName = "SettingPanelUI";
-    static constexpr const char* kInitSettingMethod = "InitSetting";
 
     Ref<Toggle> musicToggle;
     Ref<Toggle> soundToggle;
     std::shared_ptr<Sprite> hightImage;
     std::shared_ptr<Sprite> darkImage;
     Ref<VerticalLayoutGroup> btnsLayoutGroup;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void InitSetting();
     void UpdateAudioState();

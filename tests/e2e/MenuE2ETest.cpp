@@ -36,6 +36,7 @@ const char* kDeleteButton = "EndAndCountineCanvas/Buttons/DeleteButton";
 const char* kConfirmDelete = "PopupCanvas/DeletePopup/Panel/ConfirmButton";
 const char* kMainButton = "EndAndCountineCanvas/CountineButton"; // next picture, or continue
 const char* kCloseButton = "EndAndCountineCanvas/TopButtons/CloseButton";
+const char* kRateLaterButton = "EncourageCanvas/Card/LaterButton";
 const char* kHomeTab = "MenuCanvas/MenuUI/BottomBar/HomeTab";
 const char* kMyWorksTab = "MenuCanvas/MenuUI/BottomBar/MyWorksTab";
 
@@ -201,12 +202,13 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
     ASSERT_EQ(myCells.size(), 2u);
 
     // Next run: continue the first record from My works, restart it from the catalogue's
-    // continue dialog and finish the new record, then delete that one from My works.
+    // continue dialog and finish the new record (the third own picture: the rating is asked
+    // and put off), then delete that one from My works.
     std::string keep = "frames 30\n" + TapObject(kMyWorksTab, 3) + TapAt(myCells[1], 3) +
                        TapObject(kMainButton, 5) + DumpState("continued") + TapObject(kBackButton, 3) +
                        TapObject(kHomeTab, 3) + TapAt(catalogueCells[0], 3) + TapObject(kRestartButton, 5) +
                        DumpState("restarted") + DumpPrefs("restarted-prefs") + TapObject(kFinishButton, 3) +
-                       TapObject(kCloseButton, 3) + TapObject(kMyWorksTab, 3) + DumpState("three") +
+                       TapObject(kRateLaterButton, 3) + TapObject(kCloseButton, 3) + TapObject(kMyWorksTab, 3) + DumpState("three") +
                        TapAt(myCells[0], 3) + TapObject(kDeleteButton, 3) + TapObject(kConfirmDelete, 3) +
                        DumpState("deleted") +
                        DumpPrefs("deleted-prefs");
@@ -262,8 +264,10 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
                       {"choose_template", PictureEvent(firstId, "home")},
                       {"choose_restart", PictureEvent(firstId, "home")},
                       {"start_editor", PictureEvent(firstId, "home")},
+                      {"rate_show", none},
                       {"complete", PictureEvent(firstId, "home")},
                       {"enter_share", PictureEvent(firstId, "home")},
+                      {"rate_later", none},
                       {"share_back_home", closedToMenu(firstId)},
                       {"enter_mypic", none},
                       {"choose_template", PictureEvent(firstId, "mypic")},

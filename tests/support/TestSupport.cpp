@@ -5,9 +5,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<CaptureLogSink>()) {
@@ -89,4 +91,40 @@ int DifferentPixels(const Texture2D& a, const Texture2D& b, int tolerance, bool 
         count += differs ? 1 : 0;
     }
     return count;
+}
+
+VideoProbe ProbeVideo(const std::string& path) {
+    std::string command = "ffprobe -v error -count_frames -show_entries "
+                          "stream=codec_type,codec_name,width,height,r_frame_rate,nb_read_frames:"
+                          "format=duration -of json '" +
+                          path + "' 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof(buffer), pipe)) > 0;) {
+            output.append(buffer, n);
+        }
+        pclose(pipe);
+    }
+    nlohmann::json probe = nlohmann::json::parse(output, nullptr, false);
+    VideoProbe result;
+    if (!probe.is_object() || !probe.contains("format")) {
+        return result;
+    }
+    result.read = true;
+    result.duration = std::stod(probe["format"].value("duration", "0"));
+    for (const auto& stream : probe.value("streams", nlohmann::json::array())) {
+        std::string type = stream.value("codec_type", "");
+        if (type == "audio") {
+            ++result.audioStreams;
+        } else if (type == "video") {
+            ++result.videoStreams;
+            result.codec = stream.value("codec_name", "");
+            result.width = stream.value("width", 0);
+            result.height = stream.value("height", 0);
+            result.frameRate = stream.value("r_frame_rate", "");
+            result.frames = std::stoi(stream.value("nb_read_frames", "0"));
+        }
+    }
+    return result;
 }

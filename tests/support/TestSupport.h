@@ -59,6 +59,22 @@ std::filesystem::path OpenMojiCache();
 // Up to `count` wrapped emoji, every n-th in name order so that the sample spans the whole
 // set; empty without the cache.
 std::vector<std::filesystem::path> OpenMojiSample(size_t count);
+// What ffprobe (Debian's ffmpeg package) reads from a video file, as a standard player
+// would: the video stream's codec, size and frame rate, the frames it decodes, the
+// container's duration and how many audio streams there are. `read` is false when ffprobe
+// could not open the file (or is not installed).
+struct VideoProbe {
+    bool read = false;
+    std::string codec;
+    int width = 0;
+    int height = 0;
+    std::string frameRate;
+    int frames = 0;
+    double duration = 0.0;
+    int videoStreams = 0;
+    int audioStreams = 0;
+};
+VideoProbe ProbeVideo(const std::string& path);
 
 // Pixels of two images of the same size whose colour channels (and alpha, when asked)
 // differ by more than `tolerance` of 255.

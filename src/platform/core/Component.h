@@ -15,8 +15,10 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 class GameObject;
@@ -67,7 +69,31 @@ private:
     void EnsureAwake();
     void RefreshActive();
 
+    // Which per-frame hooks the component's class overrides (set by AddComponent): the
+    // engine visits a component only in the passes it takes part in.
+    struct FrameHooks {
+        bool start = true;
+        bool update = true;
+        bool lateUpdate = true;
+    };
+    template <class T>
+    static constexpr FrameHooks HooksOf() {
+        return {!std::is_same_v<decltype(&T::Start), void (Component::*)()>,
+                !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+                !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+    }
+    // The component's places in the engine's lists (see Engine), kNoSlot when not in one.
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    struct Slots {
+        size_t all = kNoSlot;
+        size_t starting = kNoSlot;
+        size_t updating = kNoSlot;
+        size_t lateUpdating = kNoSlot;
+    };
+
     GameObject* gameObject_ = nullptr;
+    FrameHooks hooks_;
+    Slots slots_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

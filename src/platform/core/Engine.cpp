@@ -26,7 +26,9 @@ void Engine::Reset(Clock* clock) {
     while (!scenes_.empty()) {
         UnloadScene(scenes_.back().get());
     }
-    components_.clear();
+    for (ComponentList* list : {&components_, &starting_, &updating_, &lateUpdating_}) {
+        list->Clear();
+    }
     builtDuringLoad_.clear();
     destroys_.clear();
     loads_.clear();
@@ -87,45 +89,96 @@ void Engine::RunHooks(FramePhase phase) {
     }
 }
 
+void Engine::ComponentList::Add(Component* component) {
+    component->slots_.*slot = items.size();
+    items.push_back(component);
+}
+
+void Engine::ComponentList::Remove(Component* component) {
+    size_t& at = component->slots_.*slot;
+    if (at != Component::kNoSlot && at < items.size() && items[at] == component) {
+        items[at] = nullptr;
+        ++empty;
+    }
+    at = Component::kNoSlot;
+}
+
+void Engine::ComponentList::Compact() {
+    if (empty == 0) {
+        return;
+    }
+    size_t kept = 0;
+    for (Component* c : items) {
+        if (c) {
+            c->slots_.*slot = kept;
+            items[kept++] = c;
+        }
+    }
+    items.resize(kept);
+    empty = 0;
+}
+
+void Engine::ComponentList::Clear() {
+    items.clear();
+    empty = 0;
+}
+
 void Engine::Register(Component* component) {
-    components_.push_back(component);
+    components_.Add(component);
+    const Component::FrameHooks& hooks = component->hooks_;
+    if (hooks.start || hooks.update || hooks.lateUpdate) {
+        // Start also marks the component started, which its first Update waits for.
+        starting_.Add(component);
+    }
+    if (hooks.update) {
+        updating_.Add(component);
+    }
+    if (hooks.lateUpdate) {
+        lateUpdating_.Add(component);
+    }
     if (buildingScene()) {
         builtDuringLoad_.push_back(component);
     }
 }
 
 void Engine::Unregister(Component* component) {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end()) {
-        *it = nullptr;
-        needsCompact_ = true;
+    for (ComponentList* list : {&components_, &starting_, &updating_, &lateUpdating_}) {
+        list->Remove(component);
     }
 }
 
 void Engine::Compact() {
-    if (needsCompact_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        needsCompact_ = false;
+    if (iterating_ > 0) {
+        return;
+    }
+    for (ComponentList* list : {&components_, &starting_, &updating_, &lateUpdating_}) {
+        // Squeezing is linear: only once the empty places are a good part of the list.
+        if (list->empty > 64 && list->empty * 4 > list->items.size()) {
+            list->Compact();
+        }
     }
 }
 
 template <class F>
-void Engine::ForEachComponent(F&& f) {
+void Engine::ForEach(ComponentList& list, F&& f) {
+    ++iterating_;
     // Components created during the loop join from the next frame.
-    size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    size_t count = list.items.size();
+    for (size_t i = 0; i < count && i < list.items.size(); ++i) {
+        Component* c = list.items[i];
         if (c && c->activeNow_) {
             f(*c);
         }
     }
+    --iterating_;
     Compact();
 }
 
 void Engine::StartNewComponents() {
-    ForEachComponent([](Component& c) {
+    ForEach(starting_, [this](Component& c) {
         if (!c.started_) {
             c.started_ = true;
+            starting_.Remove(&c);
             c.Start();
         }
     });
@@ -138,13 +191,13 @@ void Engine::RunFrame() {
     RunHooks(FramePhase::Gestures);
     NativeMessages::Deliver();
     StartNewComponents();
-    ForEachComponent([](Component& c) {
+    ForEach(updating_, [](Component& c) {
         if (c.started_) {
             c.Update();
         }
     });
     RoutineScheduler::Instance().RunUpdatePhase(Time::timeAsDouble(), Time::realtimeSinceStartupAsDouble());
-    ForEachComponent([](Component& c) {
+    ForEach(lateUpdating_, [](Component& c) {
         if (c.started_) {
             c.LateUpdate();
         }
@@ -298,7 +351,7 @@ void Engine::LoadNow(const std::string& name, LoadSceneMode mode) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
-    std::vector<Ref<Component>> live(components_.begin(), components_.end());
+    std::vector<Ref<Component>> live(components_.items.begin(), components_.items.end());
     for (auto& c : live) {
         if (c && c->activeNow_) {
             c->OnApplicationPause(paused);
@@ -307,7 +360,7 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationQuit() {
-    std::vector<Ref<Component>> live(components_.begin(), components_.end());
+    std::vector<Ref<Component>> live(components_.items.begin(), components_.items.end());
     for (auto& c : live) {
         if (c && c->activeNow_) {
             c->OnApplicationQuit();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/core/AsyncOperation.h"
+#include "platform/core/Component.h"
 #include "platform/core/SceneManager.h"
 
 #include <functional>
@@ -16,7 +17,6 @@
 #include <vector>
 
 class Clock;
-class Component;
 class GameObject;
 class Object;
 class Scene;
@@ -77,9 +77,22 @@ private:
         std::function<void()> fn;
     };
 
+    // Components in creation order, each list holding the ones that take part in one pass;
+    // a component knows its place in each, so leaving is O(1). Places left empty are
+    // squeezed out between passes once they are many.
+    struct ComponentList {
+        std::vector<Component*> items;
+        size_t empty = 0;
+        size_t Component::Slots::*slot;
+        void Add(Component* component);
+        void Remove(Component* component);
+        void Compact();
+        void Clear();
+    };
+
     void RunHooks(FramePhase phase);
     template <class F>
-    void ForEachComponent(F&& f);
+    void ForEach(ComponentList& list, F&& f);
     void StartNewComponents();
     void ProcessDestroys();
     void ProcessLoads();
@@ -91,9 +104,12 @@ private:
     Scene* activeScene_ = nullptr;
     Scene* dontDestroyScene_ = nullptr;
     std::vector<Scene*> buildStack_;
-    std::vector<Component*> components_;
+    ComponentList components_{{}, 0, &Component::Slots::all};
+    ComponentList starting_{{}, 0, &Component::Slots::starting};
+    ComponentList updating_{{}, 0, &Component::Slots::updating};
+    ComponentList lateUpdating_{{}, 0, &Component::Slots::lateUpdating};
+    int iterating_ = 0;
     std::vector<Component*> builtDuringLoad_;
-    bool needsCompact_ = false;
     std::vector<DelayedDestroy> destroys_;
     std::vector<PendingLoad> loads_;
     std::unordered_map<std::string, SceneManager::Builder> builders_;

@@ -10,7 +10,7 @@
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    return CreateInternal(name, parent, std::make_unique<Transform>());
+    return CreateWith<Transform>(name, parent);
 }
 
 GameObject* GameObject::CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {

@@ -23,7 +23,9 @@ public:
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
     template <class TTransform>
     static GameObject* CreateWith(const std::string& name, Transform* parent = nullptr) {
-        return CreateInternal(name, parent, std::make_unique<TTransform>());
+        auto transform = std::make_unique<TTransform>();
+        transform->hooks_ = Component::HooksOf<TTransform>();
+        return CreateInternal(name, parent, std::move(transform));
     }
 
     // Finds an active object by name, or by a path of names joined by "/", in every
@@ -47,6 +49,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        component->hooks_ = Component::HooksOf<T>();
         AttachComponent(std::move(component));
         return raw;
     }
@@ -81,6 +84,10 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The component that draws the object while enabled (its mesh renderer), kept here by
+    // that component so that the renderer's walk over the scene finds it without a search.
+    Component* drawer() const { return drawer_; }
+    void setDrawer(Component* drawer) { drawer_ = drawer; }
     std::vector<GameObject*> ChildObjects() const;
     GameObject* ParentObject() const;
 
@@ -100,8 +107,10 @@ private:
     void RefreshActiveTree();
 
     Scene* scene_ = nullptr;
+    size_t sceneSlot_ = 0; // its place in its scene's list of objects
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    Component* drawer_ = nullptr;
     bool activeSelf_ = true;
     int layer_ = 0;
     std::string tag_ = "Untagged";

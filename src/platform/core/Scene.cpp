@@ -17,16 +17,22 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    object->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-    if (it == objects_.end()) {
+    size_t slot = object->sceneSlot_;
+    if (object->scene_ != this || slot >= objects_.size() || objects_[slot].get() != object) {
         return nullptr;
     }
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    objects_.erase(it);
+    // The last object takes the freed place: the list only owns, its order means nothing.
+    std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+    }
+    objects_.pop_back();
     owned->scene_ = nullptr;
     return owned;
 }

@@ -9,6 +9,9 @@
 void Transform::MarkDirty() {
     if (!worldDirty_) {
         worldDirty_ = true;
+        if (moveHook_) {
+            moveHook_(moveWatcher_);
+        }
         for (Transform* child : children_) {
             child->MarkDirty();
         }
@@ -81,7 +84,11 @@ std::vector<Transform*>& Transform::Siblings() {
 
 void Transform::DetachFromParent() {
     auto& siblings = Siblings();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    // From the back: children are mostly removed last first (a layer's pieces).
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) {
+        siblings.erase(std::next(it).base());
+    }
     parent_ = nullptr;
 }
 

@@ -55,6 +55,15 @@ public:
     // The names from the root to this object, joined by "/".
     std::string GetPath() const;
 
+    // Told (with `watcher`) when this transform's world placement may have changed: once
+    // per change after the placement was last read. Physics keeps its colliders' places
+    // up to date this way instead of comparing every matrix. One watcher; null stops.
+    using MoveHook = void (*)(void* watcher);
+    void WatchMoves(void* watcher, MoveHook hook) {
+        moveWatcher_ = watcher;
+        moveHook_ = hook;
+    }
+
 protected:
     // Called after this transform's placement changed (subclasses lay themselves out).
     virtual void OnTransformChanged() {}
@@ -73,4 +82,6 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_;
     mutable bool worldDirty_ = true;
+    void* moveWatcher_ = nullptr;
+    MoveHook moveHook_ = nullptr;
 };

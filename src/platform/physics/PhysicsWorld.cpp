@@ -1,10 +1,10 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneVersion.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereSweep.h"
+#include "platform/render/Mesh.h"
 
 #include <algorithm>
 
@@ -71,6 +71,12 @@ bool Earlier(const SphereSweep::Contact& candidate, const std::optional<SphereSw
 }
 } // namespace
 
+namespace {
+void ColliderMoved(void* collider) {
+    PhysicsWorld::Instance().Moved(static_cast<MeshCollider*>(collider));
+}
+} // namespace
+
 PhysicsWorld& PhysicsWorld::Instance() {
     // Never destroyed: colliders may still leave it while the engine shuts down at exit.
     static auto* world = new PhysicsWorld();
@@ -82,8 +88,9 @@ void PhysicsWorld::Add(MeshCollider* collider) {
         return;
     }
     collider->worldIndex_ = static_cast<int>(entries_.size());
-    entries_.push_back(Entry{collider, collider->transform(), nextSequence_++, {}, false});
+    entries_.push_back(Entry{collider, collider->transform(), nextSequence_++, {}, false, false});
     boxes_.emplace_back();
+    const_cast<Transform*>(collider->transform())->WatchMoves(collider, &ColliderMoved);
     membershipChanged_ = true;
 }
 
@@ -92,6 +99,9 @@ void PhysicsWorld::Remove(MeshCollider* collider) {
         return;
     }
     const auto index = static_cast<size_t>(collider->worldIndex_);
+    if (Transform* transform = collider->transform()) {
+        transform->WatchMoves(nullptr, nullptr);
+    }
     entries_[index] = entries_.back();
     boxes_[index] = boxes_.back();
     entries_[index].collider->worldIndex_ = static_cast<int>(index);
@@ -99,6 +109,19 @@ void PhysicsWorld::Remove(MeshCollider* collider) {
     boxes_.pop_back();
     collider->worldIndex_ = -1;
     membershipChanged_ = true;
+}
+
+void PhysicsWorld::Moved(MeshCollider* collider) {
+    if (collider->worldIndex_ >= 0) {
+        Queue(static_cast<size_t>(collider->worldIndex_));
+    }
+}
+
+void PhysicsWorld::Queue(size_t index) {
+    if (!entries_[index].queued) {
+        entries_[index].queued = true;
+        moved_.push_back(index);
+    }
 }
 
 void PhysicsWorld::ShapeChanged(MeshCollider* collider) {
@@ -132,14 +155,28 @@ bool PhysicsWorld::UpdateEntry(size_t index) {
 }
 
 void PhysicsWorld::Sync() {
-    const uint64_t sceneVersion = SceneVersion::Current();
-    if (!membershipChanged_ && !shapesChanged_ && sceneVersion == syncedSceneVersion_) {
+    if (Mesh::geometryChanges() != syncedGeometryChanges_) {
+        // Some mesh got new points: a collider's shape may need baking again.
+        shapesChanged_ = true;
+        syncedGeometryChanges_ = Mesh::geometryChanges();
+    }
+    if (!membershipChanged_ && !shapesChanged_ && moved_.empty()) {
         return;
     }
     bool moved = false;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        moved = UpdateEntry(i) || moved;
+    if (membershipChanged_ || shapesChanged_) {
+        // Entries moved about in the list, or some shape is to be baked again: all of them.
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            moved = UpdateEntry(i) || moved;
+            entries_[i].queued = false;
+        }
+    } else {
+        for (size_t i : moved_) {
+            moved = UpdateEntry(i) || moved;
+            entries_[i].queued = false;
+        }
     }
+    moved_.clear();
     if (membershipChanged_) {
         tree_.Build(boxes_);
         builtInnerArea_ = tree_.RelativeInnerArea();
@@ -152,7 +189,6 @@ void PhysicsWorld::Sync() {
     }
     membershipChanged_ = false;
     shapesChanged_ = false;
-    syncedSceneVersion_ = sceneVersion;
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,

@@ -1,9 +1,10 @@
 // The colliders that physics queries see, and the broad phase over them: a tree of the
 // colliders' world boxes, brought up to date by the first query after something changed.
-// The scene version tells that anything changed at all (transform changes bump it too);
-// then each collider's world matrix and mesh revision tell which. Moved colliders refit
-// the tree; added or removed ones, or a tree that refitting has made loose, rebuild it.
-// Colliders enter and leave through their own enable and disable.
+// Each collider's transform tells the world when it moves (Transform::WatchMoves), so a
+// query after a fill or with nothing changed does no work, and one after a move looks at
+// the moved colliders only. Moved colliders refit the tree; added or removed ones, or a
+// tree that refitting has made loose, rebuild it. Colliders enter and leave through their
+// own enable and disable.
 #pragma once
 
 #include "platform/core/Ray.h"
@@ -26,6 +27,8 @@ class PhysicsWorld {
     void Remove(MeshCollider* collider);
     // The collider got a new mesh: its shape is baked again by the next query.
     void ShapeChanged(MeshCollider* collider);
+    // The collider's transform moved: its place is worked out again by the next query.
+    void Moved(MeshCollider* collider);
 
     // One hit per collider on layerMask that the sphere touches, in the order the
     // colliders entered the world. The arguments are checked by Physics.
@@ -42,6 +45,7 @@ class PhysicsWorld {
         uint64_t sequence = 0; // when it entered: the order of the hits
         ColliderPlacement placement;
         bool placed = false;
+        bool queued = false; // in moved_
     };
     struct Sweep {
         Vector3 origin;
@@ -59,6 +63,7 @@ class PhysicsWorld {
 
     PhysicsWorld() = default;
     bool UpdateEntry(size_t index);
+    void Queue(size_t index);
     std::optional<RaycastHit> Cast(const Entry& entry, const Sweep& sweep);
 
     std::vector<Entry> entries_;
@@ -67,7 +72,8 @@ class PhysicsWorld {
     std::vector<Candidate> candidates_; // scratch of Cast, kept to spare allocations
     float builtInnerArea_ = 0.0f;
     uint64_t nextSequence_ = 0;
-    uint64_t syncedSceneVersion_ = 0;
+    std::vector<size_t> moved_; // entries to place again
+    uint64_t syncedGeometryChanges_ = 0;
     bool membershipChanged_ = false;
     bool shapesChanged_ = false;
 };

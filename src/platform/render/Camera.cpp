@@ -4,6 +4,7 @@
 #include "platform/core/SceneVersion.h"
 #include "platform/device/Screen.h"
 #include "platform/render/CameraProjection.h"
+#include "platform/render/KeptImage.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 
@@ -17,6 +18,8 @@ template <class T> void SetAndBump(T& field, T value) {
     }
 }
 } // namespace
+
+Camera::Camera() = default;
 
 Camera* Camera::main() {
     for (Camera* camera : enabled_) {
@@ -96,6 +99,15 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 
 void Camera::Render() {
     RenderSystem::Instance().RenderCamera(*this);
+}
+
+void Camera::KeepImage(Transform* panRoot) {
+    if (!keptImage_) {
+        keptImage_ = std::make_unique<KeptImage>();
+    }
+    keptImage_->Invalidate();
+    panRoot_ = panRoot;
+    SceneVersion::Bump();
 }
 
 void Camera::OnEnable() {

@@ -8,19 +8,24 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ray.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class KeptImage;
 class RenderTexture;
+class Transform;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 class Camera : public Component {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
+
+    Camera();
 
     // The first enabled camera tagged "MainCamera" (in the order cameras were enabled).
     static Camera* main();
@@ -68,6 +73,16 @@ class Camera : public Component {
     // Draws the camera into its target (or the screen) now, outside the frame's order.
     void Render();
 
+    // Keeps what the camera drew (orthographic cameras that clear to a colour): later
+    // frames redraw only the regions that changed, and moving panRoot scrolls the kept
+    // image instead of redrawing it. In the kept image panRoot sits at whole pixels of the
+    // target, so that a scroll shows the same pixels as a redraw; captures at other sizes
+    // draw directly. panRoot may be null (nothing scrolls).
+    void KeepImage(Transform* panRoot);
+    // Null unless KeepImage was called.
+    KeptImage* keptImage() const { return keptImage_.get(); }
+    Transform* panRoot() const { return panRoot_.get(); }
+
     void OnEnable() override;
     void OnDisable() override;
     ~Camera() override;
@@ -83,5 +98,7 @@ class Camera : public Component {
     float depth_ = 0.0f;
     uint32_t cullingMask_ = 0xFFFFFFFFu;
     std::shared_ptr<RenderTexture> targetTexture_;
+    std::unique_ptr<KeptImage> keptImage_;
+    Ref<Transform> panRoot_;
     static inline std::vector<Camera*> enabled_;
 };

@@ -10,29 +10,34 @@ constexpr const char* kOffsetProperty = "_Offset";
 
 Material::Material(std::string name, BlendMode blendMode) : name_(std::move(name)), blendMode_(blendMode) {}
 
+Material::Material(const Material& other)
+    : name_(other.name_), blendMode_(other.blendMode_), color_(other.color_), mainTexture_(other.mainTexture_),
+      mainTextureScale_(other.mainTextureScale_), mainTextureOffset_(other.mainTextureOffset_),
+      vectors_(other.vectors_) {}
+
 void Material::setBlendMode(BlendMode mode) {
     blendMode_ = mode;
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 void Material::setColor(Color tint) {
     color_ = tint;
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 void Material::setMainTexture(std::shared_ptr<Texture2D> texture) {
     mainTexture_ = std::move(texture);
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 void Material::setMainTextureScale(Vector2 scale) {
     mainTextureScale_ = scale;
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 void Material::setMainTextureOffset(Vector2 offset) {
     mainTextureOffset_ = offset;
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 Vector2 Material::textureOffset() const {
@@ -48,7 +53,7 @@ void Material::SetVector(const std::string& property, Vector4 value) {
     } else {
         vectors_.emplace_back(property, value);
     }
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 Vector4 Material::GetVector(const std::string& property) const {

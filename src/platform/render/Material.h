@@ -6,10 +6,12 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/SceneVersion.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector4.h"
 #include "platform/render/BlendMode.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,7 +23,7 @@ class Material {
   public:
     explicit Material(std::string name = "Material", BlendMode blendMode = BlendMode::Normal);
     // A copy with the same settings and the same texture.
-    Material(const Material& other) = default;
+    Material(const Material& other);
     Material& operator=(const Material&) = delete;
 
     const std::string& name() const { return name_; }
@@ -47,6 +49,9 @@ class Material {
     Vector4 GetVector(const std::string& property) const;
     bool HasProperty(const std::string& property) const;
 
+    // Changes with every setting and is never shared with another material's state.
+    uint64_t revision() const { return revision_; }
+
   private:
     std::string name_;
     BlendMode blendMode_;
@@ -55,4 +60,5 @@ class Material {
     Vector2 mainTextureScale_ = Vector2::one();
     Vector2 mainTextureOffset_;
     std::vector<std::pair<std::string, Vector4>> vectors_;
+    uint64_t revision_ = SceneVersion::Stamp();
 };

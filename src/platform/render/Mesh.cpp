@@ -62,13 +62,13 @@ void Mesh::setColors(std::vector<Color> colors) {
     colors32_.resize(colors_.size());
     std::transform(colors_.begin(), colors_.end(), colors32_.begin(),
                    [](const Color& c) { return Color32(c); });
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 void Mesh::SetAllColors(Color color) {
     colors_.assign(vertices_.size(), color);
     colors32_.assign(vertices_.size(), Color32(color));
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 void Mesh::setUv(std::vector<Vector2> uv) {
@@ -78,7 +78,7 @@ void Mesh::setUv(std::vector<Vector2> uv) {
         return;
     }
     uv_ = std::move(uv);
-    SceneVersion::Bump();
+    revision_ = SceneVersion::Stamp();
 }
 
 void Mesh::RecalculateBounds() {
@@ -107,5 +107,6 @@ void Mesh::Clear() {
 
 void Mesh::GeometryChanged() {
     ++geometryRevision_;
-    SceneVersion::Bump();
+    ++geometryChanges_;
+    revision_ = SceneVersion::Stamp();
 }

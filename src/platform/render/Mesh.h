@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/SceneVersion.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Bounds.h"
@@ -54,6 +55,12 @@ class Mesh {
     // Changes whenever the points or triangles change (not the colours): colliders and
     // caches compare it to know when to rebuild.
     uint64_t geometryRevision() const { return geometryRevision_; }
+    // Changes with every visible change (points, triangles, colours, texture coordinates)
+    // and is never shared with another mesh's state: what a kept image compares.
+    uint64_t revision() const { return revision_; }
+    // Counts geometry changes of every mesh: colliders' owners check it to know whether
+    // any shape may need baking again.
+    static uint64_t geometryChanges() { return geometryChanges_; }
 
   private:
     void GeometryChanged();
@@ -66,4 +73,6 @@ class Mesh {
     std::vector<Vector2> uv_;
     Bounds bounds_;
     uint64_t geometryRevision_ = 0;
+    uint64_t revision_ = SceneVersion::Stamp();
+    static inline uint64_t geometryChanges_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneVersion.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -48,9 +49,13 @@ Bounds MeshRenderer::bounds() {
 }
 
 void MeshRenderer::OnEnable() {
+    gameObject()->setDrawer(this);
     SceneVersion::Bump();
 }
 
 void MeshRenderer::OnDisable() {
+    if (gameObject()->drawer() == this) {
+        gameObject()->setDrawer(nullptr);
+    }
     SceneVersion::Bump();
 }

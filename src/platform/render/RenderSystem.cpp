@@ -7,6 +7,7 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraProjection.h"
+#include "platform/render/KeptImage.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SdlRenderBackend.h"
@@ -133,7 +134,7 @@ bool RenderSystem::RenderFrame() {
     world_->Collect();
     DrawTargetCameras(version);
     backend_->BindScreen();
-    DrawScreen(static_cast<float>(backend_->outputWidth()) / static_cast<float>(backend_->pointWidth()));
+    DrawScreen(static_cast<float>(backend_->outputWidth()) / static_cast<float>(backend_->pointWidth()), true);
     backend_->Present();
     ++framesDrawn_;
     return true;
@@ -151,7 +152,12 @@ std::vector<Camera*> RenderSystem::CamerasInOrder(bool withTarget) const {
     return cameras;
 }
 
-void RenderSystem::DrawCamera(Camera& camera, int targetWidth, int targetHeight) {
+void RenderSystem::DrawCamera(Camera& camera, int targetWidth, int targetHeight, bool kept) {
+    CameraProjection projection(camera, targetWidth, targetHeight);
+    if (kept && camera.keptImage() && camera.keptImage()->Draw(*world_, camera, projection, *backend_, stats_)) {
+        redrawRequested_ = redrawRequested_ || camera.keptImage()->wantsAnotherFrame();
+        return;
+    }
     if (camera.clearFlags() == CameraClearFlags::SolidColor) {
         Color background = camera.backgroundColor();
         if (!camera.targetTexture()) {
@@ -160,14 +166,14 @@ void RenderSystem::DrawCamera(Camera& camera, int targetWidth, int targetHeight)
         }
         backend_->Clear(background);
     }
-    world_->Draw(camera, CameraProjection(camera, targetWidth, targetHeight), *backend_, stats_);
+    world_->Draw(camera, projection, *backend_, stats_);
 }
 
 void RenderSystem::DrawTargetCameras(uint64_t version) {
     for (Camera* camera : CamerasInOrder(true)) {
         RenderTexture& texture = *camera->targetTexture();
         if (backend_->BindRenderTexture(texture)) {
-            DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight());
+            DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight(), true);
             backend_->MarkDrawn(texture, version);
         }
     }
@@ -176,19 +182,19 @@ void RenderSystem::DrawTargetCameras(uint64_t version) {
 void RenderSystem::DrawCamerasInto(RenderTexture& texture, uint64_t version) {
     for (Camera* camera : CamerasInOrder(true)) {
         if (camera->targetTexture().get() == &texture && backend_->BindRenderTexture(texture)) {
-            DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight());
+            DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight(), true);
             backend_->MarkDrawn(texture, version);
         }
     }
 }
 
-void RenderSystem::DrawScreen(float scale) {
+void RenderSystem::DrawScreen(float scale, bool kept) {
     std::vector<Camera*> cameras = CamerasInOrder(false);
     if (cameras.empty() || cameras.front()->clearFlags() != CameraClearFlags::SolidColor) {
         backend_->Clear(Color::black());
     }
     for (Camera* camera : cameras) {
-        DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight());
+        DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight(), kept);
     }
     RenderContext context(*backend_, Screen::width(), Screen::height(), scale);
     // By index: an overlay that (wrongly) adds or removes overlays cannot break the loop.
@@ -206,12 +212,12 @@ void RenderSystem::RenderCamera(Camera& camera) {
     world_->Collect();
     if (const auto& texture = camera.targetTexture()) {
         if (backend_->BindRenderTexture(*texture)) {
-            DrawCamera(camera, backend_->targetWidth(), backend_->targetHeight());
+            DrawCamera(camera, backend_->targetWidth(), backend_->targetHeight(), true);
             backend_->MarkDrawn(*texture, SceneVersion::Current());
         }
     } else {
         backend_->BindScreen();
-        DrawCamera(camera, backend_->targetWidth(), backend_->targetHeight());
+        DrawCamera(camera, backend_->targetWidth(), backend_->targetHeight(), true);
     }
     backend_->BindScreen();
 }
@@ -228,7 +234,7 @@ std::shared_ptr<Texture2D> RenderSystem::Capture(Camera& camera, int width, int 
     if (!backend_->BindScratch(width * s, height * s)) {
         return nullptr;
     }
-    DrawCamera(camera, width * s, height * s);
+    DrawCamera(camera, width * s, height * s, false);
     std::vector<Color32> pixels = backend_->ReadPixels(s);
     backend_->ReleaseScratch();
     return pixels.empty() ? nullptr : MakeTexture(width, height, TextureFormat::RGBA32, std::move(pixels));
@@ -246,7 +252,7 @@ std::shared_ptr<Texture2D> RenderSystem::CaptureScreen(int supersample) {
     if (!backend_->BindScratch(width * s, height * s)) {
         return nullptr;
     }
-    DrawScreen(static_cast<float>(s));
+    DrawScreen(static_cast<float>(s), s == 1);
     std::vector<Color32> pixels = backend_->ReadPixels(s);
     backend_->ReleaseScratch();
     return pixels.empty() ? nullptr : MakeTexture(width, height, TextureFormat::RGB24, std::move(pixels));

@@ -91,12 +91,14 @@ class RenderSystem {
     bool Started();
     void SyncScreenSize();
     std::vector<Camera*> CamerasInOrder(bool withTarget) const;
-    void DrawCamera(Camera& camera, int targetWidth, int targetHeight);
+    // kept: through the camera's kept image when it has one (frames); captures at other
+    // sizes draw directly.
+    void DrawCamera(Camera& camera, int targetWidth, int targetHeight, bool kept);
     void DrawTargetCameras(uint64_t version);
     void DrawCamerasInto(RenderTexture& texture, uint64_t version);
     // Draws the screen's cameras and overlays into the bound target, scale drawing pixels
     // per screen pixel.
-    void DrawScreen(float scale);
+    void DrawScreen(float scale, bool kept);
 
     std::unique_ptr<SdlRenderBackend> backend_;
     std::unique_ptr<WorldRenderer> world_;

@@ -149,6 +149,31 @@ bool SdlRenderBackend::BindTarget(std::unique_ptr<BackendTexture>& slot, int wid
     return true;
 }
 
+bool SdlRenderBackend::BindImage(std::unique_ptr<BackendTexture>& slot, int width, int height) {
+    if (!ready() || width > kMaxTextureSize || height > kMaxTextureSize) {
+        return false;
+    }
+    bool made = !(slot && slot->get() && slot->width() == width && slot->height() == height);
+    if (!BindTarget(slot, width, height)) {
+        return false;
+    }
+    if (made) {
+        SDL_SetTextureScaleMode(slot->get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(slot->get(), SDL_BLENDMODE_NONE);
+    }
+    return true;
+}
+
+SdlRenderBackend::Bound SdlRenderBackend::bound() const {
+    return {SDL_GetRenderTarget(renderer_), targetWidth_, targetHeight_};
+}
+
+void SdlRenderBackend::Rebind(const Bound& bound) {
+    SDL_SetRenderTarget(renderer_, bound.texture);
+    targetWidth_ = bound.width;
+    targetHeight_ = bound.height;
+}
+
 bool SdlRenderBackend::BindRenderTexture(const RenderTexture& texture) {
     int s = texture.supersampling();
     int w = std::min(texture.width() * s, kMaxTextureSize);
@@ -183,6 +208,30 @@ void SdlRenderBackend::Clear(Color color) {
 
 void SdlRenderBackend::SetClipRect(const SDL_Rect* rect) {
     SDL_RenderSetClipRect(renderer_, rect);
+}
+
+void SdlRenderBackend::SetViewport(const SDL_Rect* rect) {
+    SDL_RenderSetViewport(renderer_, rect);
+}
+
+void SdlRenderBackend::FillRect(const SDL_Rect& rect, Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void SdlRenderBackend::CopyImage(const BackendTexture& image, const SDL_Rect& source, const SDL_Rect& destination) {
+    if (SDL_Texture* texture = image.get()) {
+        SDL_RenderCopy(renderer_, texture, &source, &destination);
+    }
+}
+
+void SdlRenderBackend::DrawImageScaled(const BackendTexture& image, const SDL_FRect& destination) {
+    if (SDL_Texture* texture = image.get()) {
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &destination);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
 }
 
 void SdlRenderBackend::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,

@@ -55,12 +55,32 @@ class SdlRenderBackend {
     void ReleaseScratch();
     int targetWidth() const { return targetWidth_; }
     int targetHeight() const { return targetHeight_; }
+    // A kept image: the slot's target (made again when missing or of another size, then
+    // transparent) bound for drawing.
+    bool BindImage(std::unique_ptr<BackendTexture>& slot, int width, int height);
+    // The bound target, to bind it again after drawing elsewhere.
+    struct Bound {
+        SDL_Texture* texture;
+        int width;
+        int height;
+    };
+    Bound bound() const;
+    void Rebind(const Bound& bound);
     // The scene version last drawn into a render texture (0 when never drawn).
     uint64_t DrawnVersion(const RenderTexture& texture) const;
     void MarkDrawn(const RenderTexture& texture, uint64_t version);
 
     void Clear(Color color);
+    // Both in the bound target's pixels; the clip rectangle and drawing are relative to
+    // the viewport. Null: the whole target.
     void SetClipRect(const SDL_Rect* rect);
+    void SetViewport(const SDL_Rect* rect);
+    // The rectangle set to the colour, nothing blended.
+    void FillRect(const SDL_Rect& rect, Color color);
+    // Pixels copied as they are (no blending, no filtering) from a kept image.
+    void CopyImage(const BackendTexture& image, const SDL_Rect& source, const SDL_Rect& destination);
+    // The whole kept image stretched over the destination, smoothly, unblended.
+    void DrawImageScaled(const BackendTexture& image, const SDL_FRect& destination);
     void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                       SDL_Texture* texture, BlendMode mode, bool opaque);
     void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, Color32 tint,

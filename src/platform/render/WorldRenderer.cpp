@@ -21,6 +21,9 @@ namespace {
 constexpr int kLayerCount = 32;
 // Texture coordinates wider than this many tiles are clamped (see UploadForTriangles).
 constexpr float kMaxTileExtent = 64.0f;
+// Points drawn through a pixel offset are first rounded down to this fraction of a pixel,
+// so that adding the whole-pixel offset is exact.
+constexpr float kSnap = 256.0f;
 
 float Row(const Matrix4x4& m, int row, Vector3 p) {
     return m.at(row, 0) * p.x + m.at(row, 1) * p.y + m.at(row, 2) * p.z + m.at(row, 3);
@@ -42,33 +45,98 @@ bool NeedsTiling(const Material& material) {
 
 void WorldRenderer::Collect() {
     items_.clear();
+    panRoots_.clear();
+    for (const Camera* camera : Camera::allCameras()) {
+        if (camera->keptImage() && camera->panRoot()) {
+            panRoots_.push_back(camera->panRoot());
+        }
+    }
     for (const auto& scene : Engine::Instance().scenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            Walk(root->transform());
+            Walk(root->transform(), nullptr, Matrix4x4::identity());
         }
     }
 }
 
-void WorldRenderer::Walk(Transform* transform) {
+void WorldRenderer::Walk(Transform* transform, const Transform* panRoot, const Matrix4x4& parentRelative) {
     GameObject* object = transform->gameObject();
     if (!object->activeSelf() || !object->isAlive()) {
         return;
     }
-    for (const auto& component : object->components()) {
-        auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
-        if (!renderer || !renderer->enabled() || !renderer->isAlive() || !renderer->sharedMaterial()) {
-            continue;
-        }
+    Matrix4x4 rootRelative;
+    if (std::find(panRoots_.begin(), panRoots_.end(), transform) != panRoots_.end()) {
+        panRoot = transform;
+    } else if (panRoot) {
+        rootRelative = parentRelative * Matrix4x4::TRS(transform->localPosition(), transform->localRotation(),
+                                                       transform->localScale());
+    }
+    // The object's enabled renderer (kept on the object by the renderer itself).
+    auto* renderer = static_cast<MeshRenderer*>(object->drawer());
+    if (renderer && renderer->isAlive() && renderer->sharedMaterial()) {
         MeshFilter* filter = renderer->filter();
         const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
         if (mesh && !mesh->triangles().empty()) {
-            items_.push_back({mesh, renderer->sharedMaterial().get(), &transform->localToWorldMatrix(),
-                              object->layer(), renderer->sortingOrder()});
+            items_.push_back({renderer, mesh, renderer->sharedMaterial().get(), &transform->localToWorldMatrix(),
+                              object->layer(), renderer->sortingOrder(), panRoot, rootRelative});
         }
     }
     for (Transform* child : transform->children()) {
-        Walk(child);
+        Walk(child, panRoot, rootRelative);
     }
+}
+
+WorldRenderer::Placement WorldRenderer::TargetPlacement(const Camera& camera,
+                                                        const CameraProjection& projection) {
+    Placement placement;
+    const Transform* root = camera.panRoot();
+    if (!camera.keptImage() || !root || !projection.orthographic()) {
+        return placement;
+    }
+    Matrix4x4 m = projection.LocalToTarget(root->localToWorldMatrix());
+    placement.root = root;
+    placement.panX = static_cast<int>(std::lround(m.at(0, 3)));
+    placement.panY = static_cast<int>(std::lround(m.at(1, 3)));
+    m.at(0, 3) = 0.0f;
+    m.at(1, 3) = 0.0f;
+    placement.rootLinear = m;
+    placement.rootShiftX = static_cast<float>(placement.panX);
+    placement.rootShiftY = static_cast<float>(placement.panY);
+    return placement;
+}
+
+Matrix4x4 WorldRenderer::Place(const Item& item, const CameraProjection& projection,
+                               const Placement& placement) {
+    Matrix4x4 m;
+    if (placement.root && item.panRoot == placement.root) {
+        m = placement.rootLinear * item.rootRelative;
+        m.at(0, 3) += placement.rootShiftX;
+        m.at(1, 3) += placement.rootShiftY;
+    } else {
+        m = projection.LocalToTarget(*item.localToWorld);
+        m.at(0, 3) += placement.otherShiftX;
+        m.at(1, 3) += placement.otherShiftY;
+    }
+    return m;
+}
+
+bool WorldRenderer::InDepthRange(const Item& item, const Matrix4x4& toTarget,
+                                 const CameraProjection& projection, uint32_t cullingMask, float& depth) {
+    if (item.layer < 0 || item.layer >= kLayerCount || !(cullingMask & (1u << item.layer))) {
+        return false;
+    }
+    const Bounds& bounds = item.mesh->bounds();
+    depth = Row(toTarget, 2, bounds.center);
+    float depthExtent = RowExtent(toTarget, 2, bounds.extents);
+    return depth + depthExtent >= projection.nearClip() && depth - depthExtent <= projection.farClip();
+}
+
+SDL_FRect WorldRenderer::TargetBox(const Item& item, const Matrix4x4& toTarget) {
+    const Bounds& bounds = item.mesh->bounds();
+    float x = Row(toTarget, 0, bounds.center);
+    float y = Row(toTarget, 1, bounds.center);
+    float ex = RowExtent(toTarget, 0, bounds.extents);
+    float ey = RowExtent(toTarget, 1, bounds.extents);
+    return {x - ex, y - ey, 2.0f * ex, 2.0f * ey};
 }
 
 void WorldRenderer::SelectVisible(const Camera& camera, const CameraProjection& projection, int targetWidth,
@@ -77,29 +145,32 @@ void WorldRenderer::SelectVisible(const Camera& camera, const CameraProjection& 
     uint32_t mask = camera.cullingMask();
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
-        if (item.layer < 0 || item.layer >= kLayerCount || !(mask & (1u << item.layer))) {
-            continue;
-        }
         Matrix4x4 toTarget = projection.LocalToTarget(*item.localToWorld);
-        const Bounds& bounds = item.mesh->bounds();
-        float depth = Row(toTarget, 2, bounds.center);
-        float depthExtent = RowExtent(toTarget, 2, bounds.extents);
-        if (depth + depthExtent < projection.nearClip() || depth - depthExtent > projection.farClip()) {
+        float depth = 0.0f;
+        if (!InDepthRange(item, toTarget, projection, mask, depth)) {
             continue;
         }
         if (projection.orthographic()) {
-            float x = Row(toTarget, 0, bounds.center);
-            float y = Row(toTarget, 1, bounds.center);
-            float ex = RowExtent(toTarget, 0, bounds.extents);
-            float ey = RowExtent(toTarget, 1, bounds.extents);
-            if (x + ex < 0.0f || x - ex > static_cast<float>(targetWidth) || y + ey < 0.0f ||
-                y - ey > static_cast<float>(targetHeight)) {
+            SDL_FRect box = TargetBox(item, toTarget);
+            if (box.x + box.w < 0.0f || box.x > static_cast<float>(targetWidth) || box.y + box.h < 0.0f ||
+                box.y > static_cast<float>(targetHeight)) {
                 continue;
             }
         }
         visible_.push_back({item.sortingOrder, depth, static_cast<int>(i), toTarget});
     }
-    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
+}
+
+void WorldRenderer::Draw(const Camera& camera, const CameraProjection& projection, SdlRenderBackend& backend,
+                         RenderStats& stats) {
+    ++stats.cameras;
+    SelectVisible(camera, projection, backend.targetWidth(), backend.targetHeight());
+    DrawVisible(visible_, !projection.orthographic(), projection.nearClip(), backend, stats);
+}
+
+void WorldRenderer::DrawVisible(std::vector<Visible>& visible, bool perspective, float nearClip,
+                                SdlRenderBackend& backend, RenderStats& stats, const PixelOffset* offset) {
+    std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
         if (a.sortingOrder != b.sortingOrder) {
             return a.sortingOrder < b.sortingOrder;
         }
@@ -108,26 +179,20 @@ void WorldRenderer::SelectVisible(const Camera& camera, const CameraProjection& 
         }
         return a.item < b.item;
     });
-}
-
-void WorldRenderer::Draw(const Camera& camera, const CameraProjection& projection, SdlRenderBackend& backend,
-                         RenderStats& stats) {
-    ++stats.cameras;
-    SelectVisible(camera, projection, backend.targetWidth(), backend.targetHeight());
-    bool perspective = !projection.orthographic();
-    for (const Visible& v : visible_) {
+    for (const Visible& v : visible) {
         const Material* material = items_[static_cast<size_t>(v.item)].material;
         if (material != batchMaterial_) {
             Flush(backend, stats);
             batchMaterial_ = material;
         }
-        Append(v, perspective, projection.nearClip());
+        Append(v, perspective, nearClip, offset);
         ++stats.meshes;
     }
     Flush(backend, stats);
 }
 
-void WorldRenderer::Append(const Visible& visible, bool perspective, float nearClip) {
+void WorldRenderer::Append(const Visible& visible, bool perspective, float nearClip,
+                           const PixelOffset* offset) {
     const Mesh& mesh = *items_[static_cast<size_t>(visible.item)].mesh;
     const Matrix4x4& m = visible.localToTarget;
     const std::vector<Vector3>& points = mesh.vertices();
@@ -148,6 +213,10 @@ void WorldRenderer::Append(const Visible& visible, bool perspective, float nearC
             w = std::max(w, 1e-6f);
             x /= w;
             y /= w;
+        }
+        if (offset) {
+            x = std::floor(x * kSnap) / kSnap + static_cast<float>(offset->x);
+            y = std::floor(y * kSnap) / kSnap + static_cast<float>(offset->y);
         }
         Color32 c = colors.empty() ? Color32(255, 255, 255, 255) : colors[k];
         if (!plainTint) {

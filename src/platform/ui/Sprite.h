@@ -6,6 +6,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Vector4.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,16 @@ class Sprite {
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect = {},
                                           float pixelsPerUnit = 1.0f, Vector4 border = {});
 
-    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+    // A sprite whose width x height texture is made by `make` when it is first asked for
+    // (the first time the sprite is drawn), so art that never shows is never drawn. make
+    // must give a texture of that size.
+    static std::shared_ptr<Sprite> CreateDeferred(int width, int height, float pixelsPerUnit, Vector4 border,
+                                                  std::string name,
+                                                  std::function<std::shared_ptr<Texture2D>()> make);
+
+    const std::shared_ptr<Texture2D>& texture() const;
+    // Whether the texture has been made (always, but for a deferred sprite not yet drawn).
+    bool textureMade() const { return texture_ != nullptr; }
     Rect rect() const { return rect_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Vector4 border() const { return border_; }
@@ -32,7 +42,9 @@ class Sprite {
   private:
     Sprite() = default;
 
-    std::shared_ptr<Texture2D> texture_;
+    mutable std::shared_ptr<Texture2D> texture_;
+    mutable std::function<std::shared_ptr<Texture2D>()> make_;
+    Vector2 textureSize_;
     Rect rect_;
     float pixelsPerUnit_ = 1.0f;
     Vector4 border_;

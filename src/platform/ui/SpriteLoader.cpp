@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/files/FileUtil.h"
 #include "platform/files/Resources.h"
+#include "platform/ui/ArtCache.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SvgRasterizer.h"
@@ -72,14 +73,21 @@ std::shared_ptr<Sprite> SpriteLoader::FromSvgScaled(const std::string& nameOrPat
 
 std::shared_ptr<Sprite> SpriteLoader::Make(const std::string& nameOrPath, const std::string& svg,
                                            Vector2 documentSize, int width, int height, Vector4 border) {
+    float texelsPerUnit = static_cast<float>(width) / documentSize.x;
+    return Sprite::CreateDeferred(width, height, texelsPerUnit, border * texelsPerUnit, nameOrPath,
+                                  [nameOrPath, svg, width, height] { return Draw(nameOrPath, svg, width, height); });
+}
+
+std::shared_ptr<Texture2D> SpriteLoader::Draw(const std::string& nameOrPath, const std::string& svg, int width,
+                                              int height) {
+    if (std::shared_ptr<Texture2D> kept = ArtCache::Load(svg, width, height)) {
+        return kept;
+    }
     std::shared_ptr<Texture2D> texture = SvgRasterizer::Rasterize(svg, width, height);
     if (!texture) {
         Debug::LogError("SpriteLoader: the art " + nameOrPath + " could not be drawn");
         return nullptr;
     }
-    texture->setName(nameOrPath);
-    float texelsPerUnit = static_cast<float>(width) / documentSize.x;
-    std::shared_ptr<Sprite> sprite = Sprite::Create(texture, {}, texelsPerUnit, border * texelsPerUnit);
-    sprite->setName(nameOrPath);
-    return sprite;
+    ArtCache::Store(svg, *texture);
+    return texture;
 }

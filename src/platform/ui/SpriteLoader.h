@@ -1,7 +1,8 @@
-// Sprites made from the game's SVG art at load time: a built-in resource name
-// ("ui/button_primary") or an .svg file path, drawn by SvgRasterizer at the asked pixel
-// size, and kept by name, size and borders so every image that shows the same art shares
-// one texture. The sprite's native size is the document's size in layout units, whatever
+// Sprites made from the game's SVG art: a built-in resource name ("ui/button_primary") or
+// an .svg file path, drawn at the asked pixel size when the sprite is first drawn (taken
+// from ArtCache when it was drawn before, else drawn by SvgRasterizer and kept there),
+// and kept by name, size and borders so every image that shows the same art shares one
+// texture. The sprite's native size is the document's size in layout units, whatever
 // the pixel size, so a caller can draw art sharper on a large screen without relayout.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <tuple>
 
 class Sprite;
+class Texture2D;
 
 class SpriteLoader {
   public:
@@ -33,5 +35,7 @@ class SpriteLoader {
     using Key = std::tuple<std::string, int, int, float, float, float, float>;
     static std::shared_ptr<Sprite> Make(const std::string& nameOrPath, const std::string& svg,
                                         Vector2 documentSize, int width, int height, Vector4 border);
+    static std::shared_ptr<Texture2D> Draw(const std::string& nameOrPath, const std::string& svg, int width,
+                                           int height);
     static inline std::map<Key, std::shared_ptr<Sprite>> cache_;
 };

@@ -2,6 +2,7 @@
 #include "platform/core/Ref.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,24 @@ public:
     bool spawned = false;
 };
 
+// Destroys its victim at once from its own Update.
+class Destroyer : public Component {
+public:
+    void Update() override {
+        if (victim) {
+            Object::DestroyImmediate(victim);
+            victim = nullptr;
+        }
+    }
+    GameObject* victim = nullptr;
+};
+
+// Only a Start of its own: it takes no part in the frames' update passes.
+class StartsOnly : public Component {
+public:
+    void Start() override { journal.push_back("startsOnly.Start"); }
+};
+
 using Lifecycle = EngineFixture;
 } // namespace
 
@@ -55,6 +74,35 @@ TEST_F(Lifecycle, HooksRunInOrderAndComponentsInCreationOrder) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
                                                  "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyingAtOnceDuringUpdatesSkipsNoOtherComponent) {
+    journal.clear();
+    GameObject* victims[3];
+    for (GameObject*& victim : victims) {
+        victim = GameObject::Create("victim");
+        victim->AddComponent<Recorder>("victim");
+    }
+    auto* destroyer = GameObject::Create("destroyer")->AddComponent<Destroyer>();
+    GameObject::Create("after")->AddComponent<Recorder>("after");
+    Step();
+    journal.clear();
+    for (GameObject* victim : victims) {
+        destroyer->victim = victim;
+        Step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.Update"), 1) << "the one after still updates";
+        journal.clear();
+    }
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"after.Update", "after.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentsWithOnlyAStartStartOnce) {
+    journal.clear();
+    GameObject::Create("startsOnly")->AddComponent<StartsOnly>();
+    Step();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"startsOnly.Start"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectAwakesOnFirstActivation) {

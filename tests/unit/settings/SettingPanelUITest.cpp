@@ -1,11 +1,11 @@
 #include "settings/SettingPanelUI.h"
 #include "analytics/BuildSettings.h"
+#include "data/LocalizationRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/device/UrlOpener.h"
@@ -20,13 +20,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/PictureSceneBuilder.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "settings/AudioController.h"
-#include "settings/SettingsContract.h"
+#include "settings/ContactPanelUI.h"
 #include "settings/TitleSetting.h"
 #include "settings/UITitlePanel.h"
 #include "support/EngineFixture.h"
@@ -39,8 +40,8 @@
 #include <vector>
 
 // The settings panel as the main menu shows it, with the game's sounds on the silent
-// output, a fresh settings store, an opener that records addresses instead of starting a
-// browser, and the menu's switches recorded by name.
+// output, a fresh settings store and an opener that records addresses instead of starting a
+// browser.
 class SettingPanelUITest : public EngineFixture {
   protected:
     void SetUp() override {
@@ -55,23 +56,12 @@ class SettingPanelUITest : public EngineFixture {
             opened.push_back(url);
             return true;
         });
-        using namespace SettingsContract;
-        for (const std::string& method : {kSettingPanelState, kContactPanelState}) {
-            MethodRegistry::Register<PanelStateFn>(kUIMain, method, [this, method](bool state) {
-                calls.push_back(method + (state ? "(true)" : "(false)"));
-            });
-        }
-        MethodRegistry::Register<InitPanelFn>(kContactPanelUI, kInitPanel, [this](int type) {
-            calls.push_back("InitPanel(" + std::to_string(type) + ")");
-        });
         Engine::Instance().AddFrameHook(FramePhase::Input,
                                         [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     }
 
     void TearDown() override {
         EngineFixture::TearDown();
-        MethodRegistry::Unregister(SettingsContract::kUIMain);
-        MethodRegistry::Unregister(SettingsContract::kContactPanelUI);
         UrlOpener::SetOpener({});
         BuildSettings::Current() = savedSettings;
         PlayerPrefs::Close();
@@ -121,7 +111,6 @@ class SettingPanelUITest : public EngineFixture {
     TempDir dir;
     BuildSettings savedSettings;
     std::vector<std::string> opened;
-    std::vector<std::string> calls;
     AudioController* audio = nullptr;
     SettingPanelUI* panel = nullptr;
 };
@@ -206,12 +195,23 @@ TEST_F(SettingPanelUITest, PrivacyAndTermsOpenTheDocumentServersPages) {
     }
 }
 
-TEST_F(SettingPanelUITest, ContactUsAndCloseGoThroughTheMenu) {
+TEST_F(SettingPanelUITest, ContactUsOpensTheContactPanelAndCloseHidesThePanel) {
+    auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
+    GameObject::Create("Config")->AddComponent<LocalizationRoot>()->InitLocalization();
     BuildShown();
+    menu->settingPanel_go = panel->gameObject();
+    menu->contactPanel_go =
+        SettingsPanelBuilder::BuildContactPanel(UiBuilder::MakeCanvas("Popups")->transform());
+    ContactPanelUI* contact = ContactPanelUI::Instance();
+    ASSERT_TRUE(contact);
+    contact->InitPanel(PanelType::feedBack);
+
     Tap(*GameObject::Find("SettingPanel/Card/Buttons/ContactUs/Pill")->transform());
+    EXPECT_TRUE(menu->contactPanel_go->activeSelf());
+    EXPECT_EQ(contact->panelType, PanelType::contactUs);
+    EXPECT_EQ(contact->titleText->text(), "Contact us");
     Tap(*GameObject::Find("SettingPanel/Card/CloseButton")->transform());
-    EXPECT_EQ(calls, (std::vector<std::string>{"ContactPanelState(true)", "InitPanel(0)",
-                                               "SettingPanelState(false)"}));
+    EXPECT_EQ(panel->GetComponent<CanvasGroup>()->alpha(), 0.0f);
 }
 
 TEST_F(SettingPanelUITest, TitleSettingShowsTheChineseArtForEveryChineseSystemLanguage) {

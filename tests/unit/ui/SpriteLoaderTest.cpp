@@ -1,4 +1,6 @@
 #include "platform/ui/SpriteLoader.h"
+#include "platform/files/FileUtil.h"
+#include "platform/ui/ArtCache.h"
 #include "platform/files/Paths.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Sprite.h"
@@ -81,4 +83,37 @@ TEST_F(SpriteLoaderTest, SpriteRectsAreCutToTheirTexture) {
     EXPECT_FLOAT_EQ(sprite->border().x, 32);
     EXPECT_EQ(sprite->uvRect(), Rect(0.5f, 0, 0.5f, 1));
     EXPECT_FALSE(Sprite::Create(nullptr));
+}
+
+TEST_F(SpriteLoaderTest, ArtIsDrawnWhenFirstShownAndKeptOnDiskForTheNextStart) {
+    TempDir cache;
+    ArtCache::SetWriteFolder(cache.str());
+    const std::string path = FixturePath("ui/two_halves.svg");
+    const std::string svg = *FileUtil::ReadAllText(path);
+    const std::string file = cache.str() + "/" + ArtCache::FileName(svg, 200, 100);
+
+    std::shared_ptr<Sprite> sprite = SpriteLoader::FromSvg(path);
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite->textureMade()) << "not drawn before it is shown";
+    EXPECT_EQ(sprite->nativeSize(), Vector2(200, 100));
+    EXPECT_FALSE(FileUtil::Exists(file));
+    std::shared_ptr<Texture2D> drawn = sprite->texture();
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(FileUtil::Exists(file));
+
+    // The next start loads the same pixels.
+    SpriteLoader::Clear();
+    std::shared_ptr<Texture2D> loaded = SpriteLoader::FromSvg(path)->texture();
+    ASSERT_TRUE(loaded);
+    EXPECT_NE(loaded, drawn);
+    EXPECT_EQ(DifferentPixels(*loaded, *drawn, 0, true), 0);
+
+    // A file that does not read as the art is drawn again, with a warning.
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(file, "not a picture"));
+    SpriteLoader::Clear();
+    ScopedLogCapture log;
+    std::shared_ptr<Texture2D> again = SpriteLoader::FromSvg(path)->texture();
+    EXPECT_TRUE(log.Contains(LogType::Warning, "does not read as the art"));
+    EXPECT_EQ(DifferentPixels(*again, *drawn, 0, true), 0);
+    ArtCache::SetWriteFolder("");
 }

@@ -1,0 +1,175 @@
+#include "platform/render/KeptImage.h"
+#include "support/TestSupport.h"
+#include "unit/render/RenderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+constexpr int kScreenWidth = 270;
+constexpr int kScreenHeight = 480;
+
+// A repeating striped tile, like the highlight and glitter materials.
+std::shared_ptr<Texture2D> Stripes() {
+    auto texture = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            texture->SetPixel(x, y, (x + y) % 8 < 4 ? Color(0.7f, 0.8f, 0.9f) : Color::white());
+        }
+    }
+    texture->setWrapMode(TextureWrapMode::Repeat);
+    texture->setFilterMode(FilterMode::Bilinear);
+    return texture;
+}
+} // namespace
+
+// A picture of overlapping pieces on layers of their own depth and blending under a root
+// the camera pans, drawn through the camera's kept image.
+class KeptImageTest : public RenderFixture {
+  protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kScreenWidth, kScreenHeight));
+        camera = MakeCamera();
+        camera->setOrthographicSize(3.0f);
+        root = GameObject::Create("root")->transform();
+        camera->KeepImage(root);
+        highlight = Plain();
+        highlight->setMainTexture(Stripes());
+        highlight->setMainTextureScale({6, 6});
+        std::mt19937 random(16);
+        std::uniform_real_distribution<float> place(-2.2f, 2.2f);
+        std::uniform_real_distribution<float> size(0.2f, 0.9f);
+        std::uniform_real_distribution<float> channel(0.0f, 1.0f);
+        const float depths[] = {0.1f, -0.1f, -0.2f, -0.3f};
+        const BlendMode modes[] = {BlendMode::Normal, BlendMode::Normal, BlendMode::Multiply,
+                                   BlendMode::Additive};
+        for (int layer = 0; layer < 4; ++layer) {
+            GameObject* container = GameObject::Create("layer", root);
+            container->transform()->setLocalPosition({0, 0, depths[layer]});
+            auto material = Plain(modes[layer]);
+            for (int i = 0; i < 40; ++i) {
+                Color color(channel(random), channel(random), channel(random),
+                            layer == 1 && i % 5 == 0 ? 0.6f : 1.0f);
+                GameObject* piece =
+                    MakeQuad("piece", {0, 0, 0}, size(random), color, material, container->transform());
+                piece->transform()->setLocalPosition({place(random), place(random), 0});
+                piece->transform()->setLocalEulerAngles({0, 0, place(random) * 20.0f});
+                pieces.push_back(piece);
+            }
+        }
+    }
+
+    // The screen as the kept image gives it, and as a redraw of the whole image gives it.
+    void ExpectSameAsRedraw(const std::string& after) {
+        std::shared_ptr<Texture2D> kept = RenderSystem::Instance().ReadScreen();
+        camera->keptImage()->Invalidate();
+        RenderSystem::Instance().RequestRedraw();
+        std::shared_ptr<Texture2D> redrawn = RenderSystem::Instance().ReadScreen();
+        ASSERT_TRUE(kept && redrawn);
+        EXPECT_EQ(DifferentPixels(*kept, *redrawn, 0, true), 0) << "after " << after;
+    }
+
+    MeshRenderer* RendererOf(int piece) {
+        return pieces[static_cast<size_t>(piece)]->GetComponent<MeshRenderer>();
+    }
+    Mesh& MeshOf(int piece) {
+        return *pieces[static_cast<size_t>(piece)]->GetComponent<MeshFilter>()->sharedMesh();
+    }
+    int64_t Redrawn() const { return camera->keptImage()->redrawnPixels(); }
+
+    Camera* camera = nullptr;
+    Transform* root = nullptr;
+    std::shared_ptr<Material> highlight;
+    std::vector<GameObject*> pieces;
+};
+
+TEST_F(KeptImageTest, FillsHighlightsAndDepthChangesRedrawOnlyTheirRegionAndMatchARedraw) {
+    Step();
+    const int64_t whole = Redrawn();
+    EXPECT_GT(whole, int64_t{kScreenWidth} * kScreenHeight);
+
+    MeshOf(3).SetAllColors(Color(0.2f, 0.5f, 0.1f));
+    Step();
+    EXPECT_GT(Redrawn(), 0);
+    EXPECT_LT(Redrawn(), whole / 10) << "a fill redraws its piece's region";
+    ExpectSameAsRedraw("a fill");
+
+    for (int piece : {5, 9, 17, 44}) {
+        RendererOf(piece)->setSharedMaterial(highlight);
+    }
+    Step();
+    ExpectSameAsRedraw("highlighting four pieces");
+
+    // The bling rule: a piece moves in depth, in front of the layer behind it.
+    Vector3 p = pieces[50]->transform()->position();
+    pieces[50]->transform()->setPosition({p.x, p.y, 0.0f});
+    Step();
+    ExpectSameAsRedraw("a piece changing depth");
+
+    Step();
+    EXPECT_EQ(Redrawn(), 0) << "nothing changed, nothing redrawn";
+}
+
+TEST_F(KeptImageTest, PansScrollTheImageAndZoomsRedrawItAllMatchingARedraw) {
+    Step();
+    const int64_t whole = Redrawn();
+
+    // A pan within the margin copies only.
+    root->setLocalPosition({0.13f, -0.07f, 0});
+    Step();
+    EXPECT_EQ(Redrawn(), 0);
+    ExpectSameAsRedraw("a small pan");
+
+    // Panning on in small steps draws only the strips that come into view.
+    for (int i = 1; i <= 12; ++i) {
+        root->setLocalPosition(
+            {0.13f + 0.0937f * static_cast<float>(i), -0.07f - 0.051f * static_cast<float>(i), 0});
+        Step();
+        EXPECT_LT(Redrawn(), whole / 3) << "step " << i;
+    }
+    ExpectSameAsRedraw("a long pan");
+
+    MeshOf(20).SetAllColors(Color(0.9f, 0.1f, 0.1f));
+    root->setLocalPosition({1.7f, -0.9f, 0});
+    Step();
+    ExpectSameAsRedraw("a fill during a pan");
+
+    // During a pinch the kept image is shown scaled; the first frame at rest redraws it.
+    root->setLocalScale({1.3f, 1.3f, 1.3f});
+    Step();
+    EXPECT_EQ(Redrawn(), 0) << "scaled, not redrawn";
+    root->setLocalScale({1.6f, 1.6f, 1.6f});
+    Step();
+    EXPECT_EQ(Redrawn(), 0) << "scaled while the scale keeps changing";
+    Step();
+    EXPECT_EQ(Redrawn(), whole) << "redrawn at rest";
+    ExpectSameAsRedraw("a zoom");
+
+    root->setLocalPosition({-0.4f, 0.35f, 0});
+    Step();
+    ExpectSameAsRedraw("a pan after the zoom");
+}
+
+TEST_F(KeptImageTest, AtWholePixelsTheKeptImageShowsWhatADirectDrawShows) {
+    // The whole picture on the screen: SDL's software renderer truncates the coordinates
+    // of points left of or above the target towards zero when drawing directly, which
+    // the kept image (rounding down) does not copy.
+    root->setLocalScale({0.6f, 0.6f, 0.6f});
+    Step();
+    std::shared_ptr<Texture2D> kept = RenderSystem::Instance().ReadScreen();
+    // A camera without a kept image draws the world straight into the screen.
+    camera->gameObject()->SetActive(false);
+    GameObject* direct = GameObject::Create("direct");
+    direct->transform()->setPosition({0, 0, -10});
+    auto* plain = direct->AddComponent<Camera>();
+    plain->setOrthographicSize(3.0f);
+    plain->setBackgroundColor(Color::white());
+    RenderSystem::Instance().RequestRedraw();
+    std::shared_ptr<Texture2D> drawn = RenderSystem::Instance().ReadScreen();
+    ASSERT_TRUE(kept && drawn);
+    EXPECT_EQ(DifferentPixels(*kept, *drawn, 0, true), 0);
+}
