@@ -4,10 +4,8 @@
 #      corpus (fetched into a cache outside the repository) included;
 #   2. the game without the ads and analytics modules (its game tests: the engine does
 #      not change with them);
-#   3. the unit tests under the address and undefined-behaviour sanitizers (the end-to-end
-#      and script tests, which start the whole program, stay with the full build to keep
-#      this step short);
-#   4. the SVG fuzzer (clang, libFuzzer) replaying its seed corpus.
+#   3. the SVG fuzzer (clang, libFuzzer) replaying its seed corpus.
+# The unit tests under the sanitizers run with scripts/test-asan.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,12 +23,6 @@ echo "== without the ads and analytics modules (the game's tests; the engine is 
 cmake --preset ci-minimal >/dev/null
 cmake --build --preset ci-minimal --target game_checks
 ctest --test-dir build/ci-minimal --output-on-failure -j "$jobs" -L game
-
-echo "== unit tests under the address and undefined-behaviour sanitizers"
-cmake --preset asan -DFENNICK_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build --preset asan --target unit_tests
-LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" -E 'E2E|^script\.|_NOT_BUILT$'
 
 echo "== SVG fuzzer corpus replay"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENNICK_FUZZ=ON \
