@@ -10,11 +10,11 @@
 #include "coloring/ColoringStateDump.h"
 #include "coloring/GamingUI.h"
 #include "coloring/PieceNumbers.h"
+#include "picture/SvgPivot.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
-#include "picture/SvgPivot.h"
 #include "platform/core/SceneVersion.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -53,7 +53,8 @@ GamingUI& OpenScreen() {
         std::filesystem::create_directories(dir);
         PlayerPrefs::Open((dir / "prefs.db").string());
         Engine::Instance().Reset(&benchClock);
-        Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+        Engine::Instance().AddFrameHook(FramePhase::Input,
+                                        [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
         RenderSystem::Instance().InitHeadless(1080, 1920);
         RenderSystem::Instance().AttachToEngine();
         SceneManager::RegisterScene("ColoringBench", [](Scene&) { PictureSceneBuilder::Build({}); });
@@ -252,6 +253,11 @@ BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanFrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameWithNumbers)->Args({0, 1})->Args({0, 0})->Args({5000, 1})->Args({5000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithNumbers)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({5000, 1})
+    ->Args({5000, 0})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseNumberLabels)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaceNumbers)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);

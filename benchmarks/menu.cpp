@@ -55,7 +55,8 @@ int Launch(const std::filesystem::path& data) {
     Paths::SetPersistentDataPath(data.string());
     PlayerPrefs::Open((data / "prefs.db").string());
     Engine::Instance().Reset(&benchClock);
-    Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+    Engine::Instance().AddFrameHook(FramePhase::Input,
+                                    [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
     RenderSystem::Instance().AttachToEngine();
     GameScenes::Register({"en", "", "", false, ""});
     SceneManager::LoadScene(GameScenes::kMainScene);

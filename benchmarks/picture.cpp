@@ -58,14 +58,16 @@ const std::string& Picture(int shapes) {
 // node or the resvg cache is not there.
 double ResvgMilliseconds(const std::string& svg) {
     const char* home = std::getenv("HOME");
-    std::string cache = std::getenv("FENNICK_OPENMOJI_CACHE") ? std::getenv("FENNICK_OPENMOJI_CACHE")
-                                                               : std::string(home ? home : "") + "/.cache/fennick-openmoji";
+    std::string cache = std::getenv("FENNICK_OPENMOJI_CACHE")
+                            ? std::getenv("FENNICK_OPENMOJI_CACHE")
+                            : std::string(home ? home : "") + "/.cache/fennick-openmoji";
     if (!std::filesystem::exists(cache + "/node_modules/@resvg/resvg-js")) {
         return -1.0;
     }
     std::string file = std::filesystem::temp_directory_path() / "fennick-bench-picture.svg";
     std::ofstream(file) << svg;
-    std::string command = "node " FENNICK_SOURCE_DIR "/tools/openmoji/time.js '" + file + "' 1024 '" + cache + "'";
+    std::string command =
+        "node " FENNICK_SOURCE_DIR "/tools/openmoji/time.js '" + file + "' 1024 '" + cache + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         return -1.0;
@@ -204,7 +206,8 @@ void BM_TapHitTest(benchmark::State& state) {
         hits += found.size();
         benchmark::DoNotOptimize(found.data());
     }
-    state.counters["hits/tap"] = static_cast<double>(hits) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["hits/tap"] =
+        static_cast<double>(hits) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 } // namespace
 

@@ -79,8 +79,9 @@ void BM_SvgFillAtTheWorkBudget(benchmark::State& state) {
     for (int i = 0; i < static_cast<int>(state.range(0)); ++i) {
         d += std::to_string(coordinate(random)) + " " + std::to_string(coordinate(random)) + " ";
     }
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\"><path fill=\"#3a7\" d=\"" +
-                      d + "Z\"/></svg>";
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\"><path fill=\"#3a7\" d=\"" +
+        d + "Z\"/></svg>";
     for (auto _ : state) {
         auto info = SvgParser::ImportSVG(svg, 0.0f, 100.0f, 100, 100, false);
         TessellationOptions options = VectorUtils::ComputeTessellationOptions(*info->scene.root);

@@ -1,7 +1,8 @@
 // libFuzzer target: SVG text through import and tessellation with the picture importer's
 // settings. Build with clang and run for ten minutes on the seed corpus:
 //   cmake -S . -B build/fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-//     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENNICK_FUZZ=ON -DFENNICK_BUILD_TESTS=OFF -DFENNICK_BUILD_BENCHMARKS=OFF
+//     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENNICK_FUZZ=ON -DFENNICK_BUILD_TESTS=OFF
+//     -DFENNICK_BUILD_BENCHMARKS=OFF
 //   cmake --build build/fuzz --target fuzz_svg
 //   mkdir -p build/fuzz/corpus
 //   build/fuzz/fuzz/fuzz_svg -dict=fuzz/svg.dict -max_len=8192 -rss_limit_mb=2048 -timeout=10 \

@@ -7,8 +7,7 @@
 using namespace AdsContract;
 
 namespace {
-template <class Sig>
-std::function<Sig> Find(const std::string& method) {
+template <class Sig> std::function<Sig> Find(const std::string& method) {
     return MethodRegistry::Find<Sig>(kAdsRootClass, method);
 }
 
@@ -35,7 +34,9 @@ Action<>* AdsReflection::GetRewardAction() {
     return fn ? fn() : nullptr;
 }
 
-void AdsReflection::AddRewardCloseAction(const Delegate<>& _callback) { Pass(kRewardCloseAddAction, _callback); }
+void AdsReflection::AddRewardCloseAction(const Delegate<>& _callback) {
+    Pass(kRewardCloseAddAction, _callback);
+}
 
 void AdsReflection::RemoveRewardCloseAction(const Delegate<>& _callback) {
     Pass(kRewardCloseRemoveAction, _callback);
@@ -47,7 +48,9 @@ bool AdsReflection::IsAvailableReward() {
     return available;
 }
 
-void AdsReflection::ShowReward() { Run(kShowRewardAds); }
+void AdsReflection::ShowReward() {
+    Run(kShowRewardAds);
+}
 
 void AdsReflection::AddInterstitialCloseAction(const Delegate<>& _callback) {
     Pass(kInterstitialCloseAddAction, _callback);
@@ -57,17 +60,29 @@ void AdsReflection::RemoveInterstitialCloseAction(const Delegate<>& _callback) {
     Pass(kInterstitialCloseRemoveAction, _callback);
 }
 
-bool AdsReflection::IsAvailableInterstitial() { return Ask(kIsAvailableInterstitial); }
+bool AdsReflection::IsAvailableInterstitial() {
+    return Ask(kIsAvailableInterstitial);
+}
 
-void AdsReflection::ShowInter() { Run(kShowInterstitialAds); }
+void AdsReflection::ShowInter() {
+    Run(kShowInterstitialAds);
+}
 
-void AdsReflection::InitAds() { Run(kInitAdsSDK); }
+void AdsReflection::InitAds() {
+    Run(kInitAdsSDK);
+}
 
-void AdsReflection::ShowBanner() { Run(kShowBannerAd); }
+void AdsReflection::ShowBanner() {
+    Run(kShowBannerAd);
+}
 
-void AdsReflection::HideBanner() { Run(kShowHideAd); }
+void AdsReflection::HideBanner() {
+    Run(kShowHideAd);
+}
 
-void AdsReflection::ShowSplash() { Run(kShowSplashAd); }
+void AdsReflection::ShowSplash() {
+    Run(kShowSplashAd);
+}
 
 Action<>* AdsReflection::BridgeEvent(const std::string& eventName) {
     auto getEvent = MethodRegistry::Find<GetEventFn>(kAdsManagerClass, kGetEvent);

@@ -9,7 +9,7 @@
 #include <string>
 
 class AdsReflection {
-public:
+  public:
     // The pending reward close action, null when no reward is pending.
     static Action<>* GetRewardAction();
     // Replaces the pending reward close action with _callback.

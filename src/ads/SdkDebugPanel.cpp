@@ -11,19 +11,21 @@
 namespace {
 // The bridge's events shown on the panel, by their field names.
 constexpr const char* kAdEvents[] = {
-    "onInitAdsSucceed",   "onInitAdsFailed",     "onSplashRequest",  "onSplashLoaded",     "onSplashLoadedFailed",
-    "onSplashImpression", "onBannerImpression",  "onInterstitialOpen", "onInterstitialClose", "onRewardOpen",
-    "onRewardComplete",   "onRewardInterrupt",
+    "onInitAdsSucceed",     "onInitAdsFailed",    "onSplashRequest",    "onSplashLoaded",
+    "onSplashLoadedFailed", "onSplashImpression", "onBannerImpression", "onInterstitialOpen",
+    "onInterstitialClose",  "onRewardOpen",       "onRewardComplete",   "onRewardInterrupt",
 };
 } // namespace
 
 void SdkDebugPanel::Awake() {
-    RegisterMessageHandler(kAnswerMethod, [this](const std::string& answer) { Show("SDK answered: " + answer); });
+    RegisterMessageHandler(kAnswerMethod,
+                           [this](const std::string& answer) { Show("SDK answered: " + answer); });
     SubscribeToAdEvents();
 }
 
 void SdkDebugPanel::OnDestroy() {
-    auto getEvent = MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
+    auto getEvent =
+        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
     if (!getEvent) {
         return;
     }
@@ -35,7 +37,8 @@ void SdkDebugPanel::OnDestroy() {
 }
 
 void SdkDebugPanel::SubscribeToAdEvents() {
-    auto getEvent = MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
+    auto getEvent =
+        MethodRegistry::Find<AdsContract::GetEventFn>(AdsContract::kAdsManagerClass, AdsContract::kGetEvent);
     if (!getEvent) {
         Show("no ad module in this build");
         return;
@@ -81,7 +84,9 @@ void SdkDebugPanel::OnReward() {
     AdsReflection::ShowReward();
 }
 
-void SdkDebugPanel::OnBannerShow() { AdsReflection::ShowBanner(); }
+void SdkDebugPanel::OnBannerShow() {
+    AdsReflection::ShowBanner();
+}
 
 void SdkDebugPanel::OnBannerHide() {
     AdsReflection::HideBanner();
@@ -94,7 +99,8 @@ std::string SdkDebugPanel::CaptureScreen() const {
 }
 
 void SdkDebugPanel::OnSave() {
-    auto save = MethodRegistry::Find<AdsContract::SaveMediaFn>(AdsContract::kAdsManagerClass, AdsContract::kSaveMedia);
+    auto save = MethodRegistry::Find<AdsContract::SaveMediaFn>(AdsContract::kAdsManagerClass,
+                                                               AdsContract::kSaveMedia);
     std::string path = CaptureScreen();
     if (!save || path.empty()) {
         Show(save ? "the screen could not be captured" : "no ad module in this build");
@@ -104,7 +110,8 @@ void SdkDebugPanel::OnSave() {
 }
 
 void SdkDebugPanel::OnShare() {
-    auto share = MethodRegistry::Find<AdsContract::GalleryFn>(AdsContract::kAdsManagerClass, AdsContract::kShareGallery);
+    auto share = MethodRegistry::Find<AdsContract::GalleryFn>(AdsContract::kAdsManagerClass,
+                                                              AdsContract::kShareGallery);
     std::string path = CaptureScreen();
     if (!share || path.empty()) {
         Show(share ? "the screen could not be captured" : "no ad module in this build");
@@ -114,7 +121,8 @@ void SdkDebugPanel::OnShare() {
 }
 
 void SdkDebugPanel::OnToast() {
-    auto toast = MethodRegistry::Find<AdsContract::ShowToastFn>(AdsContract::kCommonUtilsClass, AdsContract::kShowToast);
+    auto toast = MethodRegistry::Find<AdsContract::ShowToastFn>(AdsContract::kCommonUtilsClass,
+                                                                AdsContract::kShowToast);
     if (!toast) {
         Show("no ad module in this build");
         return;

@@ -11,7 +11,7 @@
 class Text;
 
 class SdkDebugPanel : public Component {
-public:
+  public:
     static constexpr const char* kObjectName = "SdkDebug";
     static constexpr const char* kAnswerMethod = "OnSdkAnswer";
 
@@ -30,7 +30,7 @@ public:
     void OnShare();
     void OnToast();
 
-private:
+  private:
     void Show(const std::string& line);
     void SubscribeToAdEvents();
     std::string CaptureScreen() const;

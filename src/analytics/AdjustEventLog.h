@@ -5,7 +5,7 @@
 #include <string>
 
 class AdjustEventLog {
-public:
+  public:
     // Does nothing when the analytics module is not there.
     static void LogAdjustEvent(const std::string& eventToken);
 };

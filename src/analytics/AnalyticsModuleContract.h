@@ -19,7 +19,8 @@ using InitShuShuSDKFn = void(const std::string& appId);
 // TrackBridge.TrackAnalytics.
 inline const std::string kTrackAnalyticsClass = "TrackBridge.TrackAnalytics";
 inline const std::string kInitTrackAnalytics = "InitTrackAnalytics";
-using InitTrackAnalyticsFn = void(const std::string& appName, const std::string& appId, const std::string& url);
+using InitTrackAnalyticsFn = void(const std::string& appName, const std::string& appId,
+                                  const std::string& url);
 
 // The Adjust component's start, run on Adjust::instance (nothing when there is none).
 inline const std::string kAdjustClass = "Adjust";

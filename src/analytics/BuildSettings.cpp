@@ -21,9 +21,15 @@ void LogBad(const std::string& key, const std::string& why) {
     Debug::LogError("BuildSettings: " + key + " " + why + "; left empty");
 }
 
-bool IsLowerHexOrDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f'); }
-bool IsLowerAlnum(char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'z'); }
-bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool IsLowerHexOrDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
+}
+bool IsLowerAlnum(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'z');
+}
+bool IsAlnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
 
 Check Exactly(size_t length, bool (*isAllowed)(char)) {
     return [length, isAllowed](const std::string& v) {
@@ -43,7 +49,8 @@ const Json* Child(const Json& parent, const std::string& key) {
     return it == parent.end() ? nullptr : &*it;
 }
 
-std::string ReadString(const Json& parent, const std::string& section, const std::string& key, const Check& ok) {
+std::string ReadString(const Json& parent, const std::string& section, const std::string& key,
+                       const Check& ok) {
     const std::string name = section + "." + key;
     const Json* value = Child(parent, key);
     if (!value) {
@@ -59,7 +66,8 @@ std::string ReadString(const Json& parent, const std::string& section, const std
 
 int64_t ReadSecretNumber(const Json& secret, const std::string& key, bool& valid) {
     const Json* value = Child(secret, key);
-    if (!value || !value->is_number_integer() || value->get<int64_t>() < 0 || value->get<int64_t>() > kMaxUint32) {
+    if (!value || !value->is_number_integer() || value->get<int64_t>() < 0 ||
+        value->get<int64_t>() > kMaxUint32) {
         LogBad("adjust.appSecret." + key, "is not a 32-bit number");
         valid = false;
         return 0;
@@ -150,9 +158,13 @@ BuildSettings BuildSettings::Parse(const std::string& text) {
     return s;
 }
 
-bool BuildSettings::Load() { return Install(Resources::LoadText(kResourceName), kResourceName); }
+bool BuildSettings::Load() {
+    return Install(Resources::LoadText(kResourceName), kResourceName);
+}
 
-bool BuildSettings::LoadFile(const std::string& path) { return Install(FileUtil::ReadAllText(path), path); }
+bool BuildSettings::LoadFile(const std::string& path) {
+    return Install(FileUtil::ReadAllText(path), path);
+}
 
 BuildSettings& BuildSettings::Current() {
     static BuildSettings current;

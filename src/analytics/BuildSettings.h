@@ -19,7 +19,7 @@ struct AdjustAppSecret {
 };
 
 class BuildSettings {
-public:
+  public:
     static constexpr const char* kResourceName = "BuildSettings";
 
     // ThinkingData / tracking app id: 32 lower-case hexadecimal characters.

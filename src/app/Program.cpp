@@ -1,12 +1,12 @@
 #include "app/Program.h"
 
+#include "analytics/BuildSettings.h"
 #include "app/ScriptRunner.h"
 #include "coloring/ColoringStateDump.h"
 #include "data/ContentLoaders.h"
 #include "data/LocalLanguage.h"
 #include "data/XMLRoot.h"
 #include "menus/MenuStateDump.h"
-#include "analytics/BuildSettings.h"
 #include "platform/android/desktop/DesktopSdk.h"
 #include "platform/audio/AudioDevice.h"
 #if FENNICK_WITH_ADS
@@ -47,7 +47,9 @@ constexpr double kHeadlessFrame = 1.0 / ScriptRunner::kFramesPerSecond;
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {}
 
-Program::~Program() { Shutdown(); }
+Program::~Program() {
+    Shutdown();
+}
 
 bool Program::Init() {
     if (options_.headless) {
@@ -87,7 +89,8 @@ bool Program::Init() {
     BuildSettings::Load();
     AudioDevice::Init();
     Input::Reset();
-    Engine::Instance().AddFrameHook(FramePhase::Input, [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
+    Engine::Instance().AddFrameHook(FramePhase::Input,
+                                    [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
 
     if (options_.headless) {
         if (!RenderSystem::Instance().InitHeadless(options_.width, options_.height)) {
@@ -101,7 +104,8 @@ bool Program::Init() {
             return false;
         }
         SDL_StartTextInput();
-        pump_ = std::make_unique<SdlEventPump>([this](int& w, int& h) { SDL_GetWindowSize(window_, &w, &h); });
+        pump_ =
+            std::make_unique<SdlEventPump>([this](int& w, int& h) { SDL_GetWindowSize(window_, &w, &h); });
     }
     RenderSystem::Instance().SetSafeAreaTop(static_cast<int>(options_.safeAreaTop));
     RenderSystem::Instance().AttachToEngine();
@@ -112,8 +116,8 @@ bool Program::Init() {
     LocalLanguage::UseLanguage(options_.lang);
     XMLRoot::SetServerHost(options_.server);
     ContentLoaders::Register();
-    GameScenes::Register(GameScenes::Settings{options_.lang, options_.server, options_.picture, options_.painted,
-                                              options_.record});
+    GameScenes::Register(GameScenes::Settings{options_.lang, options_.server, options_.picture,
+                                              options_.painted, options_.record});
     std::string scene = options_.picture.empty() ? options_.scene : GameScenes::kPictureScene;
     if (!SceneManager::HasScene(scene)) {
         std::fprintf(stderr, "fennick: no scene named '%s'\n", scene.c_str());
@@ -195,7 +199,9 @@ int Program::Run() {
     return code;
 }
 
-void Program::Frame() { Engine::Instance().RunFrame(); }
+void Program::Frame() {
+    Engine::Instance().RunFrame();
+}
 
 void Program::Pause(bool paused) {
     Engine::Instance().SendApplicationPause(paused);
@@ -220,7 +226,8 @@ int Program::RunWindow() {
         }
         Frame();
         int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency);
+        double elapsed =
+            static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(frequency);
         double budget = 1.0 / fps;
         if (elapsed < budget) {
             SDL_Delay(static_cast<Uint32>((budget - elapsed) * 1000.0));
@@ -279,19 +286,31 @@ Vector2 Program::ToEngine(Vector2 topLeft) const {
     return {topLeft.x, static_cast<float>(options_.height) - topLeft.y};
 }
 
-void Program::TouchDown(int finger, Vector2 p) { Input::QueueTouch({finger, ToEngine(p), TouchPhase::Began, clock_->Now()}); }
-void Program::TouchMove(int finger, Vector2 p) { Input::QueueTouch({finger, ToEngine(p), TouchPhase::Moved, clock_->Now()}); }
-void Program::TouchUp(int finger, Vector2 p) { Input::QueueTouch({finger, ToEngine(p), TouchPhase::Ended, clock_->Now()}); }
-void Program::Scroll(Vector2 p, float delta) { Input::QueueScroll(ToEngine(p), delta); }
+void Program::TouchDown(int finger, Vector2 p) {
+    Input::QueueTouch({finger, ToEngine(p), TouchPhase::Began, clock_->Now()});
+}
+void Program::TouchMove(int finger, Vector2 p) {
+    Input::QueueTouch({finger, ToEngine(p), TouchPhase::Moved, clock_->Now()});
+}
+void Program::TouchUp(int finger, Vector2 p) {
+    Input::QueueTouch({finger, ToEngine(p), TouchPhase::Ended, clock_->Now()});
+}
+void Program::Scroll(Vector2 p, float delta) {
+    Input::QueueScroll(ToEngine(p), delta);
+}
 
 void Program::Key(const std::string& name) {
     Input::QueueKey(name, true);
     Input::QueueKey(name, false);
 }
 
-void Program::Text(const std::string& utf8) { Input::QueueText(utf8); }
+void Program::Text(const std::string& utf8) {
+    Input::QueueText(utf8);
+}
 
-bool Program::Screenshot(const std::string& path) { return RenderSystem::Instance().Screenshot(path); }
+bool Program::Screenshot(const std::string& path) {
+    return RenderSystem::Instance().Screenshot(path);
+}
 
 bool Program::DumpPrefs(const std::string& path) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -331,4 +350,6 @@ bool Program::FindObjectCentre(const std::string& path, Vector2& centre) {
     return false;
 }
 
-bool Program::LogContains(const std::string& text) { return scriptLog_ && scriptLog_->Contains(text); }
+bool Program::LogContains(const std::string& text) {
+    return scriptLog_ && scriptLog_->Contains(text);
+}

@@ -19,7 +19,7 @@ struct TouchEvent;
 struct SDL_Window;
 
 class Program : public ScriptHost {
-public:
+  public:
     explicit Program(ProgramOptions options);
     ~Program() override;
 
@@ -43,7 +43,7 @@ public:
     // Whether the program was asked to quit; headless this reads SDL's quit event (a signal).
     bool QuitRequested() override;
 
-private:
+  private:
     bool Init();
     void Shutdown();
     int RunWindow();

@@ -42,9 +42,21 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, std::
     using Setter = std::function<bool(ProgramOptions&, const std::string&)>;
     // Options that take a value.
     const std::map<std::string, Setter> valued = {
-        {"--data-dir", [](ProgramOptions& p, const std::string& v) { p.dataDir = v; return true; }},
-        {"--assets", [](ProgramOptions& p, const std::string& v) { p.assetsDir = v; return true; }},
-        {"--lang", [](ProgramOptions& p, const std::string& v) { p.lang = v; return v == "en" || v == "zh"; }},
+        {"--data-dir",
+         [](ProgramOptions& p, const std::string& v) {
+             p.dataDir = v;
+             return true;
+         }},
+        {"--assets",
+         [](ProgramOptions& p, const std::string& v) {
+             p.assetsDir = v;
+             return true;
+         }},
+        {"--lang",
+         [](ProgramOptions& p, const std::string& v) {
+             p.lang = v;
+             return v == "en" || v == "zh";
+         }},
         {"--size", [](ProgramOptions& p, const std::string& v) { return ParseSize(v, p.width, p.height); }},
         {"--safe-area-top",
          [](ProgramOptions& p, const std::string& v) {
@@ -53,14 +65,39 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, std::
              p.safeAreaTop = static_cast<float>(px);
              return ok;
          }},
-        {"--scene", [](ProgramOptions& p, const std::string& v) { p.scene = v; return !v.empty(); }},
-        {"--script", [](ProgramOptions& p, const std::string& v) { p.scriptFile = v; return true; }},
-        {"--screenshot", [](ProgramOptions& p, const std::string& v) { p.screenshot = v; return true; }},
-        {"--frames", [](ProgramOptions& p, const std::string& v) { return ParseInt(v, p.frames) && p.frames >= 0; }},
-        {"--server", [](ProgramOptions& p, const std::string& v) { p.server = v; return true; }},
+        {"--scene",
+         [](ProgramOptions& p, const std::string& v) {
+             p.scene = v;
+             return !v.empty();
+         }},
+        {"--script",
+         [](ProgramOptions& p, const std::string& v) {
+             p.scriptFile = v;
+             return true;
+         }},
+        {"--screenshot",
+         [](ProgramOptions& p, const std::string& v) {
+             p.screenshot = v;
+             return true;
+         }},
+        {"--frames",
+         [](ProgramOptions& p, const std::string& v) { return ParseInt(v, p.frames) && p.frames >= 0; }},
+        {"--server",
+         [](ProgramOptions& p, const std::string& v) {
+             p.server = v;
+             return true;
+         }},
         {"--sdk", AddSdkSetting},
-        {"--picture", [](ProgramOptions& p, const std::string& v) { p.picture = v; return true; }},
-        {"--record", [](ProgramOptions& p, const std::string& v) { p.record = v; return !v.empty(); }},
+        {"--picture",
+         [](ProgramOptions& p, const std::string& v) {
+             p.picture = v;
+             return true;
+         }},
+        {"--record",
+         [](ProgramOptions& p, const std::string& v) {
+             p.record = v;
+             return !v.empty();
+         }},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

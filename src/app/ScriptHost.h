@@ -7,7 +7,7 @@
 #include <string>
 
 class ScriptHost {
-public:
+  public:
     virtual ~ScriptHost() = default;
     // Runs frames of 1/60 s of virtual time each.
     virtual void RunFrames(int frames) = 0;

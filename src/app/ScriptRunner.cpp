@@ -18,8 +18,12 @@ struct CommandSpec {
     std::function<bool(ScriptHost&, const ScriptCommand&, std::string& error)> run;
 };
 
-float F(const std::string& s) { return std::stof(s); }
-int I(const std::string& s) { return std::stoi(s); }
+float F(const std::string& s) {
+    return std::stof(s);
+}
+int I(const std::string& s) {
+    return std::stoi(s);
+}
 
 // Touch down, move in steps of one frame over `seconds`, and up.
 void Drag(ScriptHost& host, Vector2 from, Vector2 to, float seconds) {
@@ -156,7 +160,8 @@ const std::vector<CommandSpec>& Commands() {
         // to answer between frames; fails after kAwaitLogSeconds of real time.
         {"await-log", Args::Rest, 0,
          [](ScriptHost& h, const ScriptCommand& c, std::string& error) {
-             auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ScriptRunner::kAwaitLogSeconds);
+             auto deadline =
+                 std::chrono::steady_clock::now() + std::chrono::seconds(ScriptRunner::kAwaitLogSeconds);
              while (!h.LogContains(c.args[0])) {
                  if (std::chrono::steady_clock::now() > deadline) {
                      error = "line " + std::to_string(c.line) + ": no log line contained \"" + c.args[0] +

@@ -21,7 +21,7 @@ struct ScriptCommand {
 };
 
 class ScriptRunner {
-public:
+  public:
     static constexpr int kFramesPerSecond = 60;
     static constexpr int kAwaitLogSeconds = 30;
 

@@ -24,9 +24,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/ui/Canvas.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PlayerPrefsX.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "settings/EncourageUI.h"
@@ -225,7 +225,8 @@ void GamingUI::FitHighlightStripes() {
     if (pixelsPerUnit <= 0.0f) {
         return;
     }
-    Vector2 scale = PictureMaterials::HighlightTextureScale(pixelsPerUnit, kStripeSpacing * canvas->scaleFactor());
+    Vector2 scale =
+        PictureMaterials::HighlightTextureScale(pixelsPerUnit, kStripeSpacing * canvas->scaleFactor());
     // A change below a percent is not worth a redraw.
     Vector2 now = highLightMat->mainTextureScale();
     if (std::fabs(scale.x - now.x) > 0.01f * now.x) {
@@ -356,7 +357,8 @@ void GamingUI::clickCheck(Vector3 pos) {
 
 void GamingUI::RecountProgress() {
     if (ColorProgress* progress = ColorProgress::Instance()) {
-        progress->Recount(coloringPieceArr, colorTagColors.empty() ? std::vector<Color>{} : colorTagColors[0]);
+        progress->Recount(coloringPieceArr,
+                          colorTagColors.empty() ? std::vector<Color>{} : colorTagColors[0]);
     }
 }
 
@@ -430,8 +432,9 @@ void GamingUI::LeaveUnimportedPicture() {
     Debug::LogWarning("GamingUI: " + levelName + " has no pieces open; finishing it saves nothing");
     BackMenuPanel();
     if (UIMain* menu = UIMain::Instance()) {
-        menu->ShowNotice(UIMain::lang() == Lang::zh ? "这张图片无法打开，没有保存任何内容"
-                                                    : "This picture could not be opened, so nothing was saved");
+        menu->ShowNotice(UIMain::lang() == Lang::zh
+                             ? "这张图片无法打开，没有保存任何内容"
+                             : "This picture could not be opened, so nothing was saved");
     }
 }
 

@@ -67,9 +67,10 @@ std::string StoredText(const std::string& key) {
 // whole is kept aside first (once: the same value is not kept twice).
 void KeepUnreadablePlayerData(const std::string& stored, size_t recordsKept) {
     if (std::optional<std::string> aside = PlayerPrefs::KeepAside(StoredKeys::PlayerData, stored)) {
-        Debug::LogWarning("GameRoot: the stored \"playerData\" is not a JSON array of record names; kept its " +
-                          std::to_string(recordsKept) + " record names and the whole value aside as \"" + *aside +
-                          "\": " + Excerpt(stored));
+        Debug::LogWarning(
+            "GameRoot: the stored \"playerData\" is not a JSON array of record names; kept its " +
+            std::to_string(recordsKept) + " record names and the whole value aside as \"" + *aside +
+            "\": " + Excerpt(stored));
     }
 }
 
@@ -112,7 +113,7 @@ void GameRoot::Start() {
 std::vector<std::string> GameRoot::initPlayerData() {
     std::string stored = PlayerPrefs::GetString(StoredKeys::PlayerData, "");
     if (stored.empty() && PlayerPrefs::HasKey(StoredKeys::PlayerData)) {
-        stored = StoredText(StoredKeys::PlayerData);  // a number where the list belongs
+        stored = StoredText(StoredKeys::PlayerData); // a number where the list belongs
         if (!stored.empty()) {
             KeepUnreadablePlayerData(stored, 0);
             return {};

@@ -355,9 +355,10 @@ std::optional<Datas> XMLRoot::ReadJson(const std::string& jsontxt, EntryDict& re
     }
     for (const JsonConfigOne& config : datas->data) {
         if (!levelXML::IsSafeTemplateName(config.svgname)) {
-            Debug::LogWarning("XMLRoot: left out a catalogue entry whose template name cannot name a record "
-                              "or a file (empty, \".\", \"..\", or with \"/\", \"\\\", \":\", \"-\" or NUL): \"" +
-                              config.svgname + "\"");
+            Debug::LogWarning(
+                "XMLRoot: left out a catalogue entry whose template name cannot name a record "
+                "or a file (empty, \".\", \"..\", or with \"/\", \"\\\", \":\", \"-\" or NUL): \"" +
+                config.svgname + "\"");
             continue;
         }
         auto entry = std::make_shared<levelXML>();

@@ -60,7 +60,8 @@ nlohmann::ordered_json OpenPanels(const UIMain& menu) {
             open.push_back(name);
         }
     }
-    for (const auto& [name, popup] : {std::pair{"deletePopup", &menu.deletePopup}, std::pair{"quitPopup", &menu.quitPopup}}) {
+    for (const auto& [name, popup] :
+         {std::pair{"deletePopup", &menu.deletePopup}, std::pair{"quitPopup", &menu.quitPopup}}) {
         if (*popup && (*popup)->IsOpen()) {
             open.push_back(name);
         }

@@ -14,7 +14,7 @@ class Mesh;
 class MeshRenderer;
 
 class ColoringPiece : public Component {
-public:
+  public:
     bool isBg = false;
     std::shared_ptr<Mesh> mesh;
     PieceColor lastColor;
@@ -33,7 +33,7 @@ public:
     void Undo(PieceColor curColor);
     PieceColor CurColor() const;
 
-private:
+  private:
     // The object's renderer, found once at creation.
     MeshRenderer* Renderer() const { return renderer_.get(); }
     // The bling rule: world depth 0 with the bling material, else the layer's depth.

@@ -2,4 +2,6 @@
 
 #include "platform/render/Mesh.h"
 
-void Extension::ChangeVertexColor(Mesh& mesh, Color color) { mesh.SetAllColors(color); }
+void Extension::ChangeVertexColor(Mesh& mesh, Color color) {
+    mesh.SetAllColors(color);
+}

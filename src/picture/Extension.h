@@ -6,7 +6,7 @@
 class Mesh;
 
 class Extension {
-public:
+  public:
     // Gives the mesh a new colour array with `color` for every vertex.
     static void ChangeVertexColor(Mesh& mesh, Color color);
 };

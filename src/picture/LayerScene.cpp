@@ -15,8 +15,9 @@ std::shared_ptr<SceneNode> LayerScene::WhitenedCopy(const SceneNode& background)
         auto whitened = std::make_shared<SceneNode>(*child);
         for (Shape& shape : whitened->shapes) {
             if (!shape.fill) {
-                Debug::LogError("SvgImport: a shape of the \"bg\" group has no solid fill; the picture cannot be "
-                                "imported");
+                Debug::LogError(
+                    "SvgImport: a shape of the \"bg\" group has no solid fill; the picture cannot be "
+                    "imported");
                 return nullptr;
             }
             shape.fill->color = Color::white();

@@ -21,6 +21,6 @@ struct LayerScene {
     static std::optional<LayerScene> Build(const SvgSceneInfo& document, const std::string& layerId,
                                            const std::string& backgroundId);
 
-private:
+  private:
     static std::shared_ptr<SceneNode> WhitenedCopy(const SceneNode& background);
 };

@@ -10,11 +10,11 @@ class Material;
 class Texture2D;
 
 struct PictureMaterials {
-    std::shared_ptr<Material> defaultMat;   // swatches
+    std::shared_ptr<Material> defaultMat;    // swatches
     std::shared_ptr<Material> whiteColorMat; // colour layer
     std::shared_ptr<Material> lineMat;
-    std::shared_ptr<Material> shadowMat;    // multiply layer
-    std::shared_ptr<Material> lightingMat;  // screen layer
+    std::shared_ptr<Material> shadowMat;   // multiply layer
+    std::shared_ptr<Material> lightingMat; // screen layer
     std::shared_ptr<Material> bgMat;
     std::shared_ptr<Material> blingMat;
     std::shared_ptr<Material> highLightMat;

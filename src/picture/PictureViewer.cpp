@@ -26,7 +26,8 @@ void PictureViewer::Start() {
 void PictureViewer::PaintTargets() {
     for (const auto& piece : svgImport->coloringPieceArr) {
         if (piece) {
-            piece->SetColor(PieceColor{piece->isBg ? piece->shapeColor : piece->defaultColor.color, false}, true);
+            piece->SetColor(PieceColor{piece->isBg ? piece->shapeColor : piece->defaultColor.color, false},
+                            true);
         }
     }
 }

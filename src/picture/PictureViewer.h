@@ -3,15 +3,15 @@
 // framing the picture's rectangle exactly. Thumbnails and renderer comparisons use it.
 #pragma once
 
+#include "picture/SvgImport.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "picture/SvgImport.h"
 #include "platform/render/Camera.h"
 
 #include <string>
 
 class PictureViewer : public Component {
-public:
+  public:
     std::string path;
     Ref<SvgImport> svgImport;
     Ref<Camera> camera;
@@ -22,7 +22,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     void PaintTargets();
     void FrameCamera();
 };

@@ -76,8 +76,9 @@ std::vector<Color> SvgImport::StartSvg(const std::string& svgText, std::vector<R
         Debug::LogError("SvgImport: the picture could not be parsed; nothing was imported");
     }
     const std::pair<const char*, GameObject*> layers[] = {
-        {"color", pivot->whiteColor.get()}, {"multiply", pivot->shadow.get()}, {"screen", pivot->lighting.get()},
-        {"line", pivot->line.get()},        {"swatches", pivot->swatches.get()}, {kBackgroundId, pivot->bg.get()},
+        {"color", pivot->whiteColor.get()},  {"multiply", pivot->shadow.get()},
+        {"screen", pivot->lighting.get()},   {"line", pivot->line.get()},
+        {"swatches", pivot->swatches.get()}, {kBackgroundId, pivot->bg.get()},
     };
     for (const auto& [key, container] : layers) {
         if (!container) {

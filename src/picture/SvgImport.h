@@ -18,7 +18,7 @@ struct Geometry;
 struct SvgSceneInfo;
 
 class SvgImport : public Component {
-public:
+  public:
     std::string svg;
     std::shared_ptr<Material> svgDefaultMat;
     std::shared_ptr<Material> svgWhiteColorMat;
@@ -44,7 +44,7 @@ public:
     static constexpr int kPieceLayer = 9;
     static constexpr float kPixelsPerUnit = 100.0f;
 
-private:
+  private:
     bool CreateObjectsFromGeometry(const std::vector<Geometry>& geoms, GameObject* parent);
     std::shared_ptr<Material> LayerMaterial(GameObject* parent) const;
     bool IsColourable(GameObject* parent) const;

@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 
 class SvgPivot : public VelSingleMono<SvgPivot> {
-public:
+  public:
     Ref<GameObject> whiteColor; // "color"
     Ref<GameObject> shadow;     // "multiply"
     Ref<GameObject> lighting;   // "screen"

@@ -4,7 +4,7 @@
 #include <string>
 
 class GameScenes {
-public:
+  public:
     // What the program's command line says about the scenes.
     struct Settings {
         std::string lang;

@@ -1,5 +1,7 @@
 #include "scenes/MainSceneBuilder.h"
 
+#include "coloring/GamingUI.h"
+#include "completion/EndAndCountineCanvas.h"
 #include "data/ContentLoaders.h"
 #include "data/GameRoot.h"
 #include "data/LocalLanguage.h"
@@ -14,8 +16,8 @@
 #include "menus/MainCountineUI.h"
 #include "menus/MainGridAdapter.h"
 #include "menus/MainListScrollView.h"
-#include "menus/MenuNotice.h"
 #include "menus/MenuMethods.h"
+#include "menus/MenuNotice.h"
 #include "menus/MyCountineUI.h"
 #include "menus/MyGridItem.h"
 #include "menus/MyListScrollView.h"
@@ -24,8 +26,6 @@
 #include "menus/RewardPopupUI.h"
 #include "menus/SvgItem.h"
 #include "menus/UIMain.h"
-#include "coloring/GamingUI.h"
-#include "completion/EndAndCountineCanvas.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"
@@ -517,14 +517,14 @@ GameObject* BuildBoardRewardPopup(const Ui& ui, Transform* canvas) {
 
 // The popup that says no video is ready; its button closes it.
 template <class TPopup>
-GameObject* BuildNoAdPopup(const Ui& ui, Transform* canvas, const std::string& name, const std::string& body) {
+GameObject* BuildNoAdPopup(const Ui& ui, Transform* canvas, const std::string& name,
+                           const std::string& body) {
     RectTransform* panel = PopupPanel(name, canvas, {820, 840});
     GameObject* popupGo = PopupOf(panel);
     auto* popup = popupGo->AddComponent<TPopup>();
     UI::AddArt(UiPlacement::Place("Art", panel, {0.5f, 1}, {0, -70}, {300, 240}), "menu_no_video");
     Heading(panel, ui.Say("No video right now", "暂时没有视频"), 350);
-    Paragraph(UiPlacement::Place("Body", panel, {0.5f, 1}, {0, -450}, {660, 140}),
-              body, 44, kMutedInk);
+    Paragraph(UiPlacement::Place("Body", panel, {0.5f, 1}, {0, -450}, {660, 140}), body, 44, kMutedInk);
     PillButton("OkButton", panel, {0.5f, 0}, {0, 70}, {460, 140}, ui.Say("OK", "好的"), kCoralPill)
         ->onClick.Add(popup, &TPopup::CloseCurrentPopup);
     OnBackKey(popupGo, Delegate<>(popup, &TPopup::CloseCurrentPopup));
@@ -564,7 +564,8 @@ EndAndCountineCanvas* BuildPanels(UIMain* menu) {
     OnBackKey(rating->gameObject(), Delegate<>(rating, &EncourageUI::OnCannelButton));
     CompletionPanelBuilder::BuildCaptureCamera(SvgPivot::Instance()->transform());
     EndAndCountineCanvas* completion =
-        CompletionPanelBuilder::Build({menu->gamingUI.get(), menu->menuUI.get(), Builder::kCompletionSortingOrder})
+        CompletionPanelBuilder::Build(
+            {menu->gamingUI.get(), menu->menuUI.get(), Builder::kCompletionSortingOrder})
             .panel;
     OnBackKey(completion->gameObject(), Delegate<>(completion, &EndAndCountineCanvas::OnClickCloseButton));
     return completion;
@@ -596,16 +597,16 @@ void BuildOverlays(const Ui& ui, UIMain* menu) {
         ui, root, "NoAdBoardPopup",
         ui.Say("These colours stay locked for now. Please try again in a little while.",
                "这组颜色暂时还不能解锁，请稍后再试。"));
-    menu->deletePopup = BuildConfirmPopup(root, "DeletePopup",
-                                          {ui.Say("Delete this work?", "删除这幅作品？"),
-                                           ui.Say("It leaves My works and cannot be brought back.",
-                                                  "删除后它将从我的作品中移除，无法恢复。"),
-                                           ui.Say("Delete", "删除"), ui.Say("Keep", "保留")});
-    menu->quitPopup = BuildConfirmPopup(root, "QuitPopup",
-                                        {ui.Say("Leave the game?", "要退出游戏吗？"),
-                                         ui.Say("Your pictures are kept. Come back to colour any time.",
-                                                "作品都已保存，随时回来继续涂色。"),
-                                         ui.Say("Leave", "退出"), ui.Say("Stay", "留下")});
+    menu->deletePopup = BuildConfirmPopup(
+        root, "DeletePopup",
+        {ui.Say("Delete this work?", "删除这幅作品？"),
+         ui.Say("It leaves My works and cannot be brought back.", "删除后它将从我的作品中移除，无法恢复。"),
+         ui.Say("Delete", "删除"), ui.Say("Keep", "保留")});
+    menu->quitPopup = BuildConfirmPopup(
+        root, "QuitPopup",
+        {ui.Say("Leave the game?", "要退出游戏吗？"),
+         ui.Say("Your pictures are kept. Come back to colour any time.", "作品都已保存，随时回来继续涂色。"),
+         ui.Say("Leave", "退出"), ui.Say("Stay", "留下")});
     BuildNotice(root, menu);
 }
 

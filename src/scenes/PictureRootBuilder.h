@@ -10,7 +10,7 @@ class GameObject;
 class SvgImport;
 
 class PictureRootBuilder {
-public:
+  public:
     struct Built {
         Camera* camera = nullptr;
         GameObject* pivot = nullptr;

@@ -3,8 +3,8 @@
 #include "ads/SdkDebugPanel.h"
 #include "data/AndroidConfig.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Texture2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -51,8 +51,9 @@ void SdkDebugScene::Build() {
     float y = 560.0f;
     for (const Entry& e : kButtons) {
         bool plain = std::string(e.art) == "button_plain";
-        Button* button = UiBuilder::MakeButton(std::string("Button ") + e.label, root, e.label, {0, y}, {640, 120},
-                                               e.art, plain ? UiBuilder::Hex(UiBuilder::kInk) : Color::white());
+        Button* button =
+            UiBuilder::MakeButton(std::string("Button ") + e.label, root, e.label, {0, y}, {640, 120}, e.art,
+                                  plain ? UiBuilder::Hex(UiBuilder::kInk) : Color::white());
         button->onClick.Add(panel, e.handler);
         y -= 150.0f;
     }

@@ -3,7 +3,7 @@
 #pragma once
 
 class SdkDebugScene {
-public:
+  public:
     static constexpr const char* kName = "sdk-debug";
     static void Build();
 };

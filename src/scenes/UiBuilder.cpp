@@ -19,7 +19,9 @@
 #include <algorithm>
 
 namespace {
-RectTransform* Rt(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+RectTransform* Rt(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
 
 // Art is rasterised at the canvas's scale, so it stays sharp on every screen.
 float ArtScale(Transform* parent) {
@@ -32,7 +34,9 @@ float ArtScale(Transform* parent) {
 }
 } // namespace
 
-Color UiBuilder::Hex(const char* html) { return Color::TryParseHtmlString(html).value_or(Color::black()); }
+Color UiBuilder::Hex(const char* html) {
+    return Color::TryParseHtmlString(html).value_or(Color::black());
+}
 
 Canvas* UiBuilder::MakeCanvas(const std::string& name, int sortingOrder) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name);
@@ -50,8 +54,8 @@ Canvas* UiBuilder::MakeCanvas(const std::string& name, int sortingOrder, Vector2
     return canvas;
 }
 
-RectTransform* UiBuilder::MakeInset(const std::string& name, Transform* parent, float left, float bottom, float right,
-                                    float top) {
+RectTransform* UiBuilder::MakeInset(const std::string& name, Transform* parent, float left, float bottom,
+                                    float right, float top) {
     RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
     rt->setAnchors({0, 0}, {1, 1});
     rt->setOffsetMin({left, bottom});
@@ -59,7 +63,8 @@ RectTransform* UiBuilder::MakeInset(const std::string& name, Transform* parent, 
     return rt;
 }
 
-RectTransform* UiBuilder::MakeTopBand(const std::string& name, Transform* parent, float offset, float height) {
+RectTransform* UiBuilder::MakeTopBand(const std::string& name, Transform* parent, float offset,
+                                      float height) {
     RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
     rt->setAnchors({0, 1}, {1, 1});
     rt->setPivot({0.5f, 1});
@@ -68,7 +73,8 @@ RectTransform* UiBuilder::MakeTopBand(const std::string& name, Transform* parent
     return rt;
 }
 
-RectTransform* UiBuilder::MakeBottomBand(const std::string& name, Transform* parent, float offset, float height) {
+RectTransform* UiBuilder::MakeBottomBand(const std::string& name, Transform* parent, float offset,
+                                         float height) {
     RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
     rt->setAnchors({0, 0}, {1, 0});
     rt->setPivot({0.5f, 0});
@@ -77,7 +83,8 @@ RectTransform* UiBuilder::MakeBottomBand(const std::string& name, Transform* par
     return rt;
 }
 
-Image* UiBuilder::AddArt(RectTransform* rect, const std::string& art, Color color, float border, bool raycast) {
+Image* UiBuilder::AddArt(RectTransform* rect, const std::string& art, Color color, float border,
+                         bool raycast) {
     auto* image = rect->gameObject()->AddComponent<Image>();
     if (!art.empty()) {
         image->setSprite(
@@ -118,9 +125,12 @@ Text* UiBuilder::AddLabel(RectTransform* rect, const std::string& content, int f
     return text;
 }
 
-void UiBuilder::MakeEventSystem() { GameObject::Create("EventSystem")->AddComponent<EventSystem>(); }
+void UiBuilder::MakeEventSystem() {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+}
 
-RectTransform* UiBuilder::MakeRect(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+RectTransform* UiBuilder::MakeRect(const std::string& name, Transform* parent, Vector2 position,
+                                   Vector2 size) {
     RectTransform* rt = Rt(GameObject::CreateWith<RectTransform>(name, parent));
     rt->setAnchoredPosition(position);
     rt->setSizeDelta(size);
@@ -133,24 +143,26 @@ RectTransform* UiBuilder::MakeFill(const std::string& name, Transform* parent) {
     return rt;
 }
 
-Image* UiBuilder::MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
+Image* UiBuilder::MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
+                            Color color) {
     auto* image = MakeRect(name, parent, position, size)->gameObject()->AddComponent<Image>();
     image->setColor(color);
     return image;
 }
 
-Image* UiBuilder::MakeArt(const std::string& name, Transform* parent, const std::string& art, Vector2 position,
-                          Vector2 size, float border) {
+Image* UiBuilder::MakeArt(const std::string& name, Transform* parent, const std::string& art,
+                          Vector2 position, Vector2 size, float border) {
     Image* image = MakeImage(name, parent, position, size);
-    image->setSprite(SpriteLoader::FromSvgScaled("ui/" + art, ArtScale(parent), {border, border, border, border}));
+    image->setSprite(
+        SpriteLoader::FromSvgScaled("ui/" + art, ArtScale(parent), {border, border, border, border}));
     if (border > 0.0f) {
         image->setType(Image::Type::Sliced);
     }
     return image;
 }
 
-Text* UiBuilder::MakeText(const std::string& name, Transform* parent, const std::string& content, int fontSize,
-                          Color color, TextAnchor alignment) {
+Text* UiBuilder::MakeText(const std::string& name, Transform* parent, const std::string& content,
+                          int fontSize, Color color, TextAnchor alignment) {
     auto* text = MakeFill(name, parent)->gameObject()->AddComponent<Text>();
     text->setText(content);
     text->setFontSize(fontSize);
@@ -159,8 +171,8 @@ Text* UiBuilder::MakeText(const std::string& name, Transform* parent, const std:
     return text;
 }
 
-Button* UiBuilder::MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
-                              Vector2 size, const std::string& art, Color labelColor) {
+Button* UiBuilder::MakeButton(const std::string& name, Transform* parent, const std::string& label,
+                              Vector2 position, Vector2 size, const std::string& art, Color labelColor) {
     // The pill buttons' art is 120 units high with round ends of about 56 units.
     constexpr float kPillEnd = 58.0f;
     Image* image = MakeArt(name, parent, art, position, size, kPillEnd);
@@ -169,7 +181,9 @@ Button* UiBuilder::MakeButton(const std::string& name, Transform* parent, const 
     return button;
 }
 
-float UiBuilder::ArtScaleOf(Transform* parent) { return ArtScale(parent); }
+float UiBuilder::ArtScaleOf(Transform* parent) {
+    return ArtScale(parent);
+}
 
 Button* UiBuilder::MakeIconButton(const std::string& name, Transform* parent, const std::string& icon,
                                   Vector2 position, float size, const std::string& label, Color disc) {
@@ -194,8 +208,9 @@ Button* UiBuilder::MakeIconButton(const std::string& name, Transform* parent, co
     return button;
 }
 
-std::shared_ptr<Texture2D> UiBuilder::MakeLetteredArt(const std::string& art, float scale, const std::string& text,
-                                                      int fontSize, Color color, Vector2 textCentre) {
+std::shared_ptr<Texture2D> UiBuilder::MakeLetteredArt(const std::string& art, float scale,
+                                                      const std::string& text, int fontSize, Color color,
+                                                      Vector2 textCentre) {
     constexpr float kTextWidthShare = 0.86f;
     std::shared_ptr<Sprite> base = SpriteLoader::FromSvgScaled("ui/" + art, scale);
     if (!base) {

@@ -20,7 +20,7 @@ class Texture2D;
 class Transform;
 
 class UiBuilder {
-public:
+  public:
     static Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0);
     static void MakeEventSystem();
     // A rect of `size` centred at `position` on its parent's centre.
@@ -32,13 +32,13 @@ public:
                             Color color = Color::white());
     // An image showing ui/<art>.svg; nine-sliced when `border` (the same on every side, in
     // the art document's units) is given.
-    static Image* MakeArt(const std::string& name, Transform* parent, const std::string& art, Vector2 position,
-                          Vector2 size, float border = 0.0f);
-    static Text* MakeText(const std::string& name, Transform* parent, const std::string& content, int fontSize,
-                          Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
+    static Image* MakeArt(const std::string& name, Transform* parent, const std::string& art,
+                          Vector2 position, Vector2 size, float border = 0.0f);
+    static Text* MakeText(const std::string& name, Transform* parent, const std::string& content,
+                          int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
     // A pill button in the art `art` with a centred label.
-    static Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vector2 position,
-                              Vector2 size, const std::string& art = "button_primary",
+    static Button* MakeButton(const std::string& name, Transform* parent, const std::string& label,
+                              Vector2 position, Vector2 size, const std::string& art = "button_primary",
                               Color labelColor = Color::white());
 
     // A round button: `icon` on a disc of `disc` colour over a soft shadow, with an
@@ -50,19 +50,21 @@ public:
     // `textCentre` (fractions of the art, from its top-left), as one new texture: a banner
     // or title in one language. The text shrinks to fit 86 % of the art's width. Null (with
     // an error line) when the art or the font is missing.
-    static std::shared_ptr<Texture2D> MakeLetteredArt(const std::string& art, float scale, const std::string& text,
-                                                      int fontSize, Color color, Vector2 textCentre = {0.5f, 0.5f});
+    static std::shared_ptr<Texture2D> MakeLetteredArt(const std::string& art, float scale,
+                                                      const std::string& text, int fontSize, Color color,
+                                                      Vector2 textCentre = {0.5f, 0.5f});
     // The scale art is drawn at under `parent`: its canvas's scale factor.
     static float ArtScaleOf(Transform* parent);
 
     // A canvas whose scaler matches the width of another reference resolution.
     static Canvas* MakeCanvas(const std::string& name, int sortingOrder, Vector2 referenceResolution);
     // A rect filling its parent inside the insets.
-    static RectTransform* MakeInset(const std::string& name, Transform* parent, float left, float bottom, float right,
-                                    float top);
+    static RectTransform* MakeInset(const std::string& name, Transform* parent, float left, float bottom,
+                                    float right, float top);
     // A band across the parent's width, `height` tall, `offset` in from its top or bottom edge.
     static RectTransform* MakeTopBand(const std::string& name, Transform* parent, float offset, float height);
-    static RectTransform* MakeBottomBand(const std::string& name, Transform* parent, float offset, float height);
+    static RectTransform* MakeBottomBand(const std::string& name, Transform* parent, float offset,
+                                         float height);
     // Paints the rect with ui/<art>.svg (a plain colour when art is empty), tinted by color
     // and nine-sliced when `border` is given. Decoration does not take the UI raycast
     // unless `raycast`.

@@ -14,7 +14,7 @@ class RectTransform;
 class Transform;
 
 class UiPlacement {
-public:
+  public:
     static RectTransform* Rt(GameObject* go);
     static RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                                 Vector2 size);

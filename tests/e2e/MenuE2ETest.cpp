@@ -208,9 +208,9 @@ TEST_F(MenuE2ETest, TheLoopOfPlayKeepsTheRecordsAndReportsItsEventsInOrder) {
                        TapObject(kMainButton, 5) + DumpState("continued") + TapObject(kBackButton, 3) +
                        TapObject(kHomeTab, 3) + TapAt(catalogueCells[0], 3) + TapObject(kRestartButton, 5) +
                        DumpState("restarted") + DumpPrefs("restarted-prefs") + TapObject(kFinishButton, 3) +
-                       TapObject(kRateLaterButton, 3) + TapObject(kCloseButton, 3) + TapObject(kMyWorksTab, 3) + DumpState("three") +
-                       TapAt(myCells[0], 3) + TapObject(kDeleteButton, 3) + TapObject(kConfirmDelete, 3) +
-                       DumpState("deleted") +
+                       TapObject(kRateLaterButton, 3) + TapObject(kCloseButton, 3) +
+                       TapObject(kMyWorksTab, 3) + DumpState("three") + TapAt(myCells[0], 3) +
+                       TapObject(kDeleteButton, 3) + TapObject(kConfirmDelete, 3) + DumpState("deleted") +
                        DumpPrefs("deleted-prefs");
     ASSERT_EQ(Run(keep), 0) << Output();
     Json continued = Read("continued.json");

@@ -112,8 +112,7 @@ TEST_F(StartupE2ETest, AFirstLaunchAgreesAndReachesTheMenuTheSecondSkipsConsentA
 
     // The Vivo version under review: no splash, no ads for the run.
     std::filesystem::remove(dir.path() / "data" / "fennick.log");
-    ASSERT_EQ(Launch(LaunchScript(false), server.Url(""), "--sdk channel=Vivo version=1.0.3"), 0)
-        << Output();
+    ASSERT_EQ(Launch(LaunchScript(false), server.Url(""), "--sdk channel=Vivo version=1.0.3"), 0) << Output();
     EXPECT_NE(Log().find("load next scene!"), std::string::npos);
     EXPECT_EQ(Log().find("Load Splash ~"), std::string::npos);
 #endif

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Engine::Instance().Reset(&clock); }
     void TearDown() override { Engine::Instance().Reset(&clock); }
 

@@ -8,8 +8,8 @@ namespace picturegen {
 
 std::vector<Design> AllDesigns() {
     std::vector<Design> all;
-    for (auto list : {MandalaDesigns, GlassDesigns, MosaicDesigns, LandscapeDesigns, NatureDesigns, ObjectDesigns,
-                      DetailedDesigns}) {
+    for (auto list : {MandalaDesigns, GlassDesigns, MosaicDesigns, LandscapeDesigns, NatureDesigns,
+                      ObjectDesigns, DetailedDesigns}) {
         for (Design& design : list()) {
             all.push_back(std::move(design));
         }
@@ -21,7 +21,8 @@ std::vector<Vec2> ScatterSeeds(Random& random, double x0, double y0, double x1, 
     std::vector<Vec2> seeds;
     for (double y = y0 + spacing * 0.5; y < y1; y += spacing) {
         for (double x = x0 + spacing * 0.5; x < x1; x += spacing) {
-            seeds.push_back({x + random.Range(-0.38, 0.38) * spacing, y + random.Range(-0.38, 0.38) * spacing});
+            seeds.push_back(
+                {x + random.Range(-0.38, 0.38) * spacing, y + random.Range(-0.38, 0.38) * spacing});
         }
     }
     return seeds;
@@ -51,14 +52,17 @@ void SkyBands(LabelCanvas& canvas, Random& random, const Colors& colors, double 
         const double y = top + step * static_cast<double>(i);
         const double phase = random.Range(0, 2 * kPi);
         const double wave = random.Range(3, 8);
-        canvas.FillNew(Shapes::Below([=](double x) { return y + wave * std::sin(x / 60.0 + phase); }, 0, 500, 500),
-                       colors[i]);
+        canvas.FillNew(
+            Shapes::Below([=](double x) { return y + wave * std::sin(x / 60.0 + phase); }, 0, 500, 500),
+            colors[i]);
     }
 }
 
-void PineTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves, const std::string& trunk) {
+void PineTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves,
+              const std::string& trunk) {
     const double w = height * 0.55;
-    canvas.FillNew(Shapes::Rect(base.x - height * 0.06, base.y - height * 0.22, height * 0.12, height * 0.22), trunk);
+    canvas.FillNew(Shapes::Rect(base.x - height * 0.06, base.y - height * 0.22, height * 0.12, height * 0.22),
+                   trunk);
     for (int tier = 0; tier < 3; ++tier) {
         const double bottom = base.y - height * (0.15 + tier * 0.25);
         const double tierWidth = w * (1.0 - tier * 0.22);
@@ -69,14 +73,16 @@ void PineTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& 
     }
 }
 
-void RoundTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves, const std::string& trunk) {
+void RoundTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves,
+               const std::string& trunk) {
     canvas.FillNew(Shapes::Polygon({{base.x - height * 0.07, base.y},
                                     {base.x - height * 0.04, base.y - height * 0.55},
                                     {base.x + height * 0.04, base.y - height * 0.55},
                                     {base.x + height * 0.07, base.y}}),
                    trunk);
     const Vec2 crown{base.x, base.y - height * 0.62};
-    canvas.FillNew(Shapes::Radial(crown, [=](double a) { return height * (0.36 + 0.03 * std::sin(5 * a)); }), leaves);
+    canvas.FillNew(Shapes::Radial(crown, [=](double a) { return height * (0.36 + 0.03 * std::sin(5 * a)); }),
+                   leaves);
 }
 
 void Cloud(LabelCanvas& canvas, Vec2 centre, double size, const std::string& color) {
@@ -84,8 +90,9 @@ void Cloud(LabelCanvas& canvas, Vec2 centre, double size, const std::string& col
     canvas.Fill(Shapes::Circle({centre.x - size * 0.5, centre.y + size * 0.1}, size * 0.35), paint);
     canvas.Fill(Shapes::Circle({centre.x, centre.y - size * 0.1}, size * 0.5), paint);
     canvas.Fill(Shapes::Circle({centre.x + size * 0.55, centre.y + size * 0.12}, size * 0.32), paint);
-    canvas.Fill(Shapes::RoundRect(centre.x - size * 0.85, centre.y + size * 0.05, size * 1.7, size * 0.4, size * 0.2),
-                paint);
+    canvas.Fill(
+        Shapes::RoundRect(centre.x - size * 0.85, centre.y + size * 0.05, size * 1.7, size * 0.4, size * 0.2),
+        paint);
 }
 
 void AddRimLight(LabelCanvas& canvas, std::vector<int> paints, double shadowWidth, double lightWidth) {

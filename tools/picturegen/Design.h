@@ -60,8 +60,10 @@ std::size_t GradientIndex(double t, std::size_t count, Random& random, double ji
 void FrameWith(LabelCanvas& canvas, const Shape& window, const std::string& color);
 // Horizontal sky bands from `top` to `bottom`, one paint per band, gently waved.
 void SkyBands(LabelCanvas& canvas, Random& random, const Colors& colors, double top, double bottom);
-void PineTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves, const std::string& trunk);
-void RoundTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves, const std::string& trunk);
+void PineTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves,
+              const std::string& trunk);
+void RoundTree(LabelCanvas& canvas, Vec2 base, double height, const std::string& leaves,
+               const std::string& trunk);
 void Cloud(LabelCanvas& canvas, Vec2 centre, double size, const std::string& color);
 
 // Soft shading and highlights along the inner rims of the given paints (all colour and

@@ -14,11 +14,21 @@ struct Vec2 {
     double y = 0.0;
 };
 
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 a, double s) { return {a.x * s, a.y * s}; }
-inline double Length(Vec2 a) { return std::sqrt(a.x * a.x + a.y * a.y); }
-inline Vec2 Lerp(Vec2 a, Vec2 b, double t) { return a + (b - a) * t; }
+inline Vec2 operator+(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec2 operator-(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec2 operator*(Vec2 a, double s) {
+    return {a.x * s, a.y * s};
+}
+inline double Length(Vec2 a) {
+    return std::sqrt(a.x * a.x + a.y * a.y);
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, double t) {
+    return a + (b - a) * t;
+}
 inline Vec2 Polar(Vec2 centre, double radius, double angle) {
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }

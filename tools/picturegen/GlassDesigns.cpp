@@ -34,18 +34,21 @@ PictureStyle PaintArchFlower(LabelCanvas& canvas, Random& random) {
     canvas.Fill(Shapes::Rect(0, 0, 500, 500), stone);
     const int window = canvas.FillNew(ArchWindow(70, 430, 30, 478), "#000000");
     const auto seeds = ScatterSeeds(random, 70, 30, 430, 478, 44);
-    canvas.FillCells(seeds, CellPaints(canvas, seeds, [&](Vec2 p) {
-                         return sky[GradientIndex(p.y / 478.0, sky.size(), random, 0.15)];
-                     }),
-                     {window});
+    canvas.FillCells(
+        seeds,
+        CellPaints(canvas, seeds,
+                   [&](Vec2 p) { return sky[GradientIndex(p.y / 478.0, sky.size(), random, 0.15)]; }),
+        {window});
     const Vec2 centre{250, 220};
     for (int i = 0; i < 8; ++i) {
         const double a = -kPi / 2 + i * kPi / 4;
-        canvas.FillNew(Shapes::Petal(Polar(centre, 24, a), 92, 58, a, 0.5), warm[static_cast<std::size_t>(i % 2)]);
+        canvas.FillNew(Shapes::Petal(Polar(centre, 24, a), 92, 58, a, 0.5),
+                       warm[static_cast<std::size_t>(i % 2)]);
     }
     for (int i = 0; i < 8; ++i) {
         const double a = -kPi / 2 + (i + 0.5) * kPi / 4;
-        canvas.FillNew(Shapes::Petal(Polar(centre, 26, a), 58, 34, a, 0.4), warm[2 + static_cast<std::size_t>(i % 2)]);
+        canvas.FillNew(Shapes::Petal(Polar(centre, 26, a), 58, 34, a, 0.4),
+                       warm[2 + static_cast<std::size_t>(i % 2)]);
     }
     canvas.FillNew(Shapes::Circle(centre, 30), "#7b2d26");
     canvas.FillNew(Shapes::Circle(centre, 14), "#f9c74f");
@@ -59,8 +62,8 @@ PictureStyle PaintArchFlower(LabelCanvas& canvas, Random& random) {
 }
 
 PictureStyle PaintRoseWindow(LabelCanvas& canvas, Random& random) {
-    const Colors glass = Palettes::Shuffled({"#f6bd60", "#e76f51", "#9b2226", "#005f73", "#0a9396", "#94d2bd", "#3d348b"},
-                                            random);
+    const Colors glass = Palettes::Shuffled(
+        {"#f6bd60", "#e76f51", "#9b2226", "#005f73", "#0a9396", "#94d2bd", "#3d348b"}, random);
     const int stone = canvas.AddPaint({"#d8cfc4", Layer::Bg});
     canvas.Fill(Shapes::Rect(0, 0, 500, 500), stone);
     for (Vec2 corner : {Vec2{0, 0}, Vec2{500, 0}, Vec2{0, 500}, Vec2{500, 500}}) {
@@ -97,7 +100,8 @@ Shape Wing(Vec2 root, double length, double width, double angle) {
             return 4.0;
         }
         const double s = std::sin(a - angle);
-        return 4.0 + length * std::pow(d, 1.6) * (0.75 + 0.25 * std::cos(3.0 * s)) * (width / length + (1 - width / length) * d);
+        return 4.0 + length * std::pow(d, 1.6) * (0.75 + 0.25 * std::cos(3.0 * s)) *
+                         (width / length + (1 - width / length) * d);
     });
 }
 
@@ -137,8 +141,10 @@ PictureStyle PaintButterflyGlass(LabelCanvas& canvas, Random& random) {
     }
     canvas.FillNew(Shapes::Ellipse(body, 15, 110), "#3d2c2e");
     canvas.FillNew(Shapes::Circle({250, 128}, 17), "#3d2c2e");
-    canvas.FillNew(Shapes::Band(Shapes::Bezier({244, 118}, {236, 90}, {215, 70}, {196, 62}, 24), 6), "#3d2c2e");
-    canvas.FillNew(Shapes::Band(Shapes::Bezier({256, 118}, {264, 90}, {285, 70}, {304, 62}, 24), 6), "#3d2c2e");
+    canvas.FillNew(Shapes::Band(Shapes::Bezier({244, 118}, {236, 90}, {215, 70}, {196, 62}, 24), 6),
+                   "#3d2c2e");
+    canvas.FillNew(Shapes::Band(Shapes::Bezier({256, 118}, {264, 90}, {285, 70}, {304, 62}, 24), 6),
+                   "#3d2c2e");
     AddRimLight(canvas, {}, 2.5, 2.0);
     return GlassStyle();
 }
@@ -148,22 +154,26 @@ PictureStyle PaintTreeGlass(LabelCanvas& canvas, Random& random) {
     const Colors sky = {"#fde2e4", "#fad2e1", "#e2ece9", "#bee1e6", "#cddafd"};
     const int pane = canvas.FillNew(ArchWindow(40, 460, 16, 484), "#000000");
     const int canopy = canvas.AddPaint({"#000001", Layer::Color});
-    canvas.Fill(Shapes::Radial({250, 200}, [](double a) { return 150 + 14 * std::sin(7 * a) + 8 * std::cos(3 * a); }),
-                canopy, {pane});
+    canvas.Fill(
+        Shapes::Radial({250, 200}, [](double a) { return 150 + 14 * std::sin(7 * a) + 8 * std::cos(3 * a); }),
+        canopy, {pane});
     const auto seeds = ScatterSeeds(random, 40, 16, 460, 484, 40);
-    const std::vector<int> leafPaints = CellPaints(canvas, seeds, [&](Vec2) {
-        return leaves[static_cast<std::size_t>(random.Int(0, 4))];
-    });
+    const std::vector<int> leafPaints =
+        CellPaints(canvas, seeds, [&](Vec2) { return leaves[static_cast<std::size_t>(random.Int(0, 4))]; });
     canvas.FillCells(seeds, leafPaints, {canopy});
-    canvas.FillCells(seeds, CellPaints(canvas, seeds, [&](Vec2 p) {
-                         return sky[GradientIndex(p.y / 484.0, sky.size(), random, 0.2)];
-                     }),
-                     {pane});
-    canvas.FillNew(Shapes::Below([](double x) { return 420 + 14 * std::sin(x / 40); }, 40, 460, 484), "#7f5539");
-    canvas.FillNew(Shapes::Below([](double x) { return 450 + 8 * std::cos(x / 33); }, 40, 460, 484), "#9c6644");
+    canvas.FillCells(
+        seeds,
+        CellPaints(canvas, seeds,
+                   [&](Vec2 p) { return sky[GradientIndex(p.y / 484.0, sky.size(), random, 0.2)]; }),
+        {pane});
+    canvas.FillNew(Shapes::Below([](double x) { return 420 + 14 * std::sin(x / 40); }, 40, 460, 484),
+                   "#7f5539");
+    canvas.FillNew(Shapes::Below([](double x) { return 450 + 8 * std::cos(x / 33); }, 40, 460, 484),
+                   "#9c6644");
     // Trunk and branches.
     const int bark = canvas.AddPaint({"#5e3c2c", Layer::Color});
-    canvas.Fill(Shapes::Polygon({{228, 440}, {238, 300}, {232, 240}, {268, 240}, {262, 300}, {272, 440}}), bark);
+    canvas.Fill(Shapes::Polygon({{228, 440}, {238, 300}, {232, 240}, {268, 240}, {262, 300}, {272, 440}}),
+                bark);
     canvas.Fill(Shapes::Band(Shapes::Bezier({245, 290}, {220, 250}, {190, 230}, {160, 200}, 24), 12), bark);
     canvas.Fill(Shapes::Band(Shapes::Bezier({255, 280}, {285, 240}, {320, 225}, {345, 190}, 24), 12), bark);
     canvas.Fill(Shapes::Band(Shapes::Bezier({250, 250}, {252, 210}, {248, 170}, {250, 130}, 24), 10), bark);
@@ -186,8 +196,8 @@ PictureStyle PaintSunriseGlass(LabelCanvas& canvas, Random& random) {
     canvas.FillCells(seeds, skyPaints, {pane});
     for (int i = 0; i < 9; ++i) {
         const double a = kPi + (i + 0.3) * kPi / 9;
-        canvas.FillNew(Shapes::AnnularSector(sun, 100, 300, a, a + kPi / 22), i % 2 ? "#ffe8a3" : "#ffd6a5", Layer::Color,
-                       skyPaints);
+        canvas.FillNew(Shapes::AnnularSector(sun, 100, 300, a, a + kPi / 22), i % 2 ? "#ffe8a3" : "#ffd6a5",
+                       Layer::Color, skyPaints);
     }
     canvas.FillNew(Shapes::Circle(sun, 88), "#ffba08");
     canvas.FillNew(Shapes::Circle(sun, 56), "#ffe8a3");
@@ -196,8 +206,9 @@ PictureStyle PaintSunriseGlass(LabelCanvas& canvas, Random& random) {
     for (int k = 0; k < 4; ++k) {
         const double base = 400 + k * 22.0;
         const double phase = random.Range(0, 6.28);
-        canvas.FillNew(Shapes::Below([=](double x) { return base + 7 * std::sin(x / 26 + phase); }, 14, 486, 486),
-                       sea[static_cast<std::size_t>(k)]);
+        canvas.FillNew(
+            Shapes::Below([=](double x) { return base + 7 * std::sin(x / 26 + phase); }, 14, 486, 486),
+            sea[static_cast<std::size_t>(k)]);
     }
     AddRimLight(canvas, {}, 2.5, 2.0);
     return GlassStyle();

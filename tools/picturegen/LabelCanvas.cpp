@@ -57,7 +57,8 @@ template <typename PixelFunction> void LabelCanvas::Scan(const Shape& shape, Pix
             std::sort(crossings.begin(), crossings.end());
             for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
                 const int from = std::max(0, static_cast<int>(std::ceil(crossings[i] * kScale - 0.5)));
-                const int to = std::min(kPixels - 1, static_cast<int>(std::floor(crossings[i + 1] * kScale - 0.5)));
+                const int to =
+                    std::min(kPixels - 1, static_cast<int>(std::floor(crossings[i + 1] * kScale - 0.5)));
                 for (int x = from; x <= to; ++x) {
                     visit(x, row);
                 }

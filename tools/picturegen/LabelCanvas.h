@@ -28,7 +28,7 @@ struct OverlayMask {
 };
 
 class LabelCanvas {
-public:
+  public:
     static constexpr int kSize = 500;
     static constexpr int kScale = 4;
     static constexpr int kPixels = kSize * kScale;
@@ -64,7 +64,7 @@ public:
     const std::vector<Paint>& Paints() const { return paints; }
     std::vector<OverlayMask>& Overlays() { return overlays; }
 
-private:
+  private:
     template <typename PixelFunction> void Scan(const Shape& shape, PixelFunction&& visit) const;
 
     std::vector<int> labels;

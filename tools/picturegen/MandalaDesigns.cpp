@@ -26,20 +26,23 @@ void PaintRing(LabelCanvas& canvas, Random& random, RingMotif motif, double inne
     case RingMotif::Petals:
         for (int i = 0; i < count; ++i) {
             const double a = turn + i * step;
-            canvas.Fill(Shapes::Petal(Polar(kCentre, inner, a), depth * 0.96, inner * step * 1.15 + 6.0, a, 0.4),
-                        colors.first);
+            canvas.Fill(
+                Shapes::Petal(Polar(kCentre, inner, a), depth * 0.96, inner * step * 1.15 + 6.0, a, 0.4),
+                colors.first);
         }
         break;
     case RingMotif::LayeredPetals:
         for (int i = 0; i < count; ++i) {
             const double a = turn + (i + 0.5) * step;
-            canvas.Fill(Shapes::Petal(Polar(kCentre, inner, a), depth * 0.97, inner * step * 1.3 + 8.0, a, 0.6),
-                        colors.second);
+            canvas.Fill(
+                Shapes::Petal(Polar(kCentre, inner, a), depth * 0.97, inner * step * 1.3 + 8.0, a, 0.6),
+                colors.second);
         }
         for (int i = 0; i < count; ++i) {
             const double a = turn + i * step;
-            canvas.Fill(Shapes::Petal(Polar(kCentre, inner, a), depth * 0.78, inner * step * 1.0 + 6.0, a, 0.3),
-                        colors.first);
+            canvas.Fill(
+                Shapes::Petal(Polar(kCentre, inner, a), depth * 0.78, inner * step * 1.0 + 6.0, a, 0.3),
+                colors.first);
         }
         break;
     case RingMotif::Scallops: {
@@ -47,7 +50,8 @@ void PaintRing(LabelCanvas& canvas, Random& random, RingMotif motif, double inne
         const double radius = std::min(depth * 0.5, middle * step * 0.55);
         for (int i = 0; i < count; ++i) {
             const double a = turn + i * step;
-            canvas.Fill(Shapes::Circle(Polar(kCentre, middle, a), radius), i % 2 == 0 ? colors.first : colors.second);
+            canvas.Fill(Shapes::Circle(Polar(kCentre, middle, a), radius),
+                        i % 2 == 0 ? colors.first : colors.second);
         }
         for (int i = 0; i < count; ++i) {
             const double a = turn + i * step;
@@ -61,20 +65,25 @@ void PaintRing(LabelCanvas& canvas, Random& random, RingMotif motif, double inne
         for (int i = 0; i < count; ++i) {
             const double a = turn + i * step;
             const double split = inner + depth * random.Range(0.45, 0.55);
-            canvas.Fill(Shapes::AnnularSector(kCentre, inner, split, a, a + step), i % 2 == 0 ? colors.first : colors.second);
-            canvas.Fill(Shapes::AnnularSector(kCentre, split, outer, a, a + step), i % 2 == 0 ? colors.second : colors.base);
+            canvas.Fill(Shapes::AnnularSector(kCentre, inner, split, a, a + step),
+                        i % 2 == 0 ? colors.first : colors.second);
+            canvas.Fill(Shapes::AnnularSector(kCentre, split, outer, a, a + step),
+                        i % 2 == 0 ? colors.second : colors.base);
         }
         break;
     case RingMotif::Stars:
         canvas.Fill(Shapes::Star(kCentre, outer * 0.98, inner + depth * 0.15, count, turn), colors.first);
-        canvas.Fill(Shapes::Star(kCentre, inner + depth * 0.62, inner, count, turn + step * 0.5), colors.second);
+        canvas.Fill(Shapes::Star(kCentre, inner + depth * 0.62, inner, count, turn + step * 0.5),
+                    colors.second);
         break;
     case RingMotif::Drops:
         for (int i = 0; i < count; ++i) {
             const double a = turn + i * step;
-            canvas.Fill(Shapes::Drop(Polar(kCentre, outer - depth * 0.05, a), depth * 0.9, outer * step * 0.75, a + kPi),
+            canvas.Fill(Shapes::Drop(Polar(kCentre, outer - depth * 0.05, a), depth * 0.9,
+                                     outer * step * 0.75, a + kPi),
                         colors.first);
-            canvas.Fill(Shapes::Circle(Polar(kCentre, inner + depth * 0.22, a + step * 0.5), std::min(depth * 0.18, 9.0)),
+            canvas.Fill(Shapes::Circle(Polar(kCentre, inner + depth * 0.22, a + step * 0.5),
+                                       std::min(depth * 0.18, 9.0)),
                         colors.second);
         }
         break;
@@ -97,7 +106,8 @@ PictureStyle PaintMandala(LabelCanvas& canvas, Random& random) {
     }
     // A few lighter tones widen the palette without leaving its harmony.
     for (int i = 0; i < 3; ++i) {
-        paints.push_back(canvas.AddPaint({Palettes::Lighter(palette[static_cast<std::size_t>(i)], 0.45), Layer::Color}));
+        paints.push_back(
+            canvas.AddPaint({Palettes::Lighter(palette[static_cast<std::size_t>(i)], 0.45), Layer::Color}));
     }
     auto pickOther = [&](int avoid1, int avoid2) {
         int p = paints[static_cast<std::size_t>(random.Int(0, static_cast<int>(paints.size()) - 1))];
@@ -118,8 +128,9 @@ PictureStyle PaintMandala(LabelCanvas& canvas, Random& random) {
 
     const int symmetry = std::vector<int>{8, 10, 12, 16}[static_cast<std::size_t>(random.Int(0, 3))];
     // Every ring gets a different motif, in an order of the seed's choosing.
-    std::vector<RingMotif> motifs = {RingMotif::Petals, RingMotif::LayeredPetals, RingMotif::Scallops,
-                                     RingMotif::Sectors, RingMotif::Stars, RingMotif::Drops, RingMotif::Beads};
+    std::vector<RingMotif> motifs = {RingMotif::Petals,  RingMotif::LayeredPetals, RingMotif::Scallops,
+                                     RingMotif::Sectors, RingMotif::Stars,         RingMotif::Drops,
+                                     RingMotif::Beads};
     for (std::size_t i = motifs.size(); i > 1; --i) {
         std::swap(motifs[i - 1], motifs[static_cast<std::size_t>(random.Int(0, static_cast<int>(i) - 1))]);
     }
@@ -151,7 +162,8 @@ PictureStyle PaintMandala(LabelCanvas& canvas, Random& random) {
     }
     const int heart = pickOther(previousBase, -1);
     canvas.Fill(Shapes::Circle(kCentre, outer), heart);
-    canvas.Fill(Shapes::Star(kCentre, outer * 0.92, outer * 0.5, symmetry / 2, -kPi / 2.0), pickOther(heart, -1));
+    canvas.Fill(Shapes::Star(kCentre, outer * 0.92, outer * 0.5, symmetry / 2, -kPi / 2.0),
+                pickOther(heart, -1));
     canvas.Fill(Shapes::Circle(kCentre, outer * 0.36), pickOther(heart, -1));
 
     AddRimLight(canvas, {}, 3.0, 1.6);
@@ -164,7 +176,7 @@ PictureStyle PaintMandala(LabelCanvas& canvas, Random& random) {
 
 std::vector<Design> MandalaDesigns() {
     std::vector<Design> designs;
-    const char* names[] = {"mandala_rose", "mandala_sun", "mandala_lotus", "mandala_ocean",
+    const char* names[] = {"mandala_rose",  "mandala_sun",    "mandala_lotus", "mandala_ocean",
                            "mandala_jewel", "mandala_spring", "mandala_night"};
     std::uint64_t seed = 101;
     for (const char* name : names) {

@@ -19,7 +19,9 @@ PictureStyle MosaicStyle() {
 }
 
 // Everything a mosaic paints stays inside the frame.
-int FramedArea(LabelCanvas& canvas) { return canvas.FillNew(Shapes::Rect(kFrame, kFrame, kInner, kInner), "#000000"); }
+int FramedArea(LabelCanvas& canvas) {
+    return canvas.FillNew(Shapes::Rect(kFrame, kFrame, kInner, kInner), "#000000");
+}
 
 PictureStyle PaintHexagons(LabelCanvas& canvas, Random& random) {
     const Colors colors = Palettes::Shuffled(Palettes::Pick(random), random);
@@ -53,7 +55,8 @@ PictureStyle PaintHexagons(LabelCanvas& canvas, Random& random) {
 }
 
 PictureStyle PaintFishScales(LabelCanvas& canvas, Random& random) {
-    const Colors sea = {"#0b2545", "#13315c", "#134074", "#1b5f8c", "#2a7fb0", "#48a9d6", "#8ecae6", "#bde0fe"};
+    const Colors sea = {"#0b2545", "#13315c", "#134074", "#1b5f8c",
+                        "#2a7fb0", "#48a9d6", "#8ecae6", "#bde0fe"};
     const Colors accent = {"#ffb4a2", "#f4a261", "#e9c46a"};
     const int area = FramedArea(canvas);
     const double r = 40.0;
@@ -64,8 +67,9 @@ PictureStyle PaintFishScales(LabelCanvas& canvas, Random& random) {
         for (double x = kFrame + (row % 2) * r; x < 500 + r; x += 2 * r) {
             const double t = std::clamp(1.0 - y / 520.0 + random.Range(-0.07, 0.07), 0.0, 0.99);
             const bool special = random.Chance(0.07);
-            const std::string color = special ? accent[static_cast<std::size_t>(random.Int(0, 2))]
-                                              : sea[static_cast<std::size_t>(t * static_cast<double>(sea.size()))];
+            const std::string color =
+                special ? accent[static_cast<std::size_t>(random.Int(0, 2))]
+                        : sea[static_cast<std::size_t>(t * static_cast<double>(sea.size()))];
             framed.push_back(canvas.FillNew(Shapes::Circle({x, y}, r), color, Layer::Color, framed));
         }
     }
@@ -88,7 +92,8 @@ PictureStyle PaintTriangles(LabelCanvas& canvas, Random& random) {
             Contour tri = up ? Contour{{x, y + h}, {x + side * 0.5, y}, {x + side, y + h}}
                              : Contour{{x, y}, {x + side, y}, {x + side * 0.5, y + h}};
             const Vec2 centre{x + side * 0.5, y + h * 0.5};
-            const double t = (centre.x + centre.y) / 1000.0 + 0.15 * std::sin(centre.x / 70.0) * std::cos(centre.y / 90.0);
+            const double t =
+                (centre.x + centre.y) / 1000.0 + 0.15 * std::sin(centre.x / 70.0) * std::cos(centre.y / 90.0);
             const std::size_t index = GradientIndex(t, ramp.size(), random, 0.12);
             canvas.FillNew(Shapes::Polygon(tri), ramp[index], Layer::Color, {area});
         }
@@ -108,9 +113,10 @@ PictureStyle PaintStars(LabelCanvas& canvas, Random& random) {
         for (int i = 0; i <= 4; ++i) {
             const Vec2 c{offset + i * spacing, offset + j * spacing};
             const bool odd = (i + j) % 2 == 1;
-            canvas.FillNew(Shapes::Star(c, spacing * 0.56, spacing * 0.36, 8, kPi / 8), odd ? colors[1] : colors[2],
+            canvas.FillNew(Shapes::Star(c, spacing * 0.56, spacing * 0.36, 8, kPi / 8),
+                           odd ? colors[1] : colors[2], Layer::Color);
+            canvas.FillNew(Shapes::RegularPolygon(c, spacing * 0.3, 8, kPi / 8), odd ? colors[3] : colors[4],
                            Layer::Color);
-            canvas.FillNew(Shapes::RegularPolygon(c, spacing * 0.3, 8, kPi / 8), odd ? colors[3] : colors[4], Layer::Color);
             canvas.FillNew(Shapes::Star(c, spacing * 0.24, spacing * 0.12, 4, 0), colors[5], Layer::Color);
             canvas.FillNew(Shapes::Circle(c, spacing * 0.07), colors[6], Layer::Color);
         }
@@ -118,7 +124,8 @@ PictureStyle PaintStars(LabelCanvas& canvas, Random& random) {
     for (int j = 0; j < 4; ++j) {
         for (int i = 0; i < 4; ++i) {
             const Vec2 c{offset + (i + 0.5) * spacing, offset + (j + 0.5) * spacing};
-            canvas.FillNew(Shapes::RegularPolygon(c, spacing * 0.2, 4, kPi / 4), colors[(i + j) % 2 ? 5 : 6], Layer::Color);
+            canvas.FillNew(Shapes::RegularPolygon(c, spacing * 0.2, 4, kPi / 4), colors[(i + j) % 2 ? 5 : 6],
+                           Layer::Color);
         }
     }
     // Keep the frame: repaint it over anything that spilled.
@@ -132,7 +139,9 @@ PictureStyle PaintStars(LabelCanvas& canvas, Random& random) {
 }
 
 void QuiltBlock(LabelCanvas& canvas, Random& random, const Colors& colors, double x, double y, double s) {
-    auto color = [&]() { return colors[static_cast<std::size_t>(random.Int(0, static_cast<int>(colors.size()) - 1))]; };
+    auto color = [&]() {
+        return colors[static_cast<std::size_t>(random.Int(0, static_cast<int>(colors.size()) - 1))];
+    };
     const int pattern = random.Int(0, 4);
     const Vec2 a{x, y}, b{x + s, y}, c{x + s, y + s}, d{x, y + s}, m{x + s / 2, y + s / 2};
     switch (pattern) {
@@ -165,7 +174,9 @@ void QuiltBlock(LabelCanvas& canvas, Random& random, const Colors& colors, doubl
         break;
     default: // diamond
         canvas.FillNew(Shapes::Rect(x, y, s, s), color());
-        canvas.FillNew(Shapes::Polygon({{x + s / 2, y}, {x + s, y + s / 2}, {x + s / 2, y + s}, {x, y + s / 2}}), color());
+        canvas.FillNew(
+            Shapes::Polygon({{x + s / 2, y}, {x + s, y + s / 2}, {x + s / 2, y + s}, {x, y + s / 2}}),
+            color());
         break;
     }
 }
@@ -185,22 +196,24 @@ PictureStyle PaintQuilt(LabelCanvas& canvas, Random& random) {
 }
 
 PictureStyle PaintTruchet(LabelCanvas& canvas, Random& random) {
-    const Colors colors = Palettes::Shuffled({"#264653", "#2a9d8f", "#e9c46a", "#f4a261", "#e76f51", "#f6e8d6", "#a8dadc"},
-                                             random);
+    const Colors colors = Palettes::Shuffled(
+        {"#264653", "#2a9d8f", "#e9c46a", "#f4a261", "#e76f51", "#f6e8d6", "#a8dadc"}, random);
     const double s = kInner / 8.0;
     for (int j = 0; j < 8; ++j) {
         for (int i = 0; i < 8; ++i) {
             const double x = kFrame + i * s;
             const double y = kFrame + j * s;
-            const int tile = canvas.FillNew(Shapes::Rect(x, y, s, s), colors[static_cast<std::size_t>((i + j) % 2)]);
+            const int tile =
+                canvas.FillNew(Shapes::Rect(x, y, s, s), colors[static_cast<std::size_t>((i + j) % 2)]);
             const bool flip = random.Chance(0.5);
             const Vec2 c1 = flip ? Vec2{x, y} : Vec2{x + s, y};
             const Vec2 c2 = flip ? Vec2{x + s, y + s} : Vec2{x, y + s};
             // Quarter-circle bands that join into meanders across the tiles.
             for (Vec2 corner : {c1, c2}) {
-                const int band = canvas.FillNew(Shapes::Circle(corner, s * 0.68), colors[flip ? 2 : 3], Layer::Color, {tile});
-                canvas.FillNew(Shapes::Circle(corner, s * 0.32), colors[static_cast<std::size_t>(random.Int(4, 6))],
-                               Layer::Color, {band});
+                const int band = canvas.FillNew(Shapes::Circle(corner, s * 0.68), colors[flip ? 2 : 3],
+                                                Layer::Color, {tile});
+                canvas.FillNew(Shapes::Circle(corner, s * 0.32),
+                               colors[static_cast<std::size_t>(random.Int(4, 6))], Layer::Color, {band});
             }
         }
     }

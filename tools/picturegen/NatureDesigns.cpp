@@ -18,7 +18,8 @@ PictureStyle NatureStyle() {
 void Bokeh(LabelCanvas& canvas, Random& random, const Colors& colors, int count) {
     for (int i = 0; i < count; ++i) {
         const Vec2 p{random.Range(20, 480), random.Range(20, 480)};
-        canvas.FillNew(Shapes::Circle(p, random.Range(14, 34)), colors[static_cast<std::size_t>(i) % colors.size()]);
+        canvas.FillNew(Shapes::Circle(p, random.Range(14, 34)),
+                       colors[static_cast<std::size_t>(i) % colors.size()]);
     }
 }
 
@@ -45,7 +46,8 @@ PictureStyle PaintSunflower(LabelCanvas& canvas, Random& random) {
             break;
         }
         const double a = i * 2.39996;
-        canvas.FillNew(Shapes::Circle(Polar(c, r, a), 5.2 + r * 0.02), i % 3 ? "#5c3d2e" : "#a47148", Layer::Swatches);
+        canvas.FillNew(Shapes::Circle(Polar(c, r, a), 5.2 + r * 0.02), i % 3 ? "#5c3d2e" : "#a47148",
+                       Layer::Swatches);
     }
     AddRimLight(canvas, {}, 2.5, 1.8);
     return NatureStyle();
@@ -53,14 +55,18 @@ PictureStyle PaintSunflower(LabelCanvas& canvas, Random& random) {
 
 void Tulip(LabelCanvas& canvas, Vec2 top, double size, const std::string& color, double lean) {
     const Vec2 stemEnd{top.x - lean * 120, 470};
-    canvas.FillNew(Shapes::Band(Shapes::Bezier(top, {top.x - lean * 20, top.y + 80}, {stemEnd.x, 380}, stemEnd, 24), 11),
-                   "#4f772d");
+    canvas.FillNew(
+        Shapes::Band(Shapes::Bezier(top, {top.x - lean * 20, top.y + 80}, {stemEnd.x, 380}, stemEnd, 24), 11),
+        "#4f772d");
     canvas.FillNew(Shapes::Petal({stemEnd.x, 460}, 130, 44, -kPi / 2 - 0.35 + lean, 0.2), "#90a955");
     const Vec2 base{top.x, top.y + size * 0.55};
-    canvas.FillNew(Shapes::Drop(base, size * 1.1, size * 0.75, -kPi / 2 - 0.45), Palettes::Darker(color, 0.15));
-    canvas.FillNew(Shapes::Drop(base, size * 1.1, size * 0.75, -kPi / 2 + 0.45), Palettes::Darker(color, 0.15));
+    canvas.FillNew(Shapes::Drop(base, size * 1.1, size * 0.75, -kPi / 2 - 0.45),
+                   Palettes::Darker(color, 0.15));
+    canvas.FillNew(Shapes::Drop(base, size * 1.1, size * 0.75, -kPi / 2 + 0.45),
+                   Palettes::Darker(color, 0.15));
     canvas.FillNew(Shapes::Drop(base, size * 1.2, size * 0.8, -kPi / 2), color);
-    canvas.FillNew(Shapes::Ellipse({base.x, base.y - size * 0.1}, size * 0.5, size * 0.22), Palettes::Darker(color, 0.3));
+    canvas.FillNew(Shapes::Ellipse({base.x, base.y - size * 0.1}, size * 0.5, size * 0.22),
+                   Palettes::Darker(color, 0.3));
 }
 
 PictureStyle PaintTulips(LabelCanvas& canvas, Random& random) {
@@ -69,11 +75,12 @@ PictureStyle PaintTulips(LabelCanvas& canvas, Random& random) {
     const Colors colors = {"#e63946", "#ff8fab", "#ffb703", "#c77dff", "#f07167"};
     const double xs[] = {120, 195, 260, 330, 395};
     for (int i = 0; i < 5; ++i) {
-        Tulip(canvas, {xs[i], 150.0 + (i % 2) * 60 + random.Range(-10, 10)}, 62, colors[static_cast<std::size_t>(i)],
-              (xs[i] - 250) / 500.0);
+        Tulip(canvas, {xs[i], 150.0 + (i % 2) * 60 + random.Range(-10, 10)}, 62,
+              colors[static_cast<std::size_t>(i)], (xs[i] - 250) / 500.0);
     }
     // A striped pot.
-    const int pot = canvas.FillNew(Shapes::Polygon({{150, 400}, {350, 400}, {325, 495}, {175, 495}}), "#bc6c25");
+    const int pot =
+        canvas.FillNew(Shapes::Polygon({{150, 400}, {350, 400}, {325, 495}, {175, 495}}), "#bc6c25");
     for (int i = 0; i < 3; ++i) {
         canvas.FillNew(Shapes::Rect(100, 418.0 + i * 26, 300, 10), "#dda15e", Layer::Color, {pot});
     }
@@ -144,8 +151,10 @@ PictureStyle PaintCat(LabelCanvas& canvas, Random&) {
     canvas.FillNew(Shapes::Polygon({{308, 158}, {305, 118}, {280, 138}}), "#ffafcc");
     // Stripes, only on the fur.
     for (int i = 0; i < 4; ++i) {
-        canvas.FillNew(Shapes::Petal({140.0, 290.0 + i * 34}, 70, 16, 0.1, 0.1), "#e76f51", Layer::Color, {body});
-        canvas.FillNew(Shapes::Petal({360.0, 290.0 + i * 34}, 70, 16, kPi - 0.1, 0.1), "#e76f51", Layer::Color, {body});
+        canvas.FillNew(Shapes::Petal({140.0, 290.0 + i * 34}, 70, 16, 0.1, 0.1), "#e76f51", Layer::Color,
+                       {body});
+        canvas.FillNew(Shapes::Petal({360.0, 290.0 + i * 34}, 70, 16, kPi - 0.1, 0.1), "#e76f51",
+                       Layer::Color, {body});
     }
     canvas.FillNew(Shapes::Petal({250, 126}, 40, 16, kPi / 2, 0.1), "#e76f51", Layer::Color, {head});
     canvas.FillNew(Shapes::Ellipse({250, 350}, 52, 70), "#fde2c4", Layer::Color, {body});
@@ -166,11 +175,13 @@ PictureStyle PaintFish(LabelCanvas& canvas, Random& random) {
     for (int i = 0; i < 5; ++i) {
         const double x = 40 + i * 100 + random.Range(-15, 15);
         const int weed = canvas.AddPaint({i % 2 ? "#52b788" : "#2d6a4f", Layer::Color});
-        canvas.Fill(Shapes::Band(Shapes::Bezier({x, 480}, {x - 30, 420}, {x + 30, 380}, {x - 5, 300 + random.Range(0, 40)}, 30),
+        canvas.Fill(Shapes::Band(Shapes::Bezier({x, 480}, {x - 30, 420}, {x + 30, 380},
+                                                {x - 5, 300 + random.Range(0, 40)}, 30),
                                  14),
                     weed);
     }
-    canvas.FillNew(Shapes::Below([](double x) { return 455 + 10 * std::sin(x / 30); }, 0, 500, 500), "#e9c46a");
+    canvas.FillNew(Shapes::Below([](double x) { return 455 + 10 * std::sin(x / 30); }, 0, 500, 500),
+                   "#e9c46a");
     const Vec2 c{235, 240};
     canvas.FillNew(Shapes::Polygon({{350, 240}, {450, 170}, {430, 240}, {450, 310}}), "#f77f00");
     canvas.FillNew(Shapes::Petal({225, 205}, 85, 56, -kPi / 2 + 0.7, 0.6), "#fcbf49");
@@ -180,25 +191,29 @@ PictureStyle PaintFish(LabelCanvas& canvas, Random& random) {
     canvas.FillNew(Shapes::Ellipse({395, 380}, 32, 18), "#4895ef");
     canvas.FillNew(Shapes::Circle({378, 376}, 5), "#03045e");
     const int body = canvas.AddPaint({"#f77f00", Layer::Color});
-    canvas.Fill(Shapes::Radial(c, [](double a) {
-                    const double x = std::cos(a);
-                    return 130 * (0.72 + 0.28 * x) / std::sqrt(1 + 1.2 * std::sin(a) * std::sin(a));
-                }),
+    canvas.Fill(Shapes::Radial(c,
+                               [](double a) {
+                                   const double x = std::cos(a);
+                                   return 130 * (0.72 + 0.28 * x) /
+                                          std::sqrt(1 + 1.2 * std::sin(a) * std::sin(a));
+                               }),
                 body);
     for (int i = 0; i < 3; ++i) {
         const double x = 160 + i * 70.0;
-        canvas.FillNew(Shapes::Band(Shapes::Bezier({x, 120}, {x + 20, 200}, {x - 20, 280}, {x, 360}, 30), 24), "#fdfcdc",
-                       Layer::Color, {body});
+        canvas.FillNew(Shapes::Band(Shapes::Bezier({x, 120}, {x + 20, 200}, {x - 20, 280}, {x, 360}, 30), 24),
+                       "#fdfcdc", Layer::Color, {body});
     }
     canvas.FillNew(Shapes::Circle({150, 220}, 20), "#fdfcdc");
     canvas.FillNew(Shapes::Circle({150, 220}, 11), "#003049");
     canvas.FillNew(Shapes::Petal({260, 250}, 50, 26, kPi / 2 + 0.8, 0.3), "#d62828");
     for (int i = 0; i < 9; ++i) {
-        canvas.FillNew(Shapes::Circle({random.Range(60, 160), random.Range(40, 180)}, random.Range(6, 14)), "#e0fbfc");
+        canvas.FillNew(Shapes::Circle({random.Range(60, 160), random.Range(40, 180)}, random.Range(6, 14)),
+                       "#e0fbfc");
     }
     for (int i = 0; i < 9; ++i) {
-        canvas.FillNew(Shapes::Ellipse({random.Range(40, 460), random.Range(468, 490)}, random.Range(10, 16), 8),
-                       i % 2 ? "#bc6c25" : "#dda15e");
+        canvas.FillNew(
+            Shapes::Ellipse({random.Range(40, 460), random.Range(468, 490)}, random.Range(10, 16), 8),
+            i % 2 ? "#bc6c25" : "#dda15e");
     }
     AddRimLight(canvas, {}, 2.5, 1.8);
     FrameWith(canvas, Shapes::Circle({250, 250}, 232), "#f2fbfd");
@@ -209,19 +224,22 @@ PictureStyle PaintOwl(LabelCanvas& canvas, Random& random) {
     SkyBands(canvas, random, {"#22223b", "#2b2d4f", "#4a4e69", "#5c5f80"}, 0, 500);
     canvas.FillNew(Shapes::Circle({380, 110}, 60), "#f2e9e4");
     for (int i = 0; i < 10; ++i) {
-        canvas.FillNew(Shapes::Star({random.Range(30, 470), random.Range(30, 220)}, 10, 4.5, 4, 0.2), "#f6e05e");
+        canvas.FillNew(Shapes::Star({random.Range(30, 470), random.Range(30, 220)}, 10, 4.5, 4, 0.2),
+                       "#f6e05e");
     }
     canvas.FillNew(Shapes::Band({{0, 410}, {200, 400}, {500, 420}}, 26), "#7f5539");
     for (int i = 0; i < 6; ++i) {
         const double x = 40 + i * 85.0;
-        canvas.FillNew(Shapes::Petal({x, 408}, 50, 24, (i % 2 ? 0.6 : -0.6) + kPi / 2, 0.3), i % 2 ? "#52b788" : "#74c69d");
+        canvas.FillNew(Shapes::Petal({x, 408}, 50, 24, (i % 2 ? 0.6 : -0.6) + kPi / 2, 0.3),
+                       i % 2 ? "#52b788" : "#74c69d");
     }
     const int body = canvas.FillNew(Shapes::Ellipse({250, 300}, 110, 120), "#9c6644");
     const int belly = canvas.FillNew(Shapes::Ellipse({250, 330}, 70, 85), "#ede0d4", Layer::Color, {body});
     for (int row = 0; row < 4; ++row) {
         for (int k = -2; k <= 2; ++k) {
             const Vec2 p{250 + k * 30.0 + (row % 2) * 15, 280 + row * 30.0};
-            canvas.FillNew(Shapes::AnnularSector(p, 0, 15, 0, kPi), row % 2 ? "#ddb892" : "#e6ccb2", Layer::Color, {belly});
+            canvas.FillNew(Shapes::AnnularSector(p, 0, 15, 0, kPi), row % 2 ? "#ddb892" : "#e6ccb2",
+                           Layer::Color, {belly});
         }
     }
     canvas.FillNew(Shapes::Drop({160, 230}, 150, 70, kPi / 2 - 0.15), "#7f5539");
@@ -245,7 +263,8 @@ PictureStyle PaintOwl(LabelCanvas& canvas, Random& random) {
 PictureStyle PaintTurtle(LabelCanvas& canvas, Random& random) {
     SkyBands(canvas, random, {"#bde0fe", "#a2d2ff", "#8ecae6", "#72b8d8"}, 0, 500);
     for (int i = 0; i < 12; ++i) {
-        canvas.FillNew(Shapes::Circle({random.Range(30, 470), random.Range(30, 470)}, random.Range(7, 14)), "#e0fbfc");
+        canvas.FillNew(Shapes::Circle({random.Range(30, 470), random.Range(30, 470)}, random.Range(7, 14)),
+                       "#e0fbfc");
     }
     const Vec2 c{250, 260};
     const std::string skin = "#95d5b2";
@@ -263,9 +282,11 @@ PictureStyle PaintTurtle(LabelCanvas& canvas, Random& random) {
     int row = 0;
     for (double y = c.y - 150; y < c.y + 150; y += 1.5 * r, ++row) {
         for (double x = c.x - 180 + (row % 2) * w * 0.5; x < c.x + 180; x += w) {
-            const int plate = canvas.FillNew(Shapes::RegularPolygon({x, y}, r - 2.5, 6, kPi / 6),
-                                             shades[static_cast<std::size_t>(random.Int(0, 3))], Layer::Color, {shell});
-            canvas.FillNew(Shapes::RegularPolygon({x, y}, r * 0.45, 6, kPi / 6), "#d8f3dc", Layer::Color, {plate});
+            const int plate =
+                canvas.FillNew(Shapes::RegularPolygon({x, y}, r - 2.5, 6, kPi / 6),
+                               shades[static_cast<std::size_t>(random.Int(0, 3))], Layer::Color, {shell});
+            canvas.FillNew(Shapes::RegularPolygon({x, y}, r * 0.45, 6, kPi / 6), "#d8f3dc", Layer::Color,
+                           {plate});
         }
     }
     AddRimLight(canvas, {}, 2.5, 1.8);
@@ -277,12 +298,9 @@ PictureStyle PaintTurtle(LabelCanvas& canvas, Random& random) {
 
 std::vector<Design> NatureDesigns() {
     return {
-        {"flower_sunflower", "flower", 501, PaintSunflower},
-        {"flower_tulips", "flower", 502, PaintTulips},
-        {"flower_wreath", "flower", 503, PaintWreath},
-        {"animal_cat", "animal", 504, PaintCat},
-        {"animal_fish", "animal", 505, PaintFish},
-        {"animal_owl", "animal", 506, PaintOwl},
+        {"flower_sunflower", "flower", 501, PaintSunflower}, {"flower_tulips", "flower", 502, PaintTulips},
+        {"flower_wreath", "flower", 503, PaintWreath},       {"animal_cat", "animal", 504, PaintCat},
+        {"animal_fish", "animal", 505, PaintFish},           {"animal_owl", "animal", 506, PaintOwl},
         {"animal_turtle", "animal", 507, PaintTurtle},
     };
 }

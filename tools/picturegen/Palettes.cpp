@@ -43,7 +43,8 @@ void Parse(const std::string& hex, int rgb[3]) {
 
 std::string Format(const double rgb[3]) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(std::lround(std::clamp(rgb[0], 0.0, 255.0))),
+    std::snprintf(text, sizeof text, "#%02x%02x%02x",
+                  static_cast<int>(std::lround(std::clamp(rgb[0], 0.0, 255.0))),
                   static_cast<int>(std::lround(std::clamp(rgb[1], 0.0, 255.0))),
                   static_cast<int>(std::lround(std::clamp(rgb[2], 0.0, 255.0))));
     return text;
@@ -65,9 +66,13 @@ std::string Mix(const std::string& hex, const std::string& other, double t) {
     return result == "#ffffff" ? "#fefcf8" : result;
 }
 
-std::string Lighter(const std::string& hex, double t) { return Mix(hex, "#ffffff", t); }
+std::string Lighter(const std::string& hex, double t) {
+    return Mix(hex, "#ffffff", t);
+}
 
-std::string Darker(const std::string& hex, double t) { return Mix(hex, "#1a1420", t); }
+std::string Darker(const std::string& hex, double t) {
+    return Mix(hex, "#1a1420", t);
+}
 
 Colors Shuffled(const Colors& colors, Random& random) {
     Colors out = colors;

@@ -13,10 +13,10 @@ namespace picturegen {
 
 namespace {
 
-constexpr double kTolerance = 0.15;           // SVG pixels of simplification error
-constexpr double kOverlayTolerance = 0.35;   // overlays are soft: a coarser outline will do
-constexpr std::size_t kPointsPerPath = 120;   // small paths outline and triangulate much faster
-constexpr int kSmallestOverlaySpot = 40;      // raster pixels; smaller overlay specks are dropped
+constexpr double kTolerance = 0.15;         // SVG pixels of simplification error
+constexpr double kOverlayTolerance = 0.35;  // overlays are soft: a coarser outline will do
+constexpr std::size_t kPointsPerPath = 120; // small paths outline and triangulate much faster
+constexpr int kSmallestOverlaySpot = 40;    // raster pixels; smaller overlay specks are dropped
 
 std::string Number(double v) {
     char text[32];
@@ -72,7 +72,7 @@ int LabelSpots(const std::vector<std::uint8_t>& mask, const std::vector<int>& pi
             const int x = static_cast<int>(i % size);
             const int y = static_cast<int>(i / size);
             const std::size_t next[4] = {i - 1, i + 1, i - size, i + size};
-            const bool valid[4] = {x > 0, x < size - 1, y > 0, y < size - 1};
+            const bool valid[4] = {x > 0, x<size - 1, y> 0, y < size - 1};
             for (int k = 0; k < 4; ++k) {
                 if (valid[k] && mask[next[k]] && !seen[next[k]] && pieces[next[k]] == pieces[i]) {
                     seen[next[k]] = true;
@@ -126,8 +126,8 @@ PictureWriter::PictureWriter(LabelCanvas& paintedCanvas, const PictureStyle& pic
 
 std::string PictureWriter::Write(PictureReport& report) {
     const PieceMap pieceMap(canvas, style.minimumRadius);
-    Vectorizer vectorizer(pieceMap.Pieces(), LabelCanvas::kPixels, static_cast<int>(pieceMap.PaintOfPiece().size()),
-                          LabelCanvas::kScale);
+    Vectorizer vectorizer(pieceMap.Pieces(), LabelCanvas::kPixels,
+                          static_cast<int>(pieceMap.PaintOfPiece().size()), LabelCanvas::kScale);
     const Vectorization pieces = vectorizer.Run(kTolerance);
 
     std::ostringstream groups[3]; // indexed by Layer: color, swatches, bg
@@ -142,20 +142,26 @@ std::string PictureWriter::Write(PictureReport& report) {
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"500\" viewBox=\"0 0 500 500\">\n"
-        << "<g id=\"bg\">\n" << groups[2].str() << "</g>\n"
-        << "<g id=\"color\">\n" << groups[0].str() << "</g>\n"
-        << "<g id=\"swatches\">\n" << groups[1].str() << "</g>\n"
-        << "<g id=\"multiply\">\n" << shade.str() << "</g>\n"
-        << "<g id=\"screen\">\n" << light.str() << "</g>\n"
-        << "<g id=\"line\">\n" << lines.str() << "</g>\n"
+        << "<g id=\"bg\">\n"
+        << groups[2].str() << "</g>\n"
+        << "<g id=\"color\">\n"
+        << groups[0].str() << "</g>\n"
+        << "<g id=\"swatches\">\n"
+        << groups[1].str() << "</g>\n"
+        << "<g id=\"multiply\">\n"
+        << shade.str() << "</g>\n"
+        << "<g id=\"screen\">\n"
+        << light.str() << "</g>\n"
+        << "<g id=\"line\">\n"
+        << lines.str() << "</g>\n"
         << "</svg>\n";
     std::string text = svg.str();
     report.bytes = text.size();
     return text;
 }
 
-void PictureWriter::WritePieces(const PieceMap& pieceMap, const Vectorization& pieces, std::ostringstream groups[3],
-                                PictureReport& report) const {
+void PictureWriter::WritePieces(const PieceMap& pieceMap, const Vectorization& pieces,
+                                std::ostringstream groups[3], PictureReport& report) const {
     const std::vector<int>& paintOf = pieceMap.PaintOfPiece();
     std::set<std::string> palette;
     for (std::size_t p = 0; p < paintOf.size(); ++p) {
@@ -203,7 +209,8 @@ bool PictureWriter::BackgroundSpansCanvas(const PieceMap& pieceMap) const {
     return top && bottom && left && right;
 }
 
-void PictureWriter::WriteOverlays(const PieceMap& pieceMap, std::ostringstream& shade, std::ostringstream& light) const {
+void PictureWriter::WriteOverlays(const PieceMap& pieceMap, std::ostringstream& shade,
+                                  std::ostringstream& light) const {
     for (const OverlayMask& overlay : canvas.Overlays()) {
         std::vector<int> spots;
         const int spotCount =
@@ -227,8 +234,8 @@ void PictureWriter::WriteBorders(const Vectorization& pieces, std::ostringstream
         borders.push_back({std::move(c)});
     }
     WriteChunked(lines, borders, false,
-                 "fill=\"none\" stroke=\"" + style.lineColor + "\" stroke-width=\"" + Number(style.lineWidth) +
-                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"");
+                 "fill=\"none\" stroke=\"" + style.lineColor + "\" stroke-width=\"" +
+                     Number(style.lineWidth) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"");
 }
 
 } // namespace picturegen

@@ -30,13 +30,13 @@ struct PictureReport {
 };
 
 class PictureWriter {
-public:
+  public:
     PictureWriter(LabelCanvas& canvas, const PictureStyle& style);
 
     // The document text; fills `report`.
     std::string Write(PictureReport& report);
 
-private:
+  private:
     void WritePieces(const PieceMap& pieceMap, const Vectorization& pieces, std::ostringstream groups[3],
                      PictureReport& report) const;
     bool BackgroundSpansCanvas(const PieceMap& pieceMap) const;

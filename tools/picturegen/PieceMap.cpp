@@ -116,7 +116,7 @@ void PieceMap::LabelComponents(const std::vector<int>& labels) {
             const int x = static_cast<int>(i % kN);
             const int y = static_cast<int>(i / kN);
             const std::size_t next[4] = {i - 1, i + 1, i - kN, i + kN};
-            const bool valid[4] = {x > 0, x < kN - 1, y > 0, y < kN - 1};
+            const bool valid[4] = {x > 0, x<kN - 1, y> 0, y < kN - 1};
             for (int k = 0; k < 4; ++k) {
                 if (valid[k] && pieces[next[k]] < 0 && labels[next[k]] == paint) {
                     pieces[next[k]] = id;

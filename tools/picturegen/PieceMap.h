@@ -10,7 +10,7 @@
 namespace picturegen {
 
 class PieceMap {
-public:
+  public:
     PieceMap(const LabelCanvas& canvas, double minimumRadius);
 
     int Width() const { return LabelCanvas::kPixels; }
@@ -21,7 +21,7 @@ public:
     // Inscribed radius of each piece, in SVG pixels.
     std::vector<double> InscribedRadii() const;
 
-private:
+  private:
     void LabelComponents(const std::vector<int>& labels);
     bool MergeThinPieces(double minimumRadius);
     void Compact();

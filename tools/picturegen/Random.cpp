@@ -13,15 +13,21 @@ std::uint64_t Random::NextBits() {
     return z ^ (z >> 31);
 }
 
-double Random::Unit() { return static_cast<double>(NextBits() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::Unit() {
+    return static_cast<double>(NextBits() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-double Random::Range(double low, double high) { return low + (high - low) * Unit(); }
+double Random::Range(double low, double high) {
+    return low + (high - low) * Unit();
+}
 
 int Random::Int(int low, int high) {
     const auto span = static_cast<std::uint64_t>(high - low + 1);
     return low + static_cast<int>(NextBits() % span);
 }
 
-bool Random::Chance(double probability) { return Unit() < probability; }
+bool Random::Chance(double probability) {
+    return Unit() < probability;
+}
 
 } // namespace picturegen

@@ -8,7 +8,7 @@
 namespace picturegen {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed);
 
     std::uint64_t NextBits();
@@ -20,7 +20,7 @@ public:
     int Int(int low, int high);
     bool Chance(double probability);
 
-private:
+  private:
     std::uint64_t state;
 };
 

@@ -6,7 +6,9 @@ namespace picturegen::Shapes {
 
 namespace {
 
-int SegmentsFor(double radius) { return std::clamp(static_cast<int>(radius * 1.5), 24, 360); }
+int SegmentsFor(double radius) {
+    return std::clamp(static_cast<int>(radius * 1.5), 24, 360);
+}
 
 Vec2 Rotate(Vec2 v, double angle) {
     const double c = std::cos(angle);
@@ -16,7 +18,9 @@ Vec2 Rotate(Vec2 v, double angle) {
 
 } // namespace
 
-Shape Circle(Vec2 centre, double radius) { return Ellipse(centre, radius, radius); }
+Shape Circle(Vec2 centre, double radius) {
+    return Ellipse(centre, radius, radius);
+}
 
 Shape Ellipse(Vec2 centre, double radiusX, double radiusY, double rotation) {
     const int n = SegmentsFor(std::max(radiusX, radiusY));
@@ -50,7 +54,9 @@ Shape RoundRect(double x, double y, double width, double height, double radius) 
     return {{c}};
 }
 
-Shape Polygon(const Contour& points) { return {{points}}; }
+Shape Polygon(const Contour& points) {
+    return {{points}};
+}
 
 Shape RegularPolygon(Vec2 centre, double radius, int sides, double rotation) {
     Contour c;
@@ -70,7 +76,8 @@ Shape Star(Vec2 centre, double outerRadius, double innerRadius, int points, doub
 }
 
 Shape AnnularSector(Vec2 centre, double innerRadius, double outerRadius, double angleFrom, double angleTo) {
-    const int n = std::max(2, static_cast<int>(SegmentsFor(outerRadius) * (angleTo - angleFrom) / (2.0 * kPi)));
+    const int n =
+        std::max(2, static_cast<int>(SegmentsFor(outerRadius) * (angleTo - angleFrom) / (2.0 * kPi)));
     Contour c;
     for (int i = 0; i <= n; ++i) {
         c.push_back(Polar(centre, outerRadius, angleFrom + (angleTo - angleFrom) * i / n));

@@ -11,9 +11,13 @@ constexpr int kDx[4] = {1, 0, -1, 0}; // east, south, west, north (y grows downw
 constexpr int kDy[4] = {0, 1, 0, -1};
 constexpr int kSmoothingPasses = 6;
 
-int FloorHalf(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+int FloorHalf(int v) {
+    return v >= 0 ? v / 2 : -((-v + 1) / 2);
+}
 
-int Reverse(int dir) { return (dir + 2) % 4; }
+int Reverse(int dir) {
+    return (dir + 2) % 4;
+}
 
 double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 ab = b - a;
@@ -25,7 +29,8 @@ double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     return Length(p - (a + ab * t));
 }
 
-void Simplify(const Contour& points, std::size_t from, std::size_t to, double tolerance, std::vector<bool>& keep) {
+void Simplify(const Contour& points, std::size_t from, std::size_t to, double tolerance,
+              std::vector<bool>& keep) {
     double worst = 0.0;
     std::size_t worstIndex = from;
     for (std::size_t i = from + 1; i < to; ++i) {
@@ -157,7 +162,8 @@ void Vectorizer::CollectChains() {
 Contour Vectorizer::SmoothAndSimplify(const RawChain& chain, double tolerance) const {
     Contour points;
     for (int corner : chain.corners) {
-        points.push_back({static_cast<double>(corner % (size + 1)), static_cast<double>(corner / (size + 1))});
+        points.push_back(
+            {static_cast<double>(corner % (size + 1)), static_cast<double>(corner / (size + 1))});
     }
     if (chain.closed) {
         points.pop_back(); // the first corner again

@@ -24,13 +24,13 @@ struct Vectorization {
 };
 
 class Vectorizer {
-public:
+  public:
     // `labels` is size x size, values in [0, labelCount); `scale` raster pixels per SVG pixel.
     Vectorizer(const std::vector<int>& labels, int size, int labelCount, double scale);
 
     Vectorization Run(double tolerance);
 
-private:
+  private:
     struct RawChain {
         std::vector<int> corners;
         int startDir = 0;

@@ -31,13 +31,13 @@ bool Check(const Design& design, const PictureStyle& style, const PictureReport&
     }
     const PieceLimits& limits = design.limits;
     if (report.pieces < limits.minPieces || report.pieces > limits.maxPieces) {
-        std::fprintf(stderr, "%s: %d pieces, outside %d..%d\n", design.name.c_str(), report.pieces, limits.minPieces,
-                     limits.maxPieces);
+        std::fprintf(stderr, "%s: %d pieces, outside %d..%d\n", design.name.c_str(), report.pieces,
+                     limits.minPieces, limits.maxPieces);
         ok = false;
     }
     if (report.paletteSize < kMinPalette || report.paletteSize > limits.maxPalette) {
-        std::fprintf(stderr, "%s: %d palette colours, outside %d..%d\n", design.name.c_str(), report.paletteSize,
-                     kMinPalette, limits.maxPalette);
+        std::fprintf(stderr, "%s: %d palette colours, outside %d..%d\n", design.name.c_str(),
+                     report.paletteSize, kMinPalette, limits.maxPalette);
         ok = false;
     }
     if (!report.bgSpansCanvas) {
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     bool allOk = true;
     int written = 0;
-    std::printf("%-22s %-14s %6s %4s %4s %7s %7s %6s %8s\n", "picture", "kind", "pieces", "bg", "swat", "palette",
-                "merged", "min_r", "bytes");
+    std::printf("%-22s %-14s %6s %4s %4s %7s %7s %6s %8s\n", "picture", "kind", "pieces", "bg", "swat",
+                "palette", "merged", "min_r", "bytes");
     for (const Design& design : AllDesigns()) {
         if (!only.empty() && only.count(design.name) == 0) {
             continue;
@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
         std::ofstream file(out / (design.name + ".svg"), std::ios::binary);
         file << svg;
         std::printf("%-22s %-14s %6d %4d %4d %7d %7d %6.1f %8zu\n", design.name.c_str(), design.kind.c_str(),
-                    report.pieces, report.bgPieces, report.swatchPieces, report.paletteSize, report.mergedThinPieces,
-                    report.smallestRadius, report.bytes);
+                    report.pieces, report.bgPieces, report.swatchPieces, report.paletteSize,
+                    report.mergedThinPieces, report.smallestRadius, report.bytes);
         std::fflush(stdout);
         allOk = Check(design, style, report) && allOk;
         ++written;

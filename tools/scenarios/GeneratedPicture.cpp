@@ -22,19 +22,24 @@ std::string GeneratedPicture::Make(int shapes) {
             // A blob of four cubic arcs with random bulges.
             svg << "<path d=\"M" << cx - r << ' ' << cy;
             for (int k = 0; k < 4; ++k) {
-                double a0 = std::numbers::pi + k * std::numbers::pi / 2, a1 = a0 + std::numbers::pi / 2, b = r * (0.4 + 0.4 * unit(random));
-                svg << " C" << cx + r * std::cos(a0) - b * std::sin(a0) << ' ' << cy + r * std::sin(a0) + b * std::cos(a0)
-                    << ' ' << cx + r * std::cos(a1) + b * std::sin(a1) << ' ' << cy + r * std::sin(a1) - b * std::cos(a1)
-                    << ' ' << cx + r * std::cos(a1) << ' ' << cy + r * std::sin(a1);
+                double a0 = std::numbers::pi + k * std::numbers::pi / 2, a1 = a0 + std::numbers::pi / 2,
+                       b = r * (0.4 + 0.4 * unit(random));
+                svg << " C" << cx + r * std::cos(a0) - b * std::sin(a0) << ' '
+                    << cy + r * std::sin(a0) + b * std::cos(a0) << ' '
+                    << cx + r * std::cos(a1) + b * std::sin(a1) << ' '
+                    << cy + r * std::sin(a1) - b * std::cos(a1) << ' ' << cx + r * std::cos(a1) << ' '
+                    << cy + r * std::sin(a1);
             }
             svg << "Z\"/>";
             break;
         }
-        case 1: svg << "<circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"" << r << "\"/>"; break;
+        case 1:
+            svg << "<circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"" << r << "\"/>";
+            break;
         default:
             svg << "<rect x=\"" << cx << "\" y=\"" << cy << "\" width=\"" << 2 * r << "\" height=\"" << r
-                << "\" rx=\"" << r / 4 << "\" transform=\"rotate(" << unit(random) * 90 << ' ' << cx << ' ' << cy
-                << ")\"/>";
+                << "\" rx=\"" << r / 4 << "\" transform=\"rotate(" << unit(random) * 90 << ' ' << cx << ' '
+                << cy << ")\"/>";
         }
         svg << "</g>";
     }

@@ -7,7 +7,7 @@
 #include <string>
 
 class GeneratedPicture {
-public:
+  public:
     // A 1920 x 1080 picture; `shapes` counts every element.
     static std::string Make(int shapes);
     static constexpr int kSizes[] = {50, 500, 5000};

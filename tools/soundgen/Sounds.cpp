@@ -6,12 +6,18 @@ namespace soundgen::Sounds {
 
 namespace {
 
-double Sine(double phase) { return std::sin(phase); }
+double Sine(double phase) {
+    return std::sin(phase);
+}
 
 // A warm tone: the fundamental with a little second and third harmonic.
-double Warm(double phase) { return std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase); }
+double Warm(double phase) {
+    return std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.06 * std::sin(3 * phase);
+}
 
-double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double Midi(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 std::function<double(double)> Fixed(double hz) {
     return [hz](double) { return hz; };
@@ -101,8 +107,8 @@ Wave Music() {
     // Arpeggio pattern over the chord tones, in eighth notes (-1 is a rest).
     const int pattern[8] = {0, 2, 1, 3, 2, -1, 1, 2};
     // A sparse pentatonic melody: (beat, note).
-    const int melody[][2] = {{0, 76}, {3, 79}, {6, 81}, {8, 79}, {10, 76}, {14, 74}, {16, 72}, {19, 74},
-                             {22, 76}, {24, 74}, {26, 71}, {28, 72}, {30, 74}};
+    const int melody[][2] = {{0, 76},  {3, 79},  {6, 81},  {8, 79},  {10, 76}, {14, 74}, {16, 72},
+                             {19, 74}, {22, 76}, {24, 74}, {26, 71}, {28, 72}, {30, 74}};
     for (int bar = 0; bar < 8; ++bar) {
         const int* chord = chords[bar / 2];
         const double barStart = bar * 4 * beat;
@@ -114,7 +120,8 @@ Wave Music() {
             }
         }
         wave.AddNote(barStart, Fixed(Midi(bass[bar / 2])), Sine, 0.16, {0.02, 1.6, 2 * beat, 0.4, 0.0});
-        wave.AddNote(barStart + 2 * beat, Fixed(Midi(bass[bar / 2] + 7)), Sine, 0.1, {0.02, 1.2, 2 * beat, 0.4, 0.0});
+        wave.AddNote(barStart + 2 * beat, Fixed(Midi(bass[bar / 2] + 7)), Sine, 0.1,
+                     {0.02, 1.2, 2 * beat, 0.4, 0.0});
         for (int step = 0; step < 8; ++step) {
             if (pattern[step] < 0) {
                 continue;

@@ -97,7 +97,8 @@ void Wave::AddEcho(double delaySeconds, double feedback, double mix) {
 }
 
 void Wave::FadeOut(double seconds) {
-    const std::size_t count = std::min(samples.size(), static_cast<std::size_t>(std::lround(seconds * kSampleRate)));
+    const std::size_t count =
+        std::min(samples.size(), static_cast<std::size_t>(std::lround(seconds * kSampleRate)));
     for (std::size_t i = 0; i < count; ++i) {
         samples[samples.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(count);
     }
@@ -121,7 +122,9 @@ void Wave::Normalize(double peak) {
     }
 }
 
-double Wave::Seconds() const { return static_cast<double>(samples.size()) / kSampleRate; }
+double Wave::Seconds() const {
+    return static_cast<double>(samples.size()) / kSampleRate;
+}
 
 bool Wave::Save(const std::string& path) const {
     std::ofstream out(path, std::ios::binary);
@@ -132,9 +135,9 @@ bool Wave::Save(const std::string& path) const {
     out.write("RIFF", 4);
     WriteLittleEndian(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    WriteLittleEndian(out, 16, 4);              // format chunk size
-    WriteLittleEndian(out, 1, 2);               // PCM
-    WriteLittleEndian(out, 1, 2);               // mono
+    WriteLittleEndian(out, 16, 4); // format chunk size
+    WriteLittleEndian(out, 1, 2);  // PCM
+    WriteLittleEndian(out, 1, 2);  // mono
     WriteLittleEndian(out, kSampleRate, 4);
     WriteLittleEndian(out, kSampleRate * 2, 4); // bytes per second
     WriteLittleEndian(out, 2, 2);               // bytes per frame

@@ -13,15 +13,15 @@ constexpr int kSampleRate = 22050;
 // Amplitude over time of one note: linear attack, then exponential decay, then a short
 // release to silence, so no note starts or ends with a click.
 struct Envelope {
-    double attack = 0.005;  // seconds
-    double decay = 0.3;     // seconds for the level to fall to 1/e
-    double length = 0.5;    // seconds until the release starts
-    double release = 0.05;  // seconds
-    double sustain = 0.0;   // level the decay falls towards
+    double attack = 0.005; // seconds
+    double decay = 0.3;    // seconds for the level to fall to 1/e
+    double length = 0.5;   // seconds until the release starts
+    double release = 0.05; // seconds
+    double sustain = 0.0;  // level the decay falls towards
 };
 
 class Wave {
-public:
+  public:
     explicit Wave(double seconds, bool looped = false);
 
     // Adds a note: frequency(t) in Hz (t in seconds from the note's start), a waveform of
@@ -42,7 +42,7 @@ public:
 
     bool Save(const std::string& path) const;
 
-private:
+  private:
     void Add(long index, double value);
 
     std::vector<double> samples;

@@ -28,9 +28,12 @@ int main(int argc, char** argv) {
         const char* name;
         Wave (*make)();
     } sounds[] = {
-        {"button", Sounds::Button},         {"changePalette", Sounds::ChangePalette},
-        {"chooseColor", Sounds::ChooseColor}, {"chooseTab", Sounds::ChooseTab},
-        {"setColor", Sounds::SetColor},     {"finish", Sounds::Finish},
+        {"button", Sounds::Button},
+        {"changePalette", Sounds::ChangePalette},
+        {"chooseColor", Sounds::ChooseColor},
+        {"chooseTab", Sounds::ChooseTab},
+        {"setColor", Sounds::SetColor},
+        {"finish", Sounds::Finish},
         {"bgm", Sounds::Music},
     };
     bool ok = true;

@@ -116,7 +116,8 @@ std::shared_ptr<Texture2D> ContactSheet(const std::vector<std::shared_ptr<Textur
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: thumbnails --assets DIR (--out DIR | --contact-sheet FILE.png) [--size N]\n");
+        std::fprintf(stderr,
+                     "usage: thumbnails --assets DIR (--out DIR | --contact-sheet FILE.png) [--size N]\n");
         return 2;
     }
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -18,9 +18,13 @@
 namespace VNSDK {
 
 namespace {
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
-bool IsGroupBOrC(const std::string& group) { return group == "B" || group == "C"; }
+bool IsGroupBOrC(const std::string& group) {
+    return group == "B" || group == "C";
+}
 
 // The messages after which a full-screen ad is gone and the music may play again.
 bool EndsFullScreenAd(const std::string& message) {
@@ -38,7 +42,8 @@ void AdsManager::Awake() {
     AndroidPlayerManager = AndroidJavaObject::New(kPlayerActivityClass);
     ApplicationTools = AndroidJavaClass(kApplicationToolsClass).CallStatic<AndroidJavaObject>("getInstance");
     RegisterMessageHandler("Callback", [this](const std::string& text) { Callback(text); });
-    RegisterMessageHandler("ImpressionCallback", [this](const std::string& text) { ImpressionCallback(text); });
+    RegisterMessageHandler("ImpressionCallback",
+                           [this](const std::string& text) { ImpressionCallback(text); });
     RegisterMessageHandler("GetIDCallback", [this](const std::string& text) { GetIDCallback(text); });
 }
 
@@ -70,9 +75,13 @@ void AdsManager::InitAdPre() {
     adCDTimer = AndroidConfig::InterCdTime();
 }
 
-std::string AdsManager::GetIPAddress() const { return AndroidAdsManager.Call<std::string>("getRealCountry"); }
+std::string AdsManager::GetIPAddress() const {
+    return AndroidAdsManager.Call<std::string>("getRealCountry");
+}
 
-bool AdsManager::CheckGdprStatus() const { return AndroidAdsManager.Call<bool>("getGDPRStatus"); }
+bool AdsManager::CheckGdprStatus() const {
+    return AndroidAdsManager.Call<bool>("getGDPRStatus");
+}
 
 void AdsManager::LoadSplash(bool isTop) {
     AndroidAdsManager.Call("loadSplash", AndroidManager::GetCurrentlyActivity(), isTop);
@@ -90,7 +99,9 @@ void AdsManager::ShowBanner(bool isTop) {
     AndroidAdsManager.Call("showBanner", AndroidManager::GetCurrentlyActivity(), isTop);
 }
 
-void AdsManager::HideBanenr() { AndroidAdsManager.Call("hideBanner"); }
+void AdsManager::HideBanenr() {
+    AndroidAdsManager.Call("hideBanner");
+}
 
 bool AdsManager::IsAvailableInterstitial() {
     if (IsNewGroupWithFewPictures(AndroidConfig::FirstInitialEndCount())) {
@@ -144,35 +155,53 @@ void AdsManager::LoadNative(double weight, double height) {
     AndroidAdsManager.Call("loadNativeAd", AndroidManager::GetCurrentlyActivity(), weight, height);
 }
 
-bool AdsManager::IsAvailableNative() { return AndroidAdsManager.Call<bool>("hasNative"); }
+bool AdsManager::IsAvailableNative() {
+    return AndroidAdsManager.Call<bool>("hasNative");
+}
 
 void AdsManager::ShowNative(double x, double y) {
     AndroidAdsManager.Call("showNativeAd", AndroidManager::GetCurrentlyActivity(), x, y);
 }
 
-void AdsManager::HideNative() { AndroidAdsManager.Call("hideNative"); }
+void AdsManager::HideNative() {
+    AndroidAdsManager.Call("hideNative");
+}
 
-void AdsManager::AgreeGDPR(bool isAuthorization) { AndroidAdsManager.Call("agreeGDPR", isAuthorization); }
+void AdsManager::AgreeGDPR(bool isAuthorization) {
+    AndroidAdsManager.Call("agreeGDPR", isAuthorization);
+}
 
-void AdsManager::AgreeCOPPA(bool state) { AndroidAdsManager.Call("agreeCOPPA", state); }
+void AdsManager::AgreeCOPPA(bool state) {
+    AndroidAdsManager.Call("agreeCOPPA", state);
+}
 
-void AdsManager::SetAdSoundEnable(bool isEnable) { AndroidAdsManager.Call("setAdSoundEnable", isEnable); }
+void AdsManager::SetAdSoundEnable(bool isEnable) {
+    AndroidAdsManager.Call("setAdSoundEnable", isEnable);
+}
 
-void AdsManager::SetTopOnChannel(const std::string& channel) { AndroidAdsManager.Call("setChannel", channel); }
+void AdsManager::SetTopOnChannel(const std::string& channel) {
+    AndroidAdsManager.Call("setChannel", channel);
+}
 
-void AdsManager::SetTopOnSupChannel(const std::string& channel) { AndroidAdsManager.Call("setSubChannel", channel); }
+void AdsManager::SetTopOnSupChannel(const std::string& channel) {
+    AndroidAdsManager.Call("setSubChannel", channel);
+}
 
-void AdsManager::ShowOpenOrInstallAppDialog() { AndroidAdsManager.Call("showOpenOrInstallAppDialog"); }
+void AdsManager::ShowOpenOrInstallAppDialog() {
+    AndroidAdsManager.Call("showOpenOrInstallAppDialog");
+}
 
-void AdsManager::SetDownloadDialog(bool isShow) { AndroidAdsManager.Call("showAppDialog", isShow); }
+void AdsManager::SetDownloadDialog(bool isShow) {
+    AndroidAdsManager.Call("showAppDialog", isShow);
+}
 
 void AdsManager::SaveMedia(const std::string& gameObjectName, const std::string& gameFuncName,
                            const std::string& filePath, MediaType mediaType) {
     if (!AndroidPlayerManager) {
         return;
     }
-    AndroidPlayerManager.Call("saveToAlbum", gameObjectName, gameFuncName, AndroidManager::GetContext(), filePath,
-                              static_cast<int32_t>(mediaType));
+    AndroidPlayerManager.Call("saveToAlbum", gameObjectName, gameFuncName, AndroidManager::GetContext(),
+                              filePath, static_cast<int32_t>(mediaType));
 }
 
 void AdsManager::SaveToGallery(const std::string& gameObjectName, const std::string& gameFuncName,
@@ -180,8 +209,8 @@ void AdsManager::SaveToGallery(const std::string& gameObjectName, const std::str
     if (!AndroidPlayerManager) {
         return;
     }
-    AndroidPlayerManager.Call("SaveToGallery", gameObjectName, gameFuncName, AndroidManager::GetContext(), filePath,
-                              fileName);
+    AndroidPlayerManager.Call("SaveToGallery", gameObjectName, gameFuncName, AndroidManager::GetContext(),
+                              filePath, fileName);
 }
 
 void AdsManager::ShareGallery(const std::string& gameObjectName, const std::string& gameFuncName,
@@ -189,11 +218,13 @@ void AdsManager::ShareGallery(const std::string& gameObjectName, const std::stri
     if (!AndroidPlayerManager) {
         return;
     }
-    AndroidPlayerManager.Call("ShareGallery", gameObjectName, gameFuncName, AndroidManager::GetContext(), filePath,
-                              fileName);
+    AndroidPlayerManager.Call("ShareGallery", gameObjectName, gameFuncName, AndroidManager::GetContext(),
+                              filePath, fileName);
 }
 
-void AdsManager::GetIDCallback(const std::string& id) { onGetAdvertismentID.Invoke(id); }
+void AdsManager::GetIDCallback(const std::string& id) {
+    onGetAdvertismentID.Invoke(id);
+}
 
 void AdsManager::ImpressionCallback(const std::string& data) {
     Debug::Log("用户级别的数据返回" + data);
@@ -237,7 +268,8 @@ const std::array<EventRow, 33>& EventTable() {
         {AdsManager::BANNER_FAILED, "onBannerLoadedFailed", &AdsManager::onBannerLoadedFailed},
         {AdsManager::INTERSTITIAL_REQUESTING, "onInterstitialRequest", &AdsManager::onInterstitialRequest},
         {AdsManager::INTERSTITIAL_LOADED, "onInterstitialLoaded", &AdsManager::onInterstitialLoaded},
-        {AdsManager::INTERSTITIAL_FAILED, "onInterstitialLoadedFailed", &AdsManager::onInterstitialLoadedFailed},
+        {AdsManager::INTERSTITIAL_FAILED, "onInterstitialLoadedFailed",
+         &AdsManager::onInterstitialLoadedFailed},
         {AdsManager::INTERSTITIAL_OPEN, "onInterstitialOpen", &AdsManager::onInterstitialOpen},
         {AdsManager::INTERSTITIAL_CLOSE, "onInterstitialClose", &AdsManager::onInterstitialClose},
         {AdsManager::INTERSTITIAL_CLICK, "onInterstitialClick", &AdsManager::onInterstitialClick},
@@ -282,7 +314,9 @@ Action<>* AdsManager::EventNamed(const std::string& fieldName) {
     return nullptr;
 }
 
-bool AdsManager::ShouldShowAds() const { return AndroidConfig::ShouldShowADS(); }
+bool AdsManager::ShouldShowAds() const {
+    return AndroidConfig::ShouldShowADS();
+}
 
 // Players of the tutorial groups "B" and "C" see no ads until they have made a few pictures
 // (the records of My works).
@@ -292,6 +326,8 @@ bool AdsManager::IsNewGroupWithFewPictures(int minimumPictures) const {
     return ownPictures < minimumPictures && IsGroupBOrC(ABTestConfig::GetPlayerABState());
 }
 
-void AdsManager::SetMusicMuted(bool muted) const { AdsEnvironment::Current().setMusicMuted(muted); }
+void AdsManager::SetMusicMuted(bool muted) const {
+    AdsEnvironment::Current().setMusicMuted(muted);
+}
 
 } // namespace VNSDK

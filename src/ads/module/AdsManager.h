@@ -20,7 +20,7 @@ enum class MediaType { Picture = 0, Video = 1 };
 enum class Permission { GRANTED_ALBUM = 0, REFUSE_ALBUM = 1, GRANTED_CAMERA = 2, REFUSE_CAMERA = 3 };
 
 class AdsManager : public Component {
-public:
+  public:
     static constexpr const char* kAdsClass = "com.vornic.ads.AdsManager";
     static constexpr const char* kPlayerActivityClass = "com.vornic.qarn.PlayerActivity";
     static constexpr const char* kApplicationToolsClass = "com.vornic.ads.ApplicationTools";
@@ -144,8 +144,8 @@ public:
     void ShowOpenOrInstallAppDialog();
     void SetDownloadDialog(bool isShow);
 
-    void SaveMedia(const std::string& gameObjectName, const std::string& gameFuncName, const std::string& filePath,
-                   MediaType mediaType);
+    void SaveMedia(const std::string& gameObjectName, const std::string& gameFuncName,
+                   const std::string& filePath, MediaType mediaType);
     void SaveToGallery(const std::string& gameObjectName, const std::string& gameFuncName,
                        const std::string& filePath, const std::string& fileName);
     void ShareGallery(const std::string& gameObjectName, const std::string& gameFuncName,
@@ -166,7 +166,7 @@ public:
     // The event field of that name ("onInitAdsSucceed", ...), or null.
     Action<>* EventNamed(const std::string& fieldName);
 
-private:
+  private:
     bool ShouldShowAds() const;
     bool IsNewGroupWithFewPictures(int minimumPictures) const;
     void SetMusicMuted(bool muted) const;

@@ -11,24 +11,20 @@ using AdsMethod::AdsRoot;
 using VNSDK::AdsManager;
 
 namespace {
-template <class Sig>
-void Root(const std::string& method, std::function<Sig> fn) {
+template <class Sig> void Root(const std::string& method, std::function<Sig> fn) {
     MethodRegistry::Register<Sig>(kAdsRootClass, method, std::move(fn));
 }
 
-template <class Sig>
-void Bridge(const std::string& method, std::function<Sig> fn) {
+template <class Sig> void Bridge(const std::string& method, std::function<Sig> fn) {
     MethodRegistry::Register<Sig>(kAdsManagerClass, method, std::move(fn));
 }
 
-template <class Sig>
-void Utils(const std::string& method, std::function<Sig> fn) {
+template <class Sig> void Utils(const std::string& method, std::function<Sig> fn) {
     MethodRegistry::Register<Sig>(kCommonUtilsClass, method, std::move(fn));
 }
 
 // Runs f on the bridge when there is one.
-template <class F>
-void WithBridge(F&& f) {
+template <class F> void WithBridge(F&& f) {
     if (AdsManager* bridge = AdsManager::instance.get()) {
         f(*bridge);
     }
@@ -58,12 +54,15 @@ void RegisterAdsManager() {
     Bridge<CommandFn>(kInit, [] { WithBridge([](AdsManager& b) { b.Init(); }); });
     Bridge<CommandFn>(kInitAdPre, [] { WithBridge([](AdsManager& b) { b.InitAdPre(); }); });
     Bridge<CommandFn>(kShowSplash, [] { WithBridge([](AdsManager& b) { b.ShowSplash(); }); });
-    Bridge<FlagFn>(kLoadSplash, [](bool isTop) { WithBridge([isTop](AdsManager& b) { b.LoadSplash(isTop); }); });
+    Bridge<FlagFn>(kLoadSplash,
+                   [](bool isTop) { WithBridge([isTop](AdsManager& b) { b.LoadSplash(isTop); }); });
     Bridge<FlagFn>(kSetDownloadDialog,
                    [](bool isShow) { WithBridge([isShow](AdsManager& b) { b.SetDownloadDialog(isShow); }); });
-    Bridge<SaveMediaFn>(kSaveMedia, [](const std::string& object, const std::string& func, const std::string& path,
-                                       int mediaType) {
-        WithBridge([&](AdsManager& b) { b.SaveMedia(object, func, path, static_cast<VNSDK::MediaType>(mediaType)); });
+    Bridge<SaveMediaFn>(kSaveMedia, [](const std::string& object, const std::string& func,
+                                       const std::string& path, int mediaType) {
+        WithBridge([&](AdsManager& b) {
+            b.SaveMedia(object, func, path, static_cast<VNSDK::MediaType>(mediaType));
+        });
     });
     Bridge<GalleryFn>(kSaveToGallery, [](const std::string& object, const std::string& func,
                                          const std::string& path, const std::string& file) {

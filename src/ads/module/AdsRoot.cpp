@@ -7,7 +7,9 @@ using VNSDK::AdsManager;
 namespace AdsMethod {
 
 namespace {
-AdsManager* Bridge() { return AdsManager::instance.get(); }
+AdsManager* Bridge() {
+    return AdsManager::instance.get();
+}
 
 void Replace(Action<>& slot, const Delegate<>& callback) {
     slot.Clear();
@@ -37,7 +39,9 @@ void AdsRoot::RewardCloseRemoveAction(const Delegate<>& _callback) {
     }
 }
 
-bool AdsRoot::IsAvailableReward() { return Bridge() && Bridge()->IsAvailableRewardVideo(); }
+bool AdsRoot::IsAvailableReward() {
+    return Bridge() && Bridge()->IsAvailableRewardVideo();
+}
 
 void AdsRoot::ShowRewardAds() {
     if (AdsManager* bridge = Bridge()) {
@@ -57,7 +61,9 @@ void AdsRoot::InterstitialCloseRemoveAction(const Delegate<>& _callback) {
     }
 }
 
-bool AdsRoot::IsAvailableInterstitial() { return Bridge() && Bridge()->IsAvailableInterstitial(); }
+bool AdsRoot::IsAvailableInterstitial() {
+    return Bridge() && Bridge()->IsAvailableInterstitial();
+}
 
 void AdsRoot::ShowInterstitialAds() {
     if (AdsManager* bridge = Bridge()) {

@@ -10,7 +10,7 @@
 namespace AdsMethod {
 
 class AdsRoot {
-public:
+  public:
     // onRewardComplete, or null when no reward is pending.
     static Action<>* GetRewardAction();
     static void RewardCloseAddAction(const Delegate<>& _callback);

@@ -12,7 +12,9 @@ AndroidCached<AndroidJavaObject>& CurrentlyActivity() {
 }
 } // namespace
 
-AndroidJavaObject AndroidManager::GetCurrentlyActivity() { return CurrentlyActivity().Get(); }
+AndroidJavaObject AndroidManager::GetCurrentlyActivity() {
+    return CurrentlyActivity().Get();
+}
 
 AndroidJavaObject AndroidManager::GetContext() {
     return GetCurrentlyActivity().Call<AndroidJavaObject>(AndroidPlayer::kApplicationContextMethod);

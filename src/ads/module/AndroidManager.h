@@ -6,7 +6,7 @@
 namespace VNSDK {
 
 class AndroidManager {
-public:
+  public:
     // currentlyActivity: read from the engine's player class when first used.
     static AndroidJavaObject GetCurrentlyActivity();
     // The activity's getApplicationContext().

@@ -9,13 +9,15 @@ namespace VNSDK {
 namespace {
 // commonUtils: looked up when first used.
 const AndroidJavaClass& Class() {
-    static AndroidCached<AndroidJavaClass> commonUtils([] { return AndroidJavaClass(CommonUtils::kClassName); });
+    static AndroidCached<AndroidJavaClass> commonUtils(
+        [] { return AndroidJavaClass(CommonUtils::kClassName); });
     return commonUtils.Get();
 }
 } // namespace
 
 std::string CommonUtils::GetChannelName(const std::string& channelKey) {
-    return Class().CallStatic<std::string>("getChannelName", AndroidManager::GetCurrentlyActivity(), channelKey);
+    return Class().CallStatic<std::string>("getChannelName", AndroidManager::GetCurrentlyActivity(),
+                                           channelKey);
 }
 
 std::string CommonUtils::GetVerName() {
@@ -31,7 +33,8 @@ void CommonUtils::ShareNative(const std::string& gameObjectName, const std::stri
     if (Class().isNull()) {
         return;
     }
-    Class().CallStatic("shareNative", gameObjectName, gameFuncName, AndroidManager::GetContext(), path, title);
+    Class().CallStatic("shareNative", gameObjectName, gameFuncName, AndroidManager::GetContext(), path,
+                       title);
 }
 
 } // namespace VNSDK

@@ -8,7 +8,7 @@
 namespace VNSDK {
 
 class CommonUtils {
-public:
+  public:
     static constexpr const char* kClassName = "com.vornic.tools.CommonUtils";
 
     // The game asks for the key "CHANNEL_NAME". A null answer gives "".

@@ -27,7 +27,8 @@ constexpr const char* kImpressionDataClass = "com.vornic.analytics.AdjustAdImpre
 
 // Store networks whose installs get the SDK's open-or-install dialog. Compared exactly.
 bool IsDownloadDialogNetwork(const std::string& network) {
-    static const std::array<const char*, 7> networks = {"oppo", "vivo", "taptap", "华为", "小米", "应用宝", "魅族"};
+    static const std::array<const char*, 7> networks = {"oppo", "vivo",   "taptap", "华为",
+                                                        "小米", "应用宝", "魅族"};
     for (const char* n : networks) {
         if (network == n) {
             return true;
@@ -36,7 +37,9 @@ bool IsDownloadDialogNetwork(const std::string& network) {
     return false;
 }
 
-std::string Text(const std::optional<std::string>& field) { return field.value_or(""); }
+std::string Text(const std::optional<std::string>& field) {
+    return field.value_or("");
+}
 
 std::string AttributionIdJson(const std::string& adid) {
     return PropertySet().Set("attribution_id", adid).ToJson();
@@ -58,7 +61,8 @@ double Adjust::LocalSecondsNow() {
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return std::chrono::duration<double>(now.time_since_epoch()).count() + static_cast<double>(local.tm_gmtoff);
+    return std::chrono::duration<double>(now.time_since_epoch()).count() +
+           static_cast<double>(local.tm_gmtoff);
 }
 
 void Adjust::Awake() {
@@ -71,8 +75,8 @@ void Adjust::Awake() {
                            [](const std::string& json) { AdjustClient::ReceiveAttribution(json); });
 }
 
-void Adjust::InitAdjustWithDeepConversion(const std::string& appToken, int64_t secretID, int64_t s1, int64_t s2,
-                                          int64_t s3, int64_t s4, bool productionModel,
+void Adjust::InitAdjustWithDeepConversion(const std::string& appToken, int64_t secretID, int64_t s1,
+                                          int64_t s2, int64_t s3, int64_t s4, bool productionModel,
                                           const std::string& overwriteTracker) {
     if (appToken.empty()) {
         return;
@@ -80,7 +84,8 @@ void Adjust::InitAdjustWithDeepConversion(const std::string& appToken, int64_t s
     Debug::Log("初始化深度归因的Adjust");
     AdjustClient::ReadOaid();
     AdjustClient::ReadImei();
-    AdjustConfig config(appToken, productionModel ? AdjustEnvironment::Production : AdjustEnvironment::Sandbox);
+    AdjustConfig config(appToken,
+                        productionModel ? AdjustEnvironment::Production : AdjustEnvironment::Sandbox);
     config.setLogLevel(productionModel ? AdjustLogLevel::Suppress : AdjustLogLevel::Verbose);
     config.setAppSecret(secretID, s1, s2, s3, s4);
     if (!overwriteTracker.empty()) {

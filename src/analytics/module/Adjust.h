@@ -14,7 +14,7 @@
 #include <string>
 
 class Adjust : public Component {
-public:
+  public:
     static constexpr const char* kSceneObjectName = "Adjust";
 
     // The first Adjust component created.
@@ -37,6 +37,6 @@ public:
 
     static double LocalSecondsNow();
 
-private:
+  private:
     void ReportUserSource(const std::string& campaign, const std::string& trackerName);
 };

@@ -25,14 +25,12 @@ AndroidJavaObject Context() {
 }
 
 // Calls the SDK object's method; nothing when the object is missing.
-template <class... A>
-void Send(const std::string& method, A&&... args) {
+template <class... A> void Send(const std::string& method, A&&... args) {
     AnalyitcsInstance().Call(method, std::forward<A>(args)...);
 }
 
 // The same, skipped for an empty name or token.
-template <class... A>
-void SendNamed(const std::string& method, const std::string& name, A&&... args) {
+template <class... A> void SendNamed(const std::string& method, const std::string& name, A&&... args) {
     if (!name.empty()) {
         Send(method, name, std::forward<A>(args)...);
     }
@@ -67,9 +65,13 @@ void Analytics::SetThinkVistorID(const std::string& vistorName) {
     SendNamed("setThinkingDataVisitorID", vistorName);
 }
 
-void Analytics::SetThinkLoginID(const std::string& loginID) { SendNamed("setThinkingDataUserID", loginID); }
+void Analytics::SetThinkLoginID(const std::string& loginID) {
+    SendNamed("setThinkingDataUserID", loginID);
+}
 
-void Analytics::SetThinkLogout() { Send("setThinkingDataLogout"); }
+void Analytics::SetThinkLogout() {
+    Send("setThinkingDataLogout");
+}
 
 void Analytics::SetThinkSuperProperties(const PropertySet* dict) {
     SendProperties("setThinkingDataUserSuperProperty", dict);
@@ -79,21 +81,34 @@ void Analytics::UnsetThinkProperties(const std::string& propertiesName) {
     SendNamed("unSetThinkingDataUserSuperProperty", propertiesName);
 }
 
-void Analytics::SetThinkUser(const PropertySet* dict) { SendProperties("setThinkingDataUserProperty", dict); }
+void Analytics::SetThinkUser(const PropertySet* dict) {
+    SendProperties("setThinkingDataUserProperty", dict);
+}
 
-void Analytics::SetThinkUserOnce(const PropertySet* dict) { SendProperties("setThinkingDataUserOnce", dict); }
+void Analytics::SetThinkUserOnce(const PropertySet* dict) {
+    SendProperties("setThinkingDataUserOnce", dict);
+}
 
-void Analytics::SetThinkUserAdd(const PropertySet* dict) { SendProperties("setThinkingDataUserAdd", dict); }
+void Analytics::SetThinkUserAdd(const PropertySet* dict) {
+    SendProperties("setThinkingDataUserAdd", dict);
+}
 
-void Analytics::DeleteThinkUser() { Send("deleteThinkingDataUser"); }
+void Analytics::DeleteThinkUser() {
+    Send("deleteThinkingDataUser");
+}
 
-void Analytics::LogAdjustEvent(const std::string& eventToken) { SendNamed("logAdjustEvent", eventToken); }
+void Analytics::LogAdjustEvent(const std::string& eventToken) {
+    SendNamed("logAdjustEvent", eventToken);
+}
 
-void Analytics::LogAdjustRevenueEvent(const std::string& eventToken, double prices, const std::string& currency) {
+void Analytics::LogAdjustRevenueEvent(const std::string& eventToken, double prices,
+                                      const std::string& currency) {
     SendNamed("logAdjustRevenueEvent", eventToken, prices, currency);
 }
 
-void Analytics::SaveAttribution(const std::string& att) { Send("setAdjustNetwork", att); }
+void Analytics::SaveAttribution(const std::string& att) {
+    Send("setAdjustNetwork", att);
+}
 
 void Analytics::UploadAdjustUserDataToServer(const std::string& gameObjectName,
                                              const std::string& gameObjectFuncName) {
@@ -110,14 +125,18 @@ void Analytics::InitReYunSDK(const std::string& appKey, const std::string& chann
     }
 }
 
-void Analytics::LogReYunEvent(const std::string& eventToken) { SendNamed("setTrackingEvent", eventToken); }
+void Analytics::LogReYunEvent(const std::string& eventToken) {
+    SendNamed("setTrackingEvent", eventToken);
+}
 
-void Analytics::LogReYunRevenueEvent(const std::string& transitionID, double prices, const std::string& currency,
-                                     const std::string& payType) {
+void Analytics::LogReYunRevenueEvent(const std::string& transitionID, double prices,
+                                     const std::string& currency, const std::string& payType) {
     Send("logReYunRevenue", transitionID, payType, currency, prices);
 }
 
-void Analytics::LogReYunRegisterEvent(const std::string& account) { Send("logReYunRegister", account); }
+void Analytics::LogReYunRegisterEvent(const std::string& account) {
+    Send("logReYunRegister", account);
+}
 
 void Analytics::LogFirebaseEvent(const std::string& /*eventName*/, const PropertySet* /*dict*/) {}
 

@@ -11,7 +11,7 @@
 namespace VNSDK {
 
 class Analytics {
-public:
+  public:
     static constexpr const char* kClassName = "com.vornic.analytics.Analytics";
 
     static void InitShuShuSDK(const std::string& appId);
@@ -29,15 +29,16 @@ public:
     static void DeleteThinkUser();
 
     static void LogAdjustEvent(const std::string& eventToken);
-    static void LogAdjustRevenueEvent(const std::string& eventToken, double prices, const std::string& currency);
+    static void LogAdjustRevenueEvent(const std::string& eventToken, double prices,
+                                      const std::string& currency);
     static void SaveAttribution(const std::string& att);
     static void UploadAdjustUserDataToServer(const std::string& gameObjectName,
                                              const std::string& gameObjectFuncName);
 
     static void InitReYunSDK(const std::string& appKey, const std::string& channelId);
     static void LogReYunEvent(const std::string& eventToken);
-    static void LogReYunRevenueEvent(const std::string& transitionID, double prices, const std::string& currency,
-                                     const std::string& payType);
+    static void LogReYunRevenueEvent(const std::string& transitionID, double prices,
+                                     const std::string& currency, const std::string& payType);
     static void LogReYunRegisterEvent(const std::string& account);
     // Firebase is not part of this build.
     static void LogFirebaseEvent(const std::string& eventName, const PropertySet* dict);

@@ -10,8 +10,7 @@
 using VNSDK::Analytics;
 
 namespace {
-template <class Sig>
-void RegisterAnalytics(const std::string& method, std::function<Sig> fn) {
+template <class Sig> void RegisterAnalytics(const std::string& method, std::function<Sig> fn) {
     MethodRegistry::Register<Sig>(AnalyticsContract::kClassName, method, std::move(fn));
 }
 } // namespace

@@ -9,8 +9,9 @@ namespace TrackBridge {
 namespace {
 // AnalyitcsInstance and currentlyActivity: taken when TrackAnalytics is first used.
 const AndroidJavaObject& AnalyitcsInstance() {
-    static AndroidCached<AndroidJavaObject> instance(
-        [] { return AndroidJavaClass(TrackAnalytics::kClassName).CallStatic<AndroidJavaObject>("instance"); });
+    static AndroidCached<AndroidJavaObject> instance([] {
+        return AndroidJavaClass(TrackAnalytics::kClassName).CallStatic<AndroidJavaObject>("instance");
+    });
     return instance.Get();
 }
 
@@ -19,8 +20,7 @@ const AndroidJavaObject& CurrentlyActivity() {
     return activity.Get();
 }
 
-template <class... A>
-void Send(const std::string& method, A&&... args) {
+template <class... A> void Send(const std::string& method, A&&... args) {
     AnalyitcsInstance().Call(method, std::forward<A>(args)...);
 }
 } // namespace
@@ -37,11 +37,13 @@ void TrackAnalytics::InitTrackAnalytics(const std::string& appName, const std::s
     if (!AnalyitcsInstance()) {
         return;
     }
-    AndroidJavaObject context = CurrentlyActivity().Call<AndroidJavaObject>(AndroidPlayer::kApplicationContextMethod);
+    AndroidJavaObject context =
+        CurrentlyActivity().Call<AndroidJavaObject>(AndroidPlayer::kApplicationContextMethod);
     Send("initThinkingData", context, appName, appId, url);
 }
 
-void TrackAnalytics::LogLaunchWithType(const std::string& type, const std::string& reason, const TrackArgs* args) {
+void TrackAnalytics::LogLaunchWithType(const std::string& type, const std::string& reason,
+                                       const TrackArgs* args) {
     Send("logLaunchEventWithType", type, reason, ArgsText(args));
 }
 
@@ -77,21 +79,37 @@ void TrackAnalytics::SetUserProperty(const std::string& userProperty, bool once)
     Send("setUserProperty", userProperty, once);
 }
 
-void TrackAnalytics::AddUserProperty(const std::string& userProperty) { Send("addUserProperty", userProperty); }
+void TrackAnalytics::AddUserProperty(const std::string& userProperty) {
+    Send("addUserProperty", userProperty);
+}
 
-void TrackAnalytics::UpdateUserProperty() { Send("updateUserProperty"); }
+void TrackAnalytics::UpdateUserProperty() {
+    Send("updateUserProperty");
+}
 
-void TrackAnalytics::ResetSession() { Send("resetSession"); }
+void TrackAnalytics::ResetSession() {
+    Send("resetSession");
+}
 
-void TrackAnalytics::IncreaseRewardShowCount() { Send("IncreaseRewardShowCount"); }
+void TrackAnalytics::IncreaseRewardShowCount() {
+    Send("IncreaseRewardShowCount");
+}
 
-void TrackAnalytics::IncreaseInterstitialShowCount() { Send("increaseInterstitialShowCount"); }
+void TrackAnalytics::IncreaseInterstitialShowCount() {
+    Send("increaseInterstitialShowCount");
+}
 
-void TrackAnalytics::IncreaseNativeShowCount() { Send("IncreaseNativeShowCount"); }
+void TrackAnalytics::IncreaseNativeShowCount() {
+    Send("IncreaseNativeShowCount");
+}
 
-void TrackAnalytics::IncreaseBannerShowCount() { Send("IncreaseBannerShowCount"); }
+void TrackAnalytics::IncreaseBannerShowCount() {
+    Send("IncreaseBannerShowCount");
+}
 
-void TrackAnalytics::IncreaseSplashShowCount() { Send("IncreaseSplashShowCount"); }
+void TrackAnalytics::IncreaseSplashShowCount() {
+    Send("IncreaseSplashShowCount");
+}
 
 void TrackAnalytics::UpdateTrackerNetwork(const std::string& network, const std::string& campaign,
                                           const std::string& adGroup, const std::string& creative) {

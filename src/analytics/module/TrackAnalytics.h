@@ -14,10 +14,11 @@ namespace TrackBridge {
 using TrackArgs = std::vector<nlohmann::json>;
 
 class TrackAnalytics {
-public:
+  public:
     static constexpr const char* kClassName = "com.vornic.analytics.thinking.ThinkingManager";
 
-    static void InitTrackAnalytics(const std::string& appName, const std::string& appId, const std::string& url);
+    static void InitTrackAnalytics(const std::string& appName, const std::string& appId,
+                                   const std::string& url);
     static void LogLaunchWithType(const std::string& type, const std::string& reason, const TrackArgs* args);
     static void LogPageViewBeginEventWithPage(const std::string& page, const TrackArgs* args);
     static void LogPageViewEndEventWithPage(const std::string& page, const TrackArgs* args);

@@ -24,7 +24,9 @@ ClientState& State() {
     return state;
 }
 
-std::filesystem::path AdidPath() { return std::filesystem::path(Paths::persistentDataPath()) / AdjustClient::kAdidFile; }
+std::filesystem::path AdidPath() {
+    return std::filesystem::path(Paths::persistentDataPath()) / AdjustClient::kAdidFile;
+}
 
 std::string NewDeviceId() {
     std::random_device random;
@@ -51,10 +53,18 @@ const std::string& EnsureAdid() {
 }
 } // namespace
 
-void AdjustClient::ReadOaid() { State().readOaid = true; }
-void AdjustClient::ReadImei() { State().readImei = true; }
-bool AdjustClient::oaidReadEnabled() { return State().readOaid; }
-bool AdjustClient::imeiReadEnabled() { return State().readImei; }
+void AdjustClient::ReadOaid() {
+    State().readOaid = true;
+}
+void AdjustClient::ReadImei() {
+    State().readImei = true;
+}
+bool AdjustClient::oaidReadEnabled() {
+    return State().readOaid;
+}
+bool AdjustClient::imeiReadEnabled() {
+    return State().readImei;
+}
 
 void AdjustClient::Start(const AdjustConfig& config) {
     ClientState& s = State();
@@ -70,11 +80,17 @@ void AdjustClient::Start(const AdjustConfig& config) {
     }
 }
 
-bool AdjustClient::isStarted() { return State().config.has_value(); }
+bool AdjustClient::isStarted() {
+    return State().config.has_value();
+}
 
-const AdjustConfig* AdjustClient::config() { return State().config ? &*State().config : nullptr; }
+const AdjustConfig* AdjustClient::config() {
+    return State().config ? &*State().config : nullptr;
+}
 
-std::string AdjustClient::GetAdid() { return State().adid; }
+std::string AdjustClient::GetAdid() {
+    return State().adid;
+}
 
 void AdjustClient::DeliverAttribution(AdjustAttribution record) {
     ClientState& s = State();

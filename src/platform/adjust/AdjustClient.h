@@ -15,7 +15,7 @@
 namespace AdjustSdk {
 
 class AdjustClient {
-public:
+  public:
     static constexpr const char* kAttributionMethod = "GetNativeAttribution";
     // The device id is kept in this file of the persistent data folder.
     static constexpr const char* kAdidFile = "adjust_adid";

@@ -15,7 +15,7 @@ enum class AdjustEnvironment { Sandbox, Production };
 enum class AdjustLogLevel { Verbose, Debug, Info, Warn, Error, Assert, Suppress };
 
 class AdjustConfig {
-public:
+  public:
     AdjustConfig(std::string appToken, AdjustEnvironment environment)
         : appToken(std::move(appToken)), environment(environment) {}
 

@@ -9,9 +9,8 @@
 #include <functional>
 #include <utility>
 
-template <class T>
-class AndroidCached {
-public:
+template <class T> class AndroidCached {
+  public:
     explicit AndroidCached(std::function<T()> take) : take_(std::move(take)) {}
 
     const T& Get() {
@@ -23,7 +22,7 @@ public:
         return value_;
     }
 
-private:
+  private:
     std::function<T()> take_;
     T value_{};
     uint64_t seenGeneration_ = 0;

@@ -7,7 +7,8 @@ constexpr const char* kConstructorName = "<init>";
 }
 
 AndroidClassDefinition& AndroidClassDefinition::AddStaticMethod(const std::string& method,
-                                                                std::vector<AndroidKind> parameters, Body body) {
+                                                                std::vector<AndroidKind> parameters,
+                                                                Body body) {
     statics_.Add(method, std::move(parameters), std::move(body));
     return *this;
 }
@@ -20,8 +21,9 @@ AndroidClassDefinition& AndroidClassDefinition::AddStaticField(const std::string
 
 AndroidClassDefinition& AndroidClassDefinition::AddConstructor(std::vector<AndroidKind> parameters,
                                                                Factory factory) {
-    constructors_.Add(kConstructorName, std::move(parameters),
-                      [factory = std::move(factory)](const AndroidArgs& args) { return AndroidValue(factory(args)); });
+    constructors_.Add(
+        kConstructorName, std::move(parameters),
+        [factory = std::move(factory)](const AndroidArgs& args) { return AndroidValue(factory(args)); });
     return *this;
 }
 

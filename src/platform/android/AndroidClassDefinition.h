@@ -13,7 +13,7 @@
 #include <vector>
 
 class AndroidClassDefinition {
-public:
+  public:
     using Body = std::function<AndroidValue(const AndroidArgs&)>;
     using Factory = std::function<std::shared_ptr<AndroidInstance>(const AndroidArgs&)>;
 
@@ -33,7 +33,7 @@ public:
     // A new object; null after "NoSuchMethodError" when no constructor takes these arguments.
     std::shared_ptr<AndroidInstance> Construct(const AndroidArgs& args) const;
 
-private:
+  private:
     std::string name_;
     AndroidMethodTable statics_;
     AndroidMethodTable constructors_;

@@ -8,7 +8,7 @@
 #include <string>
 
 class AndroidInstance {
-public:
+  public:
     explicit AndroidInstance(std::string className) : className_(std::move(className)) {}
     virtual ~AndroidInstance() = default;
 
@@ -19,7 +19,7 @@ public:
         return methods_.Invoke(className_, method, args);
     }
 
-private:
+  private:
     std::string className_;
     AndroidMethodTable methods_;
 };

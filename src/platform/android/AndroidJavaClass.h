@@ -11,7 +11,7 @@
 class AndroidClassDefinition;
 
 class AndroidJavaClass {
-public:
+  public:
     AndroidJavaClass() = default;
     explicit AndroidJavaClass(const std::string& className);
 
@@ -20,8 +20,7 @@ public:
     const std::string& name() const { return name_; }
     const std::shared_ptr<const AndroidClassDefinition>& definition() const { return definition_; }
 
-    template <class R = void, class... A>
-    R CallStatic(const std::string& method, A&&... args) const {
+    template <class R = void, class... A> R CallStatic(const std::string& method, A&&... args) const {
         if (isNull()) {
             return AndroidResult<R>::Default();
         }
@@ -29,15 +28,14 @@ public:
         return AndroidResult<R>::From(result, name_ + "." + method);
     }
 
-    template <class R>
-    R GetStatic(const std::string& field) const {
+    template <class R> R GetStatic(const std::string& field) const {
         if (isNull()) {
             return AndroidResult<R>::Default();
         }
         return AndroidResult<R>::From(GetStaticValue(field), name_ + "." + field);
     }
 
-private:
+  private:
     AndroidValue CallStaticWith(const std::string& method, const AndroidArgs& args) const;
     AndroidValue GetStaticValue(const std::string& field) const;
 

@@ -12,7 +12,9 @@ AndroidJavaObject AndroidJavaObject::NewWith(const std::string& className, const
     return AndroidJavaObject(type.definition()->Construct(args));
 }
 
-std::string AndroidJavaObject::className() const { return instance_ ? instance_->className() : std::string(); }
+std::string AndroidJavaObject::className() const {
+    return instance_ ? instance_->className() : std::string();
+}
 
 AndroidValue AndroidJavaObject::CallWith(const std::string& method, const AndroidArgs& args) const {
     return instance_->Invoke(method, args);

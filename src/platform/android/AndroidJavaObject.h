@@ -11,18 +11,16 @@
 #include <type_traits>
 #include <utility>
 
-template <class R>
-struct AndroidResult;
+template <class R> struct AndroidResult;
 
 class AndroidJavaObject {
-public:
+  public:
     AndroidJavaObject() = default;
     explicit AndroidJavaObject(std::shared_ptr<AndroidInstance> instance) : instance_(std::move(instance)) {}
 
     // A new object of the class, made by the constructor that takes these arguments; a
     // null handle when the class is missing (warning) or no constructor fits (error).
-    template <class... A>
-    static AndroidJavaObject New(const std::string& className, A&&... args) {
+    template <class... A> static AndroidJavaObject New(const std::string& className, A&&... args) {
         return NewWith(className, {Box(std::forward<A>(args))...});
     }
     static AndroidJavaObject NewWith(const std::string& className, const AndroidArgs& args);
@@ -33,8 +31,7 @@ public:
     std::string className() const;
     const std::shared_ptr<AndroidInstance>& instance() const { return instance_; }
 
-    template <class R = void, class... A>
-    R Call(const std::string& method, A&&... args) const {
+    template <class R = void, class... A> R Call(const std::string& method, A&&... args) const {
         if (isNull()) {
             return AndroidResult<R>::Default();
         }
@@ -43,8 +40,7 @@ public:
     }
 
     // One argument of a bridge call: objects by their instance, everything else as it is.
-    template <class T>
-    static AndroidValue Box(T&& value) {
+    template <class T> static AndroidValue Box(T&& value) {
         if constexpr (std::is_same_v<std::decay_t<T>, AndroidJavaObject>) {
             return AndroidValue(value.instance());
         } else {
@@ -52,7 +48,7 @@ public:
         }
     }
 
-private:
+  private:
     AndroidValue CallWith(const std::string& method, const AndroidArgs& args) const;
 
     std::shared_ptr<AndroidInstance> instance_;

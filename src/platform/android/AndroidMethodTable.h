@@ -16,7 +16,7 @@ struct AndroidMethod {
 };
 
 class AndroidMethodTable {
-public:
+  public:
     void Add(const std::string& name, std::vector<AndroidKind> parameters,
              std::function<AndroidValue(const AndroidArgs&)> body);
     bool Has(const std::string& name) const { return methods_.count(name) > 0; }
@@ -28,7 +28,7 @@ public:
     // "name(String, int)" for log lines.
     static std::string Signature(const std::string& name, const AndroidArgs& args);
 
-private:
+  private:
     static bool Matches(const std::vector<AndroidKind>& parameters, const AndroidArgs& args);
 
     std::map<std::string, std::vector<AndroidMethod>> methods_;

@@ -6,7 +6,7 @@
 #include "platform/android/AndroidJavaObject.h"
 
 class AndroidPlayer {
-public:
+  public:
     static constexpr const char* kClassName = "org.libsdl.app.SDLActivity";
     static constexpr const char* kCurrentActivityField = "currentActivity";
     static constexpr const char* kApplicationContextMethod = "getApplicationContext";

@@ -14,17 +14,14 @@ namespace android_detail {
 void LogResultMismatch(const std::string& call, const AndroidValue& value, AndroidKind wanted);
 } // namespace android_detail
 
-template <class R>
-struct AndroidResult;
+template <class R> struct AndroidResult;
 
-template <>
-struct AndroidResult<void> {
+template <> struct AndroidResult<void> {
     static void Default() {}
     static void From(const AndroidValue&, const std::string&) {}
 };
 
-template <class T, AndroidKind K, T (AndroidValue::*Read)() const>
-struct AndroidPrimitiveResult {
+template <class T, AndroidKind K, T (AndroidValue::*Read)() const> struct AndroidPrimitiveResult {
     static T Default() { return T{}; }
     static T From(const AndroidValue& value, const std::string& call) {
         if (value.kind() != K) {
@@ -42,10 +39,10 @@ struct AndroidResult<int32_t> : AndroidPrimitiveResult<int32_t, AndroidKind::Int
 template <>
 struct AndroidResult<int64_t> : AndroidPrimitiveResult<int64_t, AndroidKind::Long, &AndroidValue::AsLong> {};
 template <>
-struct AndroidResult<double> : AndroidPrimitiveResult<double, AndroidKind::Double, &AndroidValue::AsDouble> {};
+struct AndroidResult<double> : AndroidPrimitiveResult<double, AndroidKind::Double, &AndroidValue::AsDouble> {
+};
 
-template <>
-struct AndroidResult<std::string> {
+template <> struct AndroidResult<std::string> {
     static std::string Default() { return {}; }
     static std::string From(const AndroidValue& value, const std::string& call) {
         if (value.kind() != AndroidKind::String && !value.isNull()) {
@@ -55,8 +52,7 @@ struct AndroidResult<std::string> {
     }
 };
 
-template <>
-struct AndroidResult<AndroidJavaObject> {
+template <> struct AndroidResult<AndroidJavaObject> {
     static AndroidJavaObject Default() { return {}; }
     static AndroidJavaObject From(const AndroidValue& value, const std::string& call) {
         if (value.kind() != AndroidKind::Object && !value.isNull()) {

@@ -11,7 +11,7 @@
 #include <string>
 
 class AndroidRuntime {
-public:
+  public:
     // Adds or replaces the class of that name.
     static void Register(std::shared_ptr<AndroidClassDefinition> definition);
     static void Unregister(const std::string& className);
@@ -22,7 +22,7 @@ public:
     // look again (see AndroidCached).
     static uint64_t generation() { return generation_; }
 
-private:
+  private:
     static inline uint64_t generation_ = 0;
     static std::map<std::string, std::shared_ptr<const AndroidClassDefinition>>& Classes();
 };

@@ -28,7 +28,9 @@ AndroidValue::AndroidValue(std::shared_ptr<AndroidInstance> object) {
     }
 }
 
-AndroidKind AndroidValue::kind() const { return static_cast<AndroidKind>(value_.index()); }
+AndroidKind AndroidValue::kind() const {
+    return static_cast<AndroidKind>(value_.index());
+}
 
 std::string AndroidValue::AsString() const {
     const auto* v = std::get_if<std::string>(&value_);

@@ -17,7 +17,7 @@ enum class AndroidKind { Null, String, Bool, Int, Long, Double, Object };
 const char* AndroidKindName(AndroidKind kind);
 
 class AndroidValue {
-public:
+  public:
     AndroidValue() = default;
     AndroidValue(std::string value) : value_(std::move(value)) {}
     AndroidValue(const char* value) : value_(std::string(value)) {}
@@ -43,8 +43,9 @@ public:
     // A short form for log lines: strings quoted, objects by class name.
     std::string Describe() const;
 
-private:
-    std::variant<std::monostate, std::string, bool, int32_t, int64_t, double, std::shared_ptr<AndroidInstance>>
+  private:
+    std::variant<std::monostate, std::string, bool, int32_t, int64_t, double,
+                 std::shared_ptr<AndroidInstance>>
         value_;
 };
 

@@ -9,12 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-template <class... Args>
-class Action {
-public:
+template <class... Args> class Action {
+  public:
     void Add(const Delegate<Args...>& d) { handlers_.push_back(d); }
-    template <class T>
-    void Add(T* target, void (T::*method)(Args...)) {
+    template <class T> void Add(T* target, void (T::*method)(Args...)) {
         Add(Delegate<Args...>(target, method));
     }
 
@@ -28,8 +26,7 @@ public:
         }
         return false;
     }
-    template <class T>
-    bool Remove(T* target, void (T::*method)(Args...)) {
+    template <class T> bool Remove(T* target, void (T::*method)(Args...)) {
         return Remove(Delegate<Args...>(target, method));
     }
 
@@ -45,6 +42,6 @@ public:
     size_t size() const { return handlers_.size(); }
     void Clear() { handlers_.clear(); }
 
-private:
+  private:
     std::vector<Delegate<Args...>> handlers_;
 };

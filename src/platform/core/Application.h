@@ -6,7 +6,7 @@
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 class Application {
-public:
+  public:
     static int targetFrameRate() { return targetFrameRate_; }
     static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     static RuntimePlatform platform() { return platform_; }
@@ -20,7 +20,7 @@ public:
     static bool quitRequested() { return quitRequested_; }
     static void ResetQuit() { quitRequested_ = false; }
 
-private:
+  private:
     static inline int targetFrameRate_ = -1;
     static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
     static inline std::string version_ = "1.0.0";

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-void CaptureLogSink::Write(LogType type, std::string_view text) { lines_.push_back({type, std::string(text)}); }
+void CaptureLogSink::Write(LogType type, std::string_view text) {
+    lines_.push_back({type, std::string(text)});
+}
 
-bool CaptureLogSink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool CaptureLogSink::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool CaptureLogSink::Contains(LogType type, std::string_view fragment) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {

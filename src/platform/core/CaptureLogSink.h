@@ -7,7 +7,7 @@
 #include <vector>
 
 class CaptureLogSink : public LogSink {
-public:
+  public:
     struct Line {
         LogType type;
         std::string text;
@@ -22,6 +22,6 @@ public:
     bool Contains(LogType type, std::string_view fragment) const;
     size_t Count(std::string_view fragment) const;
 
-private:
+  private:
     std::vector<Line> lines_;
 };

@@ -11,4 +11,6 @@ double SteadySeconds() {
 
 RealClock::RealClock() : start_(SteadySeconds()) {}
 
-double RealClock::Now() const { return SteadySeconds() - start_; }
+double RealClock::Now() const {
+    return SteadySeconds() - start_;
+}

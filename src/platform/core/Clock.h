@@ -3,26 +3,26 @@
 #pragma once
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since the clock was created.
     virtual double Now() const = 0;
 };
 
 class RealClock : public Clock {
-public:
+  public:
     RealClock();
     double Now() const override;
 
-private:
+  private:
     double start_;
 };
 
 class VirtualClock : public Clock {
-public:
+  public:
     double Now() const override { return now_; }
     void Advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double now_ = 0.0;
 };

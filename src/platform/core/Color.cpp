@@ -8,7 +8,9 @@
 #include <cstdio>
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
@@ -134,12 +136,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
     float q = v * (1 - s * f);
     float t = v * (1 - s * (1 - f));
     switch (i) {
-    case 0: return {v, t, p, 1};
-    case 1: return {q, v, p, 1};
-    case 2: return {p, v, t, 1};
-    case 3: return {p, q, v, 1};
-    case 4: return {t, p, v, 1};
-    default: return {v, p, q, 1};
+    case 0:
+        return {v, t, p, 1};
+    case 1:
+        return {q, v, p, 1};
+    case 2:
+        return {p, v, t, 1};
+    case 3:
+        return {p, q, v, 1};
+    case 4:
+        return {t, p, v, 1};
+    default:
+        return {v, p, q, 1};
     }
 }
 
@@ -151,7 +159,15 @@ bool Color::ApproximatelyEquals(const Color& o) const {
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
 
-uint8_t Color::r8() const { return ToByte(r); }
-uint8_t Color::g8() const { return ToByte(g); }
-uint8_t Color::b8() const { return ToByte(b); }
-uint8_t Color::a8() const { return ToByte(a); }
+uint8_t Color::r8() const {
+    return ToByte(r);
+}
+uint8_t Color::g8() const {
+    return ToByte(g);
+}
+uint8_t Color::b8() const {
+    return ToByte(b);
+}
+uint8_t Color::a8() const {
+    return ToByte(a);
+}

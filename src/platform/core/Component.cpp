@@ -8,7 +8,9 @@ Component::Component() = default;
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ != enabled) {
@@ -17,7 +19,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return activeNow_; }
+bool Component::isActiveAndEnabled() const {
+    return activeNow_;
+}
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!isAlive()) {
@@ -26,11 +30,16 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return RoutineScheduler::Instance().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { RoutineScheduler::Instance().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    RoutineScheduler::Instance().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { RoutineScheduler::Instance().StopAll(this); }
+void Component::StopAllCoroutines() {
+    RoutineScheduler::Instance().StopAll(this);
+}
 
-void Component::RegisterMessageHandler(const std::string& method, std::function<void(const std::string&)> handler) {
+void Component::RegisterMessageHandler(const std::string& method,
+                                       std::function<void(const std::string&)> handler) {
     messageHandlers_[method] = std::move(handler);
 }
 

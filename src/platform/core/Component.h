@@ -25,7 +25,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component();
     ~Component() override;
 
@@ -36,8 +36,7 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     // Starts a routine owned by this component. The routine runs until its first wait at
     // once, like the engine does. Returns a handle for StopCoroutine.
@@ -59,10 +58,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-protected:
+  protected:
     void DestroyNow() override;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     // Lifecycle transitions, driven by GameObject and Engine.
@@ -76,8 +75,7 @@ private:
         bool update = true;
         bool lateUpdate = true;
     };
-    template <class T>
-    static constexpr FrameHooks HooksOf() {
+    template <class T> static constexpr FrameHooks HooksOf() {
         return {!std::is_same_v<decltype(&T::Start), void (Component::*)()>,
                 !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
                 !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};

@@ -4,6 +4,6 @@
 #include "platform/core/LogSink.h"
 
 class ConsoleLogSink : public LogSink {
-public:
+  public:
     void Write(LogType type, std::string_view text) override;
 };

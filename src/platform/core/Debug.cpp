@@ -21,15 +21,24 @@ LogState& State() {
 
 const char* LogTypeName(LogType type) {
     switch (type) {
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    default: return "log";
+    case LogType::Warning:
+        return "warning";
+    case LogType::Error:
+        return "error";
+    default:
+        return "log";
     }
 }
 
-void Debug::Log(std::string_view text) { Write(LogType::Log, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogType::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogType::Error, text); }
+void Debug::Log(std::string_view text) {
+    Write(LogType::Log, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogType::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogType::Error, text);
+}
 
 void Debug::Write(LogType type, std::string_view text) {
     LogState& s = State();
@@ -43,11 +52,15 @@ void Debug::Write(LogType type, std::string_view text) {
     }
 }
 
-void Debug::AddSink(std::shared_ptr<LogSink> sink) { State().sinks.push_back(std::move(sink)); }
+void Debug::AddSink(std::shared_ptr<LogSink> sink) {
+    State().sinks.push_back(std::move(sink));
+}
 
 void Debug::RemoveSink(const std::shared_ptr<LogSink>& sink) {
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Debug::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Debug::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}

@@ -12,13 +12,11 @@
 #include <memory>
 #include <type_traits>
 
-template <class... Args>
-class Delegate {
-public:
+template <class... Args> class Delegate {
+  public:
     Delegate() = default;
 
-    template <class T>
-    Delegate(T* target, void (T::*method)(Args...)) : target_(target) {
+    template <class T> Delegate(T* target, void (T::*method)(Args...)) : target_(target) {
         static_assert(sizeof(method) <= sizeof(method_), "member function pointer too large");
         std::memcpy(method_.data(), &method, sizeof(method));
         if constexpr (std::is_base_of_v<Object, T>) {
@@ -42,7 +40,7 @@ public:
     bool operator==(const Delegate& o) const { return target_ == o.target_ && method_ == o.method_; }
     const void* target() const { return target_; }
 
-private:
+  private:
     const void* target_ = nullptr;
     std::array<unsigned char, 16> method_{};
     std::shared_ptr<ObjectLife> life_;

@@ -159,8 +159,7 @@ void Engine::Compact() {
     }
 }
 
-template <class F>
-void Engine::ForEach(ComponentList& list, F&& f) {
+template <class F> void Engine::ForEach(ComponentList& list, F&& f) {
     ++iterating_;
     // Components created during the loop join from the next frame.
     size_t count = list.items.size();
@@ -216,8 +215,9 @@ void Engine::ScheduleDestroy(Object* object, float delay) {
 
 void Engine::DestroyImmediate(Object* object) {
     if (auto* t = dynamic_cast<Transform*>(object)) {
-        Debug::LogError("Destroying the Transform component is not allowed: destroy its GameObject instead (" +
-                        t->gameObject()->name() + ")");
+        Debug::LogError(
+            "Destroying the Transform component is not allowed: destroy its GameObject instead (" +
+            t->gameObject()->name() + ")");
         return;
     }
     object->DestroyNow();
@@ -227,9 +227,8 @@ void Engine::DestroyImmediate(Object* object) {
 void Engine::ProcessDestroys() {
     double now = Time::timeAsDouble();
     std::vector<DelayedDestroy> due;
-    auto notDue = std::partition(destroys_.begin(), destroys_.end(), [now](const DelayedDestroy& d) {
-        return d.at > now;
-    });
+    auto notDue = std::partition(destroys_.begin(), destroys_.end(),
+                                 [now](const DelayedDestroy& d) { return d.at > now; });
     due.assign(notDue, destroys_.end());
     destroys_.erase(notDue, destroys_.end());
     for (const DelayedDestroy& d : due) {
@@ -243,7 +242,9 @@ void Engine::RegisterScene(const std::string& name, SceneManager::Builder builde
     builders_[name] = std::move(builder);
 }
 
-bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 void Engine::RequestLoad(const std::string& name, LoadSceneMode mode) {
     if (!HasScene(name)) {
@@ -308,8 +309,9 @@ void Engine::UnloadScene(Scene* scene) {
     if (dontDestroyScene_ == scene) {
         dontDestroyScene_ = nullptr;
     }
-    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; }),
-                  scenes_.end());
+    scenes_.erase(
+        std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; }),
+        scenes_.end());
     Compact();
 }
 

@@ -24,7 +24,7 @@ class Scene;
 enum class FramePhase { Input, Gestures, Render };
 
 class Engine {
-public:
+  public:
     static Engine& Instance();
 
     // Destroys every scene, object, routine and hook and starts over: tests call it
@@ -60,7 +60,7 @@ public:
     void ScheduleDestroy(Object* object, float delay);
     void DestroyImmediate(Object* object);
 
-private:
+  private:
     struct DelayedDestroy {
         Object* object;
         std::shared_ptr<struct ObjectLife> life;
@@ -91,8 +91,7 @@ private:
     };
 
     void RunHooks(FramePhase phase);
-    template <class F>
-    void ForEach(ComponentList& list, F&& f);
+    template <class F> void ForEach(ComponentList& list, F&& f);
     void StartNewComponents();
     void ProcessDestroys();
     void ProcessLoads();

@@ -8,7 +8,7 @@
 #include <string>
 
 class FileLogSink : public LogSink {
-public:
+  public:
     explicit FileLogSink(const std::string& path);
     ~FileLogSink() override;
     FileLogSink(const FileLogSink&) = delete;
@@ -17,6 +17,6 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     void Write(LogType type, std::string_view text) override;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };

@@ -13,7 +13,8 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return CreateWith<Transform>(name, parent);
 }
 
-GameObject* GameObject::CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::CreateInternal(const std::string& name, Transform* parent,
+                                       std::unique_ptr<Transform> transform) {
     Scene* scene = parent ? parent->gameObject()->scene() : Engine::Instance().TargetScene();
     std::unique_ptr<GameObject> owned(new GameObject());
     GameObject* go = owned.get();
@@ -125,7 +126,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::RemoveComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c.get() == component; });
     if (it != components_.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         components_.erase(it);

@@ -15,7 +15,7 @@ class Scene;
 class Transform;
 
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     // Creates an object in the parent's scene, or in the scene being built, or in the
@@ -44,8 +44,7 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
@@ -54,8 +53,7 @@ public:
         return raw;
     }
 
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) {
                 return t;
@@ -64,8 +62,7 @@ public:
         return nullptr;
     }
 
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) {
@@ -76,12 +73,9 @@ public:
     }
 
     // Depth first, this object first; inactive objects only when includeInactive.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // The component that draws the object while enabled (its mesh renderer), kept here by
@@ -91,16 +85,17 @@ public:
     std::vector<GameObject*> ChildObjects() const;
     GameObject* ParentObject() const;
 
-protected:
+  protected:
     void DestroyNow() override;
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Component;
     friend class Transform;
     GameObject() = default;
-    static GameObject* CreateInternal(const std::string& name, Transform* parent, std::unique_ptr<Transform> transform);
+    static GameObject* CreateInternal(const std::string& name, Transform* parent,
+                                      std::unique_ptr<Transform> transform);
     void AttachComponent(std::unique_ptr<Component> component);
     void RemoveComponent(Component* component);
     // Runs the lifecycle transitions of this object's components and its descendants'.
@@ -116,13 +111,11 @@ private:
     std::string tag_ = "Untagged";
 };
 
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return gameObject_ ? gameObject_->template GetComponent<T>() : nullptr;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) {
         return nullptr;
     }
@@ -137,8 +130,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy()) {
         return out;
@@ -154,8 +146,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
     for (const GameObject* g = this; g; g = g->ParentObject()) {
         if (T* c = g->template GetComponent<T>()) {
             return c;

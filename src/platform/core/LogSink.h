@@ -8,7 +8,7 @@ enum class LogType { Log, Warning, Error };
 const char* LogTypeName(LogType type);
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(LogType type, std::string_view text) = 0;
 };

@@ -21,4 +21,6 @@ void MethodRegistry::Unregister(const std::string& className) {
     }
 }
 
-void MethodRegistry::Clear() { Methods().clear(); }
+void MethodRegistry::Clear() {
+    Methods().clear();
+}

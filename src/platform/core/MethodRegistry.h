@@ -12,7 +12,7 @@
 #include <utility>
 
 class MethodRegistry {
-public:
+  public:
     template <class Sig>
     static void Register(const std::string& className, const std::string& method, std::function<Sig> fn) {
         Methods()[{className, method}] = std::move(fn);
@@ -38,6 +38,6 @@ public:
         return {};
     }
 
-private:
+  private:
     static std::map<std::pair<std::string, std::string>, std::any>& Methods();
 };

@@ -13,7 +13,8 @@ std::vector<NativeMessages::Message>& NativeMessages::Queue() {
     return queue;
 }
 
-void NativeMessages::SendMessage(const std::string& objectName, const std::string& method, const std::string& text) {
+void NativeMessages::SendMessage(const std::string& objectName, const std::string& method,
+                                 const std::string& text) {
     std::lock_guard lock(Mutex());
     Queue().push_back({objectName, method, text});
 }

@@ -9,13 +9,14 @@
 #include <vector>
 
 class NativeMessages {
-public:
-    static void SendMessage(const std::string& objectName, const std::string& method, const std::string& text);
+  public:
+    static void SendMessage(const std::string& objectName, const std::string& method,
+                            const std::string& text);
     // Engine side: delivers every queued message. Returns how many were delivered.
     static size_t Deliver();
     static void Clear();
 
-private:
+  private:
     struct Message {
         std::string objectName;
         std::string method;

@@ -11,7 +11,9 @@ uint64_t NextInstanceId() {
 
 Object::Object() : id_(NextInstanceId()), life_(std::make_shared<ObjectLife>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    life_->alive = false;
+}
 
 void Object::Destroy(Object* object, float delay) {
     if (object && object->isAlive()) {

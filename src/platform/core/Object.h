@@ -12,7 +12,7 @@ struct ObjectLife {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -32,14 +32,14 @@ public:
     // Destroys at once. Safe during an update: iteration skips the removed entries.
     static void DestroyImmediate(Object* object);
 
-protected:
+  protected:
     // Called by the engine to actually remove the object; subclasses detach themselves.
     virtual void DestroyNow() = 0;
     void MarkDead() { life_->alive = false; }
     void MarkDestroyPending() { destroyPending_ = true; }
     bool destroyPending() const { return destroyPending_; }
 
-private:
+  private:
     friend class Engine;
     std::string name_;
     uint64_t id_;

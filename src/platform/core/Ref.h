@@ -8,14 +8,12 @@
 #include <memory>
 #include <type_traits>
 
-template <class T>
-class Ref {
-public:
+template <class T> class Ref {
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { reset(object); }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) {
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other) {
         reset(other.get());
     }
 
@@ -31,7 +29,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
 
-private:
+  private:
     void reset(T* object) {
         ptr_ = object;
         life_ = object ? static_cast<const Object*>(object)->life() : nullptr;

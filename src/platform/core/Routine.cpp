@@ -45,7 +45,9 @@ bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
 
 using routine_detail::WaitAwaiter;
 
-WaitAwaiter NextFrame::operator co_await() const { return {RoutineWait{RoutineWait::Kind::NextFrame}}; }
+WaitAwaiter NextFrame::operator co_await() const {
+    return {RoutineWait{RoutineWait::Kind::NextFrame}};
+}
 
 WaitAwaiter WaitForSeconds::operator co_await() const {
     return {RoutineWait{RoutineWait::Kind::Seconds, Time::timeAsDouble() + seconds}};
@@ -55,7 +57,9 @@ WaitAwaiter WaitForSecondsRealtime::operator co_await() const {
     return {RoutineWait{RoutineWait::Kind::RealtimeSeconds, Time::realtimeSinceStartupAsDouble() + seconds}};
 }
 
-WaitAwaiter WaitForEndOfFrame::operator co_await() const { return {RoutineWait{RoutineWait::Kind::EndOfFrame}}; }
+WaitAwaiter WaitForEndOfFrame::operator co_await() const {
+    return {RoutineWait{RoutineWait::Kind::EndOfFrame}};
+}
 
 WaitAwaiter WaitUntil::operator co_await() const {
     return {RoutineWait{RoutineWait::Kind::Condition, 0.0, condition}};

@@ -26,16 +26,18 @@ using RoutineHandle = uint64_t;
 struct RoutineWait {
     enum class Kind { None, NextFrame, Seconds, RealtimeSeconds, EndOfFrame, Condition, Child };
     Kind kind = Kind::None;
-    double until = 0.0;                 // Seconds / RealtimeSeconds: the clock value to reach
-    std::function<bool()> condition;    // Condition: resume once it returns true
-    RoutineHandle child = 0;            // Child: resume once that routine has ended
+    double until = 0.0;              // Seconds / RealtimeSeconds: the clock value to reach
+    std::function<bool()> condition; // Condition: resume once it returns true
+    RoutineHandle child = 0;         // Child: resume once that routine has ended
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -60,7 +62,7 @@ public:
     bool await_suspend(std::coroutine_handle<promise_type> parent);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 

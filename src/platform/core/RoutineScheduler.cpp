@@ -9,8 +9,8 @@ RoutineScheduler& RoutineScheduler::Instance() {
     return scheduler;
 }
 
-RoutineHandle RoutineScheduler::Add(Routine::Handle handle, const Component* owner, std::shared_ptr<ObjectLife> life,
-                                    RoutineHandle parent) {
+RoutineHandle RoutineScheduler::Add(Routine::Handle handle, const Component* owner,
+                                    std::shared_ptr<ObjectLife> life, RoutineHandle parent) {
     auto e = std::make_unique<Entry>();
     e->id = nextId_++;
     e->handle = handle;
@@ -86,15 +86,20 @@ bool RoutineScheduler::Ready(const Entry& e, double time, double realtime) const
     const RoutineWait& w = e.handle.promise().wait;
     switch (w.kind) {
     case RoutineWait::Kind::None:
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::Seconds: return time >= w.until;
-    case RoutineWait::Kind::RealtimeSeconds: return realtime >= w.until;
-    case RoutineWait::Kind::Condition: return !w.condition || w.condition();
+    case RoutineWait::Kind::NextFrame:
+        return true;
+    case RoutineWait::Kind::Seconds:
+        return time >= w.until;
+    case RoutineWait::Kind::RealtimeSeconds:
+        return realtime >= w.until;
+    case RoutineWait::Kind::Condition:
+        return !w.condition || w.condition();
     case RoutineWait::Kind::Child: {
         const Entry* child = Find(w.child);
         return !child || child->done || child->stopped;
     }
-    case RoutineWait::Kind::EndOfFrame: return false;
+    case RoutineWait::Kind::EndOfFrame:
+        return false;
     }
     return false;
 }

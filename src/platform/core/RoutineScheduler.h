@@ -11,7 +11,7 @@ class Component;
 struct ObjectLife;
 
 class RoutineScheduler {
-public:
+  public:
     static RoutineScheduler& Instance();
 
     RoutineHandle Start(Component* owner, Routine routine);
@@ -30,7 +30,7 @@ public:
     // Used by Routine when one routine awaits another.
     RoutineHandle StartChild(Routine::Handle child, bool& finishedAtOnce);
 
-private:
+  private:
     struct Entry {
         RoutineHandle id = 0;
         Routine::Handle handle;

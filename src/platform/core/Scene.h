@@ -10,7 +10,7 @@ class GameObject;
 class Transform;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -20,7 +20,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     size_t objectCount() const { return objects_.size(); }
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Engine;

@@ -10,17 +10,25 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
     Engine::Instance().RegisterScene(name, std::move(builder));
 }
 
-bool SceneManager::HasScene(const std::string& name) { return Engine::Instance().HasScene(name); }
+bool SceneManager::HasScene(const std::string& name) {
+    return Engine::Instance().HasScene(name);
+}
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { Engine::Instance().RequestLoad(name, mode); }
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    Engine::Instance().RequestLoad(name, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     return Engine::Instance().RequestLoadAsync(name, mode);
 }
 
-Scene* SceneManager::GetActiveScene() { return Engine::Instance().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+    return Engine::Instance().activeScene();
+}
 
-Scene* SceneManager::GetSceneByName(const std::string& name) { return Engine::Instance().SceneByName(name); }
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    return Engine::Instance().SceneByName(name);
+}
 
 int SceneManager::sceneCount() {
     // Asked for before the walk: the first ask creates the kept-objects scene, which adds

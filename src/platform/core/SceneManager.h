@@ -15,7 +15,7 @@ class Scene;
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     static void RegisterScene(const std::string& name, Builder builder);

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 class SceneVersion {
-public:
+  public:
     static void Bump() { ++version_; }
     // Bumps and returns the new version: a stamp no other change shares, which caches
     // keep to know whether what they drew is still what is there.
     static uint64_t Stamp() { return ++version_; }
     static uint64_t Current() { return version_; }
 
-private:
+  private:
     static inline uint64_t version_ = 1;
 };

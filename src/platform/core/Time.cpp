@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
-double Time::realtimeSinceStartupAsDouble() { return clock_ ? clock_->Now() : 0.0; }
+double Time::realtimeSinceStartupAsDouble() {
+    return clock_ ? clock_->Now() : 0.0;
+}
 
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
 
 void Time::SetClock(Clock* clock) {
     clock_ = clock;

@@ -8,7 +8,7 @@
 class Clock;
 
 class Time {
-public:
+  public:
     static float time() { return static_cast<float>(time_); }
     static double timeAsDouble() { return time_; }
     static float deltaTime() { return deltaTime_; }
@@ -26,7 +26,7 @@ public:
     static void BeginFrame();
     static void Reset();
 
-private:
+  private:
     static inline Clock* clock_ = nullptr;
     static inline double time_ = 0.0;
     static inline double lastRealtime_ = 0.0;

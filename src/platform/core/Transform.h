@@ -10,7 +10,7 @@
 #include <vector>
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     ~Transform() override = default;
 
@@ -64,12 +64,12 @@ public:
         moveHook_ = hook;
     }
 
-protected:
+  protected:
     // Called after this transform's placement changed (subclasses lay themselves out).
     virtual void OnTransformChanged() {}
     void MarkDirty();
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();

@@ -5,24 +5,32 @@
 
 namespace {
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 } // namespace
 
-void Input::QueueTouch(const TouchEvent& event) { queuedTouches_.push_back(event); }
+void Input::QueueTouch(const TouchEvent& event) {
+    queuedTouches_.push_back(event);
+}
 
 void Input::QueueScroll(Vector2 position, float delta) {
     queuedScroll_ += delta;
     queuedScrollPosition_ = position;
 }
 
-void Input::QueueKey(const std::string& keyName, bool down) { queuedKeys_.push_back({Lower(keyName), down}); }
+void Input::QueueKey(const std::string& keyName, bool down) {
+    queuedKeys_.push_back({Lower(keyName), down});
+}
 
-void Input::QueueText(const std::string& utf8) { queuedText_ += utf8; }
+void Input::QueueText(const std::string& utf8) {
+    queuedText_ += utf8;
+}
 
 Touch* Input::FindTouch(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
@@ -106,6 +114,12 @@ void Input::Reset() {
     text_.clear();
 }
 
-bool Input::GetKey(const std::string& keyName) { return keysHeld_.count(Lower(keyName)) > 0; }
-bool Input::GetKeyDown(const std::string& keyName) { return keysDown_.count(Lower(keyName)) > 0; }
-bool Input::GetKeyUp(const std::string& keyName) { return keysUp_.count(Lower(keyName)) > 0; }
+bool Input::GetKey(const std::string& keyName) {
+    return keysHeld_.count(Lower(keyName)) > 0;
+}
+bool Input::GetKeyDown(const std::string& keyName) {
+    return keysDown_.count(Lower(keyName)) > 0;
+}
+bool Input::GetKeyUp(const std::string& keyName) {
+    return keysUp_.count(Lower(keyName)) > 0;
+}

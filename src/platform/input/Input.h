@@ -12,7 +12,7 @@
 #include <vector>
 
 class Input {
-public:
+  public:
     // Sources.
     static void QueueTouch(const TouchEvent& event);
     static void QueueScroll(Vector2 position, float delta);
@@ -23,7 +23,9 @@ public:
     // before the game sees them: the filter returns true for an event it consumed.
     static void SetTouchFilter(std::function<bool(const TouchEvent&)> filter) { filter_ = std::move(filter); }
     // The same for key presses (a key's release always reaches the game).
-    static void SetKeyFilter(std::function<bool(const std::string&)> filter) { keyFilter_ = std::move(filter); }
+    static void SetKeyFilter(std::function<bool(const std::string&)> filter) {
+        keyFilter_ = std::move(filter);
+    }
 
     // Start of each frame: applies everything queued since the last frame.
     static void Update(double now);
@@ -46,7 +48,7 @@ public:
     static const std::string& inputString() { return text_; }
     static bool anyTouchActive() { return !touches_.empty(); }
 
-private:
+  private:
     static bool fingerDown(int fingerId);
     static Touch* FindTouch(int fingerId);
 

@@ -33,9 +33,15 @@ SdlEventPump::Result SdlEventPump::Poll(double now) {
 void SdlEventPump::Handle(const SDL_Event& e, double now, Result& result) {
     switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: result.quit = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: result.paused = true; break;
-    case SDL_APP_DIDENTERFOREGROUND: result.resumed = true; break;
+    case SDL_APP_TERMINATING:
+        result.quit = true;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        result.paused = true;
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        result.resumed = true;
+        break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             result.paused = true;
@@ -91,7 +97,7 @@ void SdlEventPump::Handle(const SDL_Event& e, double now, Result& result) {
         int h = 0;
         windowSize_(w, h);
         Vector2 p{e.tfinger.x * static_cast<float>(w), (1.0f - e.tfinger.y) * static_cast<float>(h)};
-        TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+        TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                            : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                     : TouchPhase::Moved;
         Input::QueueTouch({kFirstTouchFinger + static_cast<int>(e.tfinger.fingerId % 64), p, phase, now});
@@ -103,7 +109,10 @@ void SdlEventPump::Handle(const SDL_Event& e, double now, Result& result) {
             Input::QueueKey(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         }
         break;
-    case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
-    default: break;
+    case SDL_TEXTINPUT:
+        Input::QueueText(e.text.text);
+        break;
+    default:
+        break;
     }
 }

@@ -9,7 +9,7 @@
 union SDL_Event;
 
 class SdlEventPump {
-public:
+  public:
     struct Result {
         bool quit = false;
         bool paused = false;
@@ -18,7 +18,8 @@ public:
     };
 
     // windowSize gives the window's size in pixels (touch coordinates are normalised).
-    explicit SdlEventPump(std::function<void(int& w, int& h)> windowSize) : windowSize_(std::move(windowSize)) {}
+    explicit SdlEventPump(std::function<void(int& w, int& h)> windowSize)
+        : windowSize_(std::move(windowSize)) {}
 
     // Polls every pending SDL event.
     Result Poll(double now);
@@ -29,7 +30,7 @@ public:
     static constexpr int kEmulatedFingerB = 101;
     static constexpr float kEmulatedSpread = 80.0f;
 
-private:
+  private:
     float FlipY(float y) const;
     void EmitPair(float x, float y, int phase, double now);
 

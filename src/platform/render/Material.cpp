@@ -11,9 +11,9 @@ constexpr const char* kOffsetProperty = "_Offset";
 Material::Material(std::string name, BlendMode blendMode) : name_(std::move(name)), blendMode_(blendMode) {}
 
 Material::Material(const Material& other)
-    : name_(other.name_), blendMode_(other.blendMode_), color_(other.color_), mainTexture_(other.mainTexture_),
-      mainTextureScale_(other.mainTextureScale_), mainTextureOffset_(other.mainTextureOffset_),
-      vectors_(other.vectors_) {}
+    : name_(other.name_), blendMode_(other.blendMode_), color_(other.color_),
+      mainTexture_(other.mainTexture_), mainTextureScale_(other.mainTextureScale_),
+      mainTextureOffset_(other.mainTextureOffset_), vectors_(other.vectors_) {}
 
 void Material::setBlendMode(BlendMode mode) {
     blendMode_ = mode;

@@ -134,7 +134,8 @@ bool RenderSystem::RenderFrame() {
     world_->Collect();
     DrawTargetCameras(version);
     backend_->BindScreen();
-    DrawScreen(static_cast<float>(backend_->outputWidth()) / static_cast<float>(backend_->pointWidth()), true);
+    DrawScreen(static_cast<float>(backend_->outputWidth()) / static_cast<float>(backend_->pointWidth()),
+               true);
     backend_->Present();
     ++framesDrawn_;
     return true;
@@ -154,7 +155,8 @@ std::vector<Camera*> RenderSystem::CamerasInOrder(bool withTarget) const {
 
 void RenderSystem::DrawCamera(Camera& camera, int targetWidth, int targetHeight, bool kept) {
     CameraProjection projection(camera, targetWidth, targetHeight);
-    if (kept && camera.keptImage() && camera.keptImage()->Draw(*world_, camera, projection, *backend_, stats_)) {
+    if (kept && camera.keptImage() &&
+        camera.keptImage()->Draw(*world_, camera, projection, *backend_, stats_)) {
         redrawRequested_ = redrawRequested_ || camera.keptImage()->wantsAnotherFrame();
         return;
     }

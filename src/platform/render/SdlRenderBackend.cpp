@@ -220,7 +220,8 @@ void SdlRenderBackend::FillRect(const SDL_Rect& rect, Color color) {
     SDL_RenderFillRect(renderer_, &rect);
 }
 
-void SdlRenderBackend::CopyImage(const BackendTexture& image, const SDL_Rect& source, const SDL_Rect& destination) {
+void SdlRenderBackend::CopyImage(const BackendTexture& image, const SDL_Rect& source,
+                                 const SDL_Rect& destination) {
     if (SDL_Texture* texture = image.get()) {
         SDL_RenderCopy(renderer_, texture, &source, &destination);
     }

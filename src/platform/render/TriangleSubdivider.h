@@ -10,7 +10,7 @@
 #include <vector>
 
 class TriangleSubdivider {
-public:
+  public:
     static constexpr float kMaxTexturedEdge = 96.0f;
 
     static void SplitLarge(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);

@@ -76,8 +76,9 @@ void WorldRenderer::Walk(Transform* transform, const Transform* panRoot, const M
         MeshFilter* filter = renderer->filter();
         const Mesh* mesh = filter ? filter->sharedMesh().get() : nullptr;
         if (mesh && !mesh->triangles().empty()) {
-            items_.push_back({renderer, mesh, renderer->sharedMaterial().get(), &transform->localToWorldMatrix(),
-                              object->layer(), renderer->sortingOrder(), panRoot, rootRelative});
+            items_.push_back({renderer, mesh, renderer->sharedMaterial().get(),
+                              &transform->localToWorldMatrix(), object->layer(), renderer->sortingOrder(),
+                              panRoot, rootRelative});
         }
     }
     for (Transform* child : transform->children()) {

@@ -66,8 +66,8 @@ bool PlayerPrefs::Open(const std::string& path) {
     }
     for (const auto& [key, text] : store.database->UnreadableRows()) {
         if (std::optional<std::string> aside = KeepAside(key, text)) {
-            Debug::LogWarning("PlayerPrefs: kept the unreadable value of \"" + key + "\" aside as \"" + *aside +
-                              "\"");
+            Debug::LogWarning("PlayerPrefs: kept the unreadable value of \"" + key + "\" aside as \"" +
+                              *aside + "\"");
         }
     }
     return true;

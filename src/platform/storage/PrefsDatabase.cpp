@@ -16,7 +16,8 @@ constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
-constexpr const char* kSelectFrom = "SELECT rowid, key, type, value FROM prefs WHERE rowid >= ?1 ORDER BY rowid";
+constexpr const char* kSelectFrom =
+    "SELECT rowid, key, type, value FROM prefs WHERE rowid >= ?1 ORDER BY rowid";
 // The database is never opened through a symbolic link: the store would land wherever it points.
 constexpr int kOpenFlags = SQLITE_OPEN_NOFOLLOW;
 
@@ -142,7 +143,7 @@ bool BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
 // a seek lands beyond the damage, and narrows back to the first place a seek reaches, so
 // that only the rows of the damaged pages are lost.
 class Salvager {
-public:
+  public:
     explicit Salvager(const std::filesystem::path& path) {
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY | kOpenFlags, nullptr) == SQLITE_OK) {
             sqlite3_prepare_v2(db_, kSelectFrom, -1, &scan_, nullptr);
@@ -164,7 +165,7 @@ public:
         return rows;
     }
 
-private:
+  private:
     enum class Seek { Row, End, Damaged };
 
     // Reads rows from rowid `from` on; where to go on past a damaged page, or nullopt at the end.
@@ -260,7 +261,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::StartAfresh(const std::filesystem:
     bool link = IsLink(path);
     PrefMap salvaged = link ? PrefMap{} : Salvager(path).Rows();
     std::optional<std::filesystem::path> aside = MoveAside(path, link ? "link" : "corrupt");
-    std::string problem = "PlayerPrefs: the settings database " + path.string() + " cannot be read (" + failure + ")";
+    std::string problem =
+        "PlayerPrefs: the settings database " + path.string() + " cannot be read (" + failure + ")";
     if (!aside) {
         Debug::LogError(problem + " and could not be moved aside; settings are kept in memory only");
         return nullptr;
@@ -278,8 +280,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::StartAfresh(const std::filesystem:
     if (!salvaged.empty() && !opened->Write(false, keys, salvaged)) {
         return nullptr;
     }
-    std::string kept =
-        salvaged.empty() ? "" : ", keeping the " + std::to_string(salvaged.size()) + " settings that still read";
+    std::string kept = salvaged.empty()
+                           ? ""
+                           : ", keeping the " + std::to_string(salvaged.size()) + " settings that still read";
     loaded = std::move(salvaged);
     Debug::LogError(problem + "; moved it to " + aside->string() + " and started a fresh one" + kept);
     return opened;
@@ -289,7 +292,8 @@ std::optional<std::string> PrefsDatabase::TryOpen(const std::filesystem::path& p
                                                   std::unique_ptr<PrefsDatabase>& opened) {
     loaded.clear();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags, nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOpenFlags, nullptr);
     // The handle is owned from here on, even when opening failed (SQLite's rule).
     std::unique_ptr<PrefsDatabase> candidate(new PrefsDatabase(path, db));
     if (rc != SQLITE_OK) {

@@ -43,8 +43,8 @@ class PrefsDatabase {
     PrefsDatabase(std::filesystem::path path, sqlite3* db);
 
     // Moves what is at path aside and starts a fresh database with what still reads from it.
-    static std::unique_ptr<PrefsDatabase> StartAfresh(const std::filesystem::path& path, const std::string& failure,
-                                                      PrefMap& loaded);
+    static std::unique_ptr<PrefsDatabase> StartAfresh(const std::filesystem::path& path,
+                                                      const std::string& failure, PrefMap& loaded);
     // Opens the file, checks it and loads the rows; on failure returns the reason.
     static std::optional<std::string> TryOpen(const std::filesystem::path& path, PrefMap& loaded,
                                               std::unique_ptr<PrefsDatabase>& opened);

@@ -8,7 +8,7 @@
 
 namespace {
 class DisjointSets {
-public:
+  public:
     explicit DisjointSets(size_t n) : parent_(n) { std::iota(parent_.begin(), parent_.end(), size_t{0}); }
     size_t Find(size_t i) {
         while (parent_[i] != i) {
@@ -19,7 +19,7 @@ public:
     }
     void Join(size_t a, size_t b) { parent_[Find(a)] = Find(b); }
 
-private:
+  private:
     std::vector<size_t> parent_;
 };
 

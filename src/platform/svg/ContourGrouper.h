@@ -10,7 +10,7 @@
 #include <vector>
 
 class ContourGrouper {
-public:
+  public:
     // Past this many overlapping candidates at one sweep position the rest is one group.
     static constexpr size_t kMaxActive = 4096;
 

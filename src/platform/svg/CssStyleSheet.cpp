@@ -38,8 +38,8 @@ std::string StripComments(std::string_view text) {
 }
 
 bool IsIdentChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // The end of a block that opens at `open`, nested braces included (npos when unclosed).
@@ -162,14 +162,16 @@ bool CssStyleSheet::ParseSelector(std::string_view text, Selector& selector) {
     return true;
 }
 
-bool CssStyleSheet::Matches(const Selector& s, std::string_view type, std::string_view id, std::string_view classes) {
+bool CssStyleSheet::Matches(const Selector& s, std::string_view type, std::string_view id,
+                            std::string_view classes) {
     if (!s.type.empty() && s.type != type) {
         return false;
     }
     if (!s.id.empty() && s.id != id) {
         return false;
     }
-    return std::all_of(s.classes.begin(), s.classes.end(), [&](const std::string& c) { return HasClass(classes, c); });
+    return std::all_of(s.classes.begin(), s.classes.end(),
+                       [&](const std::string& c) { return HasClass(classes, c); });
 }
 
 void CssStyleSheet::IndexRule(size_t rule) {
@@ -185,8 +187,9 @@ void CssStyleSheet::IndexRule(size_t rule) {
     }
 }
 
-void CssStyleSheet::CollectCandidates(const std::vector<size_t>* bucket, std::string_view type, std::string_view id,
-                                      std::string_view classes, std::vector<const Rule*>& matched) const {
+void CssStyleSheet::CollectCandidates(const std::vector<size_t>* bucket, std::string_view type,
+                                      std::string_view id, std::string_view classes,
+                                      std::vector<const Rule*>& matched) const {
     if (bucket == nullptr) {
         return;
     }

@@ -15,7 +15,7 @@ struct CssDeclaration {
 };
 
 class CssStyleSheet {
-public:
+  public:
     // Adds the rules of one sheet; later sheets follow earlier ones in the cascade.
     void Parse(std::string_view text);
     // Selectors that were dropped because this sheet cannot match them.
@@ -29,7 +29,7 @@ public:
     // The body of a rule or a style attribute: "name: value; ..." ("!important" dropped).
     static std::vector<CssDeclaration> ParseDeclarations(std::string_view text);
 
-private:
+  private:
     struct Selector {
         std::string type;
         std::string id;
@@ -47,7 +47,8 @@ private:
     void CollectCandidates(const std::vector<size_t>* bucket, std::string_view type, std::string_view id,
                            std::string_view classes, std::vector<const Rule*>& matched) const;
     static bool ParseSelector(std::string_view text, Selector& selector);
-    static bool Matches(const Selector& s, std::string_view type, std::string_view id, std::string_view classes);
+    static bool Matches(const Selector& s, std::string_view type, std::string_view id,
+                        std::string_view classes);
 
     std::vector<Rule> rules_;
     // Rules by the most selective part of their selector, so matching looks only at rules

@@ -21,13 +21,14 @@ float AngleBetween(Vector2 u, Vector2 v) {
     return std::acos(std::clamp(Vector2::Dot(u, v) / lengths, -1.0f, 1.0f));
 }
 
-Vector2 Mid(Vector2 a, Vector2 b) { return (a + b) * 0.5f; }
+Vector2 Mid(Vector2 a, Vector2 b) {
+    return (a + b) * 0.5f;
+}
 } // namespace
 
 CurveFlattener::CurveFlattener(const TessellationOptions& options, float localCordDeviation,
                                float localStepDistance)
-    : cordDeviation_(localCordDeviation),
-      stepDistance_(localStepDistance),
+    : cordDeviation_(localCordDeviation), stepDistance_(localStepDistance),
       maxAngle_(options.maxTanAngleDeviation),
       minSpan_(std::clamp(options.samplingStepSize, 1.0f / 1024.0f, 1.0f)) {}
 

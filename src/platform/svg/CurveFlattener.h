@@ -10,13 +10,13 @@
 #include <cstddef>
 
 class CurveFlattener {
-public:
+  public:
     CurveFlattener(const TessellationOptions& options, float localCordDeviation, float localStepDistance);
 
     // Appends the contour's points to out; false when out would grow past maxPoints.
     bool Flatten(const PathContour& contour, Polyline& out, size_t maxPoints) const;
 
-private:
+  private:
     bool FlattenCubic(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, float span, Polyline& out,
                       size_t maxPoints) const;
     bool IsFlatEnough(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3) const;

@@ -26,15 +26,16 @@ struct PatternCursor {
 };
 } // namespace
 
-std::optional<std::vector<Polyline>> DashSplitter::Split(const Polyline& line, const std::vector<float>& dashes,
-                                                         float offset, size_t maxDashes) {
+std::optional<std::vector<Polyline>>
+DashSplitter::Split(const Polyline& line, const std::vector<float>& dashes, float offset, size_t maxDashes) {
     std::vector<Vector2> points = line.points;
     if (line.closed && !points.empty()) {
         points.push_back(points.front());
     }
     double period = std::accumulate(dashes.begin(), dashes.end(), 0.0);
     double length = LineLength(points);
-    if (dashes.empty() || !(period > 0.0) || length / period * static_cast<double>(dashes.size()) > maxDashes) {
+    if (dashes.empty() || !(period > 0.0) ||
+        length / period * static_cast<double>(dashes.size()) > maxDashes) {
         return std::nullopt;
     }
     PatternCursor cursor{dashes, 0, dashes[0]};

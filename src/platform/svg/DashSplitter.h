@@ -9,7 +9,7 @@
 #include <vector>
 
 class DashSplitter {
-public:
+  public:
     // nullopt when the pattern would cut the line into more than maxDashes pieces.
     static std::optional<std::vector<Polyline>> Split(const Polyline& line, const std::vector<float>& dashes,
                                                       float offset, size_t maxDashes);

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
-Matrix2D Matrix2D::Translate(Vector2 t) { return FromSvg(1, 0, 0, 1, t.x, t.y); }
+Matrix2D Matrix2D::Translate(Vector2 t) {
+    return FromSvg(1, 0, 0, 1, t.x, t.y);
+}
 
-Matrix2D Matrix2D::Scale(Vector2 s) { return FromSvg(s.x, 0, 0, s.y, 0, 0); }
+Matrix2D Matrix2D::Scale(Vector2 s) {
+    return FromSvg(s.x, 0, 0, s.y, 0, 0);
+}
 
 Matrix2D Matrix2D::RotateRadians(float angle) {
     float c = std::cos(angle);
@@ -12,9 +16,13 @@ Matrix2D Matrix2D::RotateRadians(float angle) {
     return FromSvg(c, s, -s, c, 0, 0);
 }
 
-Matrix2D Matrix2D::SkewX(float angleRadians) { return FromSvg(1, 0, std::tan(angleRadians), 1, 0, 0); }
+Matrix2D Matrix2D::SkewX(float angleRadians) {
+    return FromSvg(1, 0, std::tan(angleRadians), 1, 0, 0);
+}
 
-Matrix2D Matrix2D::SkewY(float angleRadians) { return FromSvg(1, std::tan(angleRadians), 0, 1, 0, 0); }
+Matrix2D Matrix2D::SkewY(float angleRadians) {
+    return FromSvg(1, std::tan(angleRadians), 0, 1, 0, 0);
+}
 
 Matrix2D Matrix2D::operator*(const Matrix2D& o) const {
     Matrix2D r;

@@ -12,7 +12,12 @@ struct Matrix2D {
     // SVG's matrix(a b c d e f).
     static constexpr Matrix2D FromSvg(float a, float b, float c, float d, float e, float f) {
         Matrix2D m;
-        m.m00 = a; m.m10 = b; m.m01 = c; m.m11 = d; m.m02 = e; m.m12 = f;
+        m.m00 = a;
+        m.m10 = b;
+        m.m01 = c;
+        m.m11 = d;
+        m.m02 = e;
+        m.m12 = f;
         return m;
     }
     static Matrix2D Translate(Vector2 t);
@@ -23,7 +28,9 @@ struct Matrix2D {
 
     // (this * o) applies o first, then this.
     Matrix2D operator*(const Matrix2D& o) const;
-    Vector2 MultiplyPoint(Vector2 p) const { return {m00 * p.x + m01 * p.y + m02, m10 * p.x + m11 * p.y + m12}; }
+    Vector2 MultiplyPoint(Vector2 p) const {
+        return {m00 * p.x + m01 * p.y + m02, m10 * p.x + m11 * p.y + m12};
+    }
     Vector2 MultiplyVector(Vector2 v) const { return {m00 * v.x + m01 * v.y, m10 * v.x + m11 * v.y}; }
     bool operator==(const Matrix2D&) const = default;
 

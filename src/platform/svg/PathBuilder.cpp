@@ -10,7 +10,9 @@ double VectorAngle(double ux, double uy, double vx, double vy) {
 }
 } // namespace
 
-void PathBuilder::Push(PathPoint p) { open_.points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y)); }
+void PathBuilder::Push(PathPoint p) {
+    open_.points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+}
 
 void PathBuilder::BeginIfNeeded() {
     if (open_.points.empty()) {
@@ -57,7 +59,8 @@ void PathBuilder::QuadTo(PathPoint q, PathPoint p) {
     CubicTo(c1, c2, p);
 }
 
-void PathBuilder::ArcTo(double rx, double ry, double rotationDegrees, bool largeArc, bool sweep, PathPoint p) {
+void PathBuilder::ArcTo(double rx, double ry, double rotationDegrees, bool largeArc, bool sweep,
+                        PathPoint p) {
     if (current_.x == p.x && current_.y == p.y) {
         return;
     }

@@ -13,7 +13,7 @@ struct PathPoint {
 };
 
 class PathBuilder {
-public:
+  public:
     void MoveTo(PathPoint p);
     void LineTo(PathPoint p);
     void CubicTo(PathPoint c1, PathPoint c2, PathPoint p);
@@ -28,7 +28,7 @@ public:
     // Ends the open contour and hands over every contour that has at least one segment.
     std::vector<PathContour> TakeContours();
 
-private:
+  private:
     void BeginIfNeeded();
     void Push(PathPoint p);
     void FinishOpen(bool closed);

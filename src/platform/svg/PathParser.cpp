@@ -8,34 +8,55 @@ using Status = PathParseResult::Status;
 
 int ArgumentCount(char command) {
     switch (std::toupper(static_cast<unsigned char>(command))) {
-    case 'M': case 'L': case 'T': return 2;
-    case 'H': case 'V': return 1;
-    case 'C': return 6;
-    case 'S': case 'Q': return 4;
-    case 'A': return 7;
-    case 'Z': return 0;
-    default: return -1;
+    case 'M':
+    case 'L':
+    case 'T':
+        return 2;
+    case 'H':
+    case 'V':
+        return 1;
+    case 'C':
+        return 6;
+    case 'S':
+    case 'Q':
+        return 4;
+    case 'A':
+        return 7;
+    case 'Z':
+        return 0;
+    default:
+        return -1;
     }
 }
 
 // Runs one command; remembers the last control point for the smooth forms S and T.
 class CommandRunner {
-public:
+  public:
     explicit CommandRunner(PathBuilder& builder) : builder_(builder) {}
 
     void Run(char command, const std::array<double, 7>& a) {
         bool relative = std::islower(static_cast<unsigned char>(command)) != 0;
         char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
         PathPoint cur = builder_.CurrentPoint();
-        auto pt = [&](double x, double y) { return relative ? PathPoint{cur.x + x, cur.y + y} : PathPoint{x, y}; };
+        auto pt = [&](double x, double y) {
+            return relative ? PathPoint{cur.x + x, cur.y + y} : PathPoint{x, y};
+        };
         PathPoint control = cur;
         bool curve = false;
         bool quad = false;
         switch (upper) {
-        case 'M': builder_.MoveTo(pt(a[0], a[1])); break;
-        case 'L': builder_.LineTo(pt(a[0], a[1])); break;
-        case 'H': builder_.LineTo({relative ? cur.x + a[0] : a[0], cur.y}); break;
-        case 'V': builder_.LineTo({cur.x, relative ? cur.y + a[0] : a[0]}); break;
+        case 'M':
+            builder_.MoveTo(pt(a[0], a[1]));
+            break;
+        case 'L':
+            builder_.LineTo(pt(a[0], a[1]));
+            break;
+        case 'H':
+            builder_.LineTo({relative ? cur.x + a[0] : a[0], cur.y});
+            break;
+        case 'V':
+            builder_.LineTo({cur.x, relative ? cur.y + a[0] : a[0]});
+            break;
         case 'C':
             control = pt(a[2], a[3]);
             builder_.CubicTo(pt(a[0], a[1]), control, pt(a[4], a[5]));
@@ -58,17 +79,24 @@ public:
             builder_.QuadTo(control, pt(a[0], a[1]));
             quad = true;
             break;
-        case 'A': builder_.ArcTo(a[0], a[1], a[2], a[3] != 0.0, a[4] != 0.0, pt(a[5], a[6])); break;
-        case 'Z': builder_.Close(); break;
-        default: break;
+        case 'A':
+            builder_.ArcTo(a[0], a[1], a[2], a[3] != 0.0, a[4] != 0.0, pt(a[5], a[6]));
+            break;
+        case 'Z':
+            builder_.Close();
+            break;
+        default:
+            break;
         }
         lastControl_ = control;
         lastWasCubic_ = curve;
         lastWasQuad_ = quad;
     }
 
-private:
-    PathPoint Reflect(PathPoint cur) const { return {2.0 * cur.x - lastControl_.x, 2.0 * cur.y - lastControl_.y}; }
+  private:
+    PathPoint Reflect(PathPoint cur) const {
+        return {2.0 * cur.x - lastControl_.x, 2.0 * cur.y - lastControl_.y};
+    }
 
     PathBuilder& builder_;
     PathPoint lastControl_;

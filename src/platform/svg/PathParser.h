@@ -17,7 +17,7 @@ struct PathParseResult {
 };
 
 class PathParser {
-public:
+  public:
     // Stops with TooManyPoints as soon as the builder holds more than maxPoints.
     static PathParseResult Parse(std::string_view data, PathBuilder& builder, size_t maxPoints);
 };

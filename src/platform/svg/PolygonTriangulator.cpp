@@ -35,15 +35,16 @@ void GLAPIENTRY OnVertex(void* vertex, void* data) {
     run->mesh->indices.push_back(static_cast<TessVertex*>(vertex)->index);
 }
 
-void GLAPIENTRY OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data) {
+void GLAPIENTRY OnCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data) {
     auto* run = static_cast<TessRun*>(data);
     *out = &AddVertex(*run, coords[0], coords[1]);
 }
 
-void GLAPIENTRY OnError(GLenum, void* data) { static_cast<TessRun*>(data)->error = true; }
+void GLAPIENTRY OnError(GLenum, void* data) {
+    static_cast<TessRun*>(data)->error = true;
+}
 
-template <typename F>
-_GLUfuncptr Callback(F* f) {
+template <typename F> _GLUfuncptr Callback(F* f) {
     return reinterpret_cast<_GLUfuncptr>(f);
 }
 } // namespace
@@ -67,8 +68,8 @@ PolygonTriangulator::~PolygonTriangulator() {
     }
 }
 
-bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, FillRule rule, TriangleMesh& mesh,
-                                      SweepWork::Budget& budget) {
+bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, FillRule rule,
+                                      TriangleMesh& mesh, SweepWork::Budget& budget) {
     mesh = TriangleMesh{};
     if (tess_ == nullptr) {
         return false;
@@ -84,8 +85,9 @@ bool PolygonTriangulator::Triangulate(const std::vector<Polyline>& contours, Fil
     return true;
 }
 
-bool PolygonTriangulator::TriangulateGroup(const std::vector<Polyline>& contours, const std::vector<size_t>& group,
-                                           TriangleMesh& mesh, SweepWork::Budget& budget) {
+bool PolygonTriangulator::TriangulateGroup(const std::vector<Polyline>& contours,
+                                           const std::vector<size_t>& group, TriangleMesh& mesh,
+                                           SweepWork::Budget& budget) {
     if (!SweepWork::ChargeFill(contours, group, budget)) {
         return false;
     }

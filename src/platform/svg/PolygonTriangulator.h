@@ -14,7 +14,7 @@
 struct GLUtesselator;
 
 class PolygonTriangulator {
-public:
+  public:
     PolygonTriangulator();
     ~PolygonTriangulator();
     PolygonTriangulator(const PolygonTriangulator&) = delete;
@@ -25,9 +25,9 @@ public:
     bool Triangulate(const std::vector<Polyline>& contours, FillRule rule, TriangleMesh& mesh,
                      SweepWork::Budget& budget);
 
-private:
-    bool TriangulateGroup(const std::vector<Polyline>& contours, const std::vector<size_t>& group, TriangleMesh& mesh,
-                          SweepWork::Budget& budget);
+  private:
+    bool TriangulateGroup(const std::vector<Polyline>& contours, const std::vector<size_t>& group,
+                          TriangleMesh& mesh, SweepWork::Budget& budget);
 
     GLUtesselator* tess_ = nullptr;
 };

@@ -18,18 +18,24 @@ constexpr double kLargestScaled = 1e15;
 
 ClipperLib::JoinType ToJoin(LineJoin join) {
     switch (join) {
-    case LineJoin::Round: return ClipperLib::jtRound;
-    case LineJoin::Bevel: return ClipperLib::jtSquare;
-    case LineJoin::Miter: break;
+    case LineJoin::Round:
+        return ClipperLib::jtRound;
+    case LineJoin::Bevel:
+        return ClipperLib::jtSquare;
+    case LineJoin::Miter:
+        break;
     }
     return ClipperLib::jtMiter;
 }
 
 ClipperLib::EndType ToEnd(LineCap cap) {
     switch (cap) {
-    case LineCap::Round: return ClipperLib::etOpenRound;
-    case LineCap::Square: return ClipperLib::etOpenSquare;
-    case LineCap::Butt: break;
+    case LineCap::Round:
+        return ClipperLib::etOpenRound;
+    case LineCap::Square:
+        return ClipperLib::etOpenSquare;
+    case LineCap::Butt:
+        break;
     }
     return ClipperLib::etOpenButt;
 }
@@ -46,14 +52,16 @@ ClipperLib::Path ToPath(const Polyline& line, double scale) {
 
 // A zero-length piece: SVG draws only its caps, and butt caps are nothing.
 bool HasNoLength(const Polyline& line) {
-    return std::all_of(line.points.begin(), line.points.end(), [&](Vector2 p) { return p == line.points.front(); });
+    return std::all_of(line.points.begin(), line.points.end(),
+                       [&](Vector2 p) { return p == line.points.front(); });
 }
 
 double LargestCoordinate(const std::vector<Polyline>& lines) {
     double largest = 0.0;
     for (const Polyline& line : lines) {
         for (Vector2 p : line.points) {
-            largest = std::max({largest, static_cast<double>(std::fabs(p.x)), static_cast<double>(std::fabs(p.y))});
+            largest =
+                std::max({largest, static_cast<double>(std::fabs(p.x)), static_cast<double>(std::fabs(p.y))});
         }
     }
     return largest;
@@ -100,8 +108,8 @@ std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<P
         ClipperLib::ClipperOffset offset(std::max(2.0, static_cast<double>(stroke.miterLimit)), arcTolerance);
         ClipperLib::EndType end = piece.closed ? ClipperLib::etClosedLine : ToEnd(stroke.cap);
         // Clipper draws a single point with the join's shape: a round cap needs a round join.
-        ClipperLib::JoinType join = stroke.cap == LineCap::Round && HasNoLength(piece) ? ClipperLib::jtRound
-                                                                                    : ToJoin(stroke.join);
+        ClipperLib::JoinType join =
+            stroke.cap == LineCap::Round && HasNoLength(piece) ? ClipperLib::jtRound : ToJoin(stroke.join);
         offset.AddPath(ToPath(piece, scale), join, end);
         ClipperLib::Paths outlined;
         try {

@@ -11,12 +11,13 @@
 #include <vector>
 
 class StrokeOutliner {
-public:
+  public:
     // Beyond this many dashes in one contour the stroke is drawn solid.
     static constexpr size_t kMaxDashes = 10'000;
 
     // tolerance: the largest error allowed in the contours' own space (round joins and caps).
     // nullopt when the outline cannot be made (a warning says why) or would overrun the budget.
-    static std::optional<std::vector<Polyline>> Outline(const std::vector<Polyline>& lines, const Stroke& stroke,
-                                                        float tolerance, SweepWork::Budget& budget);
+    static std::optional<std::vector<Polyline>> Outline(const std::vector<Polyline>& lines,
+                                                        const Stroke& stroke, float tolerance,
+                                                        SweepWork::Budget& budget);
 };

@@ -10,6 +10,6 @@
 #include <string_view>
 
 class SvgColorParser {
-public:
+  public:
     static std::optional<Color> Parse(std::string_view text);
 };

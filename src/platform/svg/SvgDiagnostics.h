@@ -7,13 +7,13 @@
 #include <string_view>
 
 class SvgDiagnostics {
-public:
+  public:
     // Writes the warning the first time its kind comes up in this document.
     void WarnOnce(std::string_view kind, std::string_view message);
     void Fail(std::string_view message);
     bool Failed() const { return failed_; }
 
-private:
+  private:
     std::set<std::string, std::less<>> warned_;
     bool failed_ = false;
 };

@@ -12,14 +12,13 @@
 namespace {
 // Elements that hold definitions or metadata: never drawn where they stand, no warning.
 constexpr std::array<std::string_view, 14> kSilent = {
-    "defs", "symbol", "style", "title", "desc", "metadata", "linearGradient", "radialGradient",
-    "stop", "clipPath", "mask", "marker", "pattern", "filter"};
+    "defs",           "symbol", "style",    "title", "desc",   "metadata", "linearGradient",
+    "radialGradient", "stop",   "clipPath", "mask",  "marker", "pattern",  "filter"};
 
-constexpr std::array<std::string_view, 7> kShapes = {"path", "rect", "circle", "ellipse",
+constexpr std::array<std::string_view, 7> kShapes = {"path", "rect",     "circle", "ellipse",
                                                      "line", "polyline", "polygon"};
 
-template <size_t N>
-bool Contains(const std::array<std::string_view, N>& list, std::string_view name) {
+template <size_t N> bool Contains(const std::array<std::string_view, N>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
@@ -51,7 +50,9 @@ pugi::xml_attribute HrefAttribute(pugi::xml_node element) {
     return {};
 }
 
-bool HasAttribute(pugi::xml_node element, const char* name) { return !element.attribute(name).empty(); }
+bool HasAttribute(pugi::xml_node element, const char* name) {
+    return !element.attribute(name).empty();
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSvgSpace(s.front())) {
@@ -117,14 +118,16 @@ bool SvgDocumentBuilder::CollectDocument() {
         node = node == root_ ? pugi::xml_node() : node.next_sibling();
     }
     if (sheet_.UnsupportedSelectorCount() > 0) {
-        diagnostics_.WarnOnce("selectors", "SVG style sheet has " + std::to_string(sheet_.UnsupportedSelectorCount()) +
-                                               " rules with selectors other than type, class and id; skipped");
+        diagnostics_.WarnOnce("selectors",
+                              "SVG style sheet has " + std::to_string(sheet_.UnsupportedSelectorCount()) +
+                                  " rules with selectors other than type, class and id; skipped");
     }
     return true;
 }
 
 void SvgDocumentBuilder::BuildRoot() {
-    SvgViewport window{static_cast<double>(settings_.windowWidth), static_cast<double>(settings_.windowHeight)};
+    SvgViewport window{static_cast<double>(settings_.windowWidth),
+                       static_cast<double>(settings_.windowHeight)};
     Context context;
     context.viewport = window;
     context.style = resolver_.Resolve(root_, SvgStyle{}, window);
@@ -138,7 +141,8 @@ void SvgDocumentBuilder::BuildRoot() {
     // Without width and height the document is as large as its viewBox, else the window.
     SvgViewport inner = window;
     Matrix2D viewBox = ViewBoxTransform(root_, 0.0, 0.0, inner);
-    double width = Length(root_, "width", window.width, HasAttribute(root_, "viewBox") ? inner.width : window.width);
+    double width =
+        Length(root_, "width", window.width, HasAttribute(root_, "viewBox") ? inner.width : window.width);
     double height =
         Length(root_, "height", window.height, HasAttribute(root_, "viewBox") ? inner.height : window.height);
     viewBox = ViewBoxTransform(root_, width, height, inner);
@@ -178,7 +182,8 @@ bool SvgDocumentBuilder::EnterDepth(int depth) {
 }
 
 void SvgDocumentBuilder::WarnSkipped(std::string_view name) {
-    diagnostics_.WarnOnce("element:" + std::string(name), "SVG <" + std::string(name) + "> is not drawn; skipped");
+    diagnostics_.WarnOnce("element:" + std::string(name),
+                          "SVG <" + std::string(name) + "> is not drawn; skipped");
 }
 
 void SvgDocumentBuilder::BuildElement(pugi::xml_node element, const Context& parent, SceneNode& parentNode) {
@@ -288,8 +293,8 @@ void SvgDocumentBuilder::BuildUse(pugi::xml_node use, const Context& context, Sc
     useStack_.pop_back();
 }
 
-void SvgDocumentBuilder::BuildViewportElement(pugi::xml_node element, pugi::xml_node sizeSource, Context context,
-                                              SceneNode& node) {
+void SvgDocumentBuilder::BuildViewportElement(pugi::xml_node element, pugi::xml_node sizeSource,
+                                              Context context, SceneNode& node) {
     auto size = [&](const char* attribute, double percentBase) {
         double fromElement = Length(element, attribute, percentBase, percentBase);
         return HasAttribute(sizeSource, attribute) ? Length(sizeSource, attribute, percentBase, fromElement)
@@ -345,7 +350,8 @@ Matrix2D SvgDocumentBuilder::ViewBoxTransform(pugi::xml_node element, double wid
             return {};
         }
         if (s != NumberStatus::Ok) {
-            diagnostics_.WarnOnce("viewBox", "SVG viewBox of " + Describe(element) + " not understood; ignored");
+            diagnostics_.WarnOnce("viewBox",
+                                  "SVG viewBox of " + Describe(element) + " not understood; ignored");
             return {};
         }
         reader.SkipCommaSpaces();
@@ -395,16 +401,16 @@ double SvgDocumentBuilder::Length(pugi::xml_node element, const char* attribute,
         return fallback;
     }
     if (s != NumberStatus::Ok) {
-        diagnostics_.WarnOnce("length:" + std::string(attribute), "SVG " + std::string(attribute) + "=\"" +
-                                                                      a.value() + "\" of " + Describe(element) +
-                                                                      " not understood; ignored");
+        diagnostics_.WarnOnce("length:" + std::string(attribute),
+                              "SVG " + std::string(attribute) + "=\"" + a.value() + "\" of " +
+                                  Describe(element) + " not understood; ignored");
         return fallback;
     }
     return px;
 }
 
-bool SvgDocumentBuilder::BuildShapeOutline(pugi::xml_node e, std::string_view name, const SvgViewport& viewport,
-                                           PathBuilder& b) {
+bool SvgDocumentBuilder::BuildShapeOutline(pugi::xml_node e, std::string_view name,
+                                           const SvgViewport& viewport, PathBuilder& b) {
     double w = viewport.width;
     double h = viewport.height;
     double d = viewport.Diagonal();
@@ -465,7 +471,8 @@ bool SvgDocumentBuilder::BuildPath(pugi::xml_node element, PathBuilder& builder)
     size_t budget = kMaxPoints - std::min(points_, kMaxPoints);
     PathParseResult result = PathParser::Parse(element.attribute("d").value(), builder, budget);
     switch (result.status) {
-    case PathParseResult::Status::Ok: return true;
+    case PathParseResult::Status::Ok:
+        return true;
     case PathParseResult::Status::Broken:
         diagnostics_.WarnOnce("path-data", "SVG path data of " + Describe(element) + " is broken at offset " +
                                                std::to_string(result.errorOffset) + "; drawn up to there");
@@ -527,9 +534,12 @@ void SvgDocumentBuilder::AddShape(std::vector<PathContour> contours, bool fillab
     }
     auto paint = [&](const SvgPaint& p) -> std::optional<Color> {
         switch (p.kind) {
-        case SvgPaint::Kind::Solid: return p.color;
-        case SvgPaint::Kind::CurrentColor: return style.color;
-        case SvgPaint::Kind::None: break;
+        case SvgPaint::Kind::Solid:
+            return p.color;
+        case SvgPaint::Kind::CurrentColor:
+            return style.color;
+        case SvgPaint::Kind::None:
+            break;
         }
         return std::nullopt;
     };

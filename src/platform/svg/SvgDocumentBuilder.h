@@ -25,7 +25,7 @@ struct SvgImportSettings {
 };
 
 class SvgDocumentBuilder {
-public:
+  public:
     static constexpr int kMaxDepth = 256;
     static constexpr size_t kMaxShapes = 1'000'000;
     static constexpr size_t kMaxPoints = 1'000'000;
@@ -35,7 +35,7 @@ public:
     SvgDocumentBuilder(pugi::xml_node root, const SvgImportSettings& settings);
     std::optional<SvgSceneInfo> Build();
 
-private:
+  private:
     struct Context {
         SvgStyle style;
         SvgViewport viewport;
@@ -52,7 +52,8 @@ private:
     void BuildUse(pugi::xml_node use, const Context& context, SceneNode& node);
     void BuildSwitch(pugi::xml_node element, const Context& context, SceneNode& node);
     // A nested svg, or a symbol instantiated by use (which may set the size).
-    void BuildViewportElement(pugi::xml_node element, pugi::xml_node sizeSource, Context context, SceneNode& node);
+    void BuildViewportElement(pugi::xml_node element, pugi::xml_node sizeSource, Context context,
+                              SceneNode& node);
     bool BuildShapeOutline(pugi::xml_node element, std::string_view name, const SvgViewport& viewport,
                            PathBuilder& builder);
     bool BuildPath(pugi::xml_node element, PathBuilder& builder);

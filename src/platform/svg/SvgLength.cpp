@@ -6,7 +6,9 @@
 namespace {
 constexpr double kFontSize = 16.0;
 
-bool IsUnitChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%'; }
+bool IsUnitChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%';
+}
 
 bool UnitFactor(std::string_view unit, double dpi, double percentBase, double& factor) {
     if (unit.empty() || unit == "px") {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class SvgLength {
-public:
+  public:
     // dpi 0 or below means the CSS 96 pixels per inch.
     static NumberStatus Parse(std::string_view text, float dpi, double percentBase, double& pixels);
     // Reads one length from a list ("5, 10px 2"); used for dash arrays.

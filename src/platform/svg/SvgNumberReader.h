@@ -9,7 +9,7 @@
 enum class NumberStatus { Ok, Missing, OutOfRange };
 
 class SvgNumberReader {
-public:
+  public:
     static constexpr double kMaxMagnitude = 1e9;
 
     explicit SvgNumberReader(std::string_view text) : text_(text) {}
@@ -28,7 +28,7 @@ public:
     // A whole attribute holding one number (no unit).
     static NumberStatus ParseSingle(std::string_view text, double& value);
 
-private:
+  private:
     bool SkipNonFiniteWord(size_t p);
 
     std::string_view text_;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 class SvgParser {
-public:
+  public:
     // dpi 0 means 96; pixelsPerUnit divides document pixels into scene units; the window
     // size is what percentages of the outermost svg refer to. The scene keeps SVG's
     // y-down axis. Returns nullopt after writing one error line.

@@ -8,13 +8,32 @@
 
 namespace {
 // Properties that may also be written as presentation attributes.
-constexpr std::array<std::string_view, 24> kProperties = {
-    "fill", "fill-opacity", "fill-rule", "stroke", "stroke-opacity", "stroke-width", "stroke-linecap",
-    "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "opacity", "display",
-    "visibility", "color", "clip-path", "mask", "filter", "marker-start", "marker-mid", "marker-end", "marker",
-    "stop-color", "stop-opacity"};
+constexpr std::array<std::string_view, 24> kProperties = {"fill",
+                                                          "fill-opacity",
+                                                          "fill-rule",
+                                                          "stroke",
+                                                          "stroke-opacity",
+                                                          "stroke-width",
+                                                          "stroke-linecap",
+                                                          "stroke-linejoin",
+                                                          "stroke-miterlimit",
+                                                          "stroke-dasharray",
+                                                          "stroke-dashoffset",
+                                                          "opacity",
+                                                          "display",
+                                                          "visibility",
+                                                          "color",
+                                                          "clip-path",
+                                                          "mask",
+                                                          "filter",
+                                                          "marker-start",
+                                                          "marker-mid",
+                                                          "marker-end",
+                                                          "marker",
+                                                          "stop-color",
+                                                          "stop-opacity"};
 
-constexpr std::array<std::string_view, 6> kNotDrawn = {"clip-path", "mask", "filter",
+constexpr std::array<std::string_view, 6> kNotDrawn = {"clip-path",    "mask",       "filter",
                                                        "marker-start", "marker-mid", "marker-end"};
 
 bool IsProperty(std::string_view name) {
@@ -41,7 +60,8 @@ bool SplitUrl(std::string_view value, std::string_view& id, std::string_view& fa
         return false;
     }
     std::string_view inner = Trim(value.substr(4, close - 4));
-    if (inner.size() >= 2 && (inner.front() == '"' || inner.front() == '\'') && inner.back() == inner.front()) {
+    if (inner.size() >= 2 && (inner.front() == '"' || inner.front() == '\'') &&
+        inner.back() == inner.front()) {
         inner = Trim(inner.substr(1, inner.size() - 2));
     }
     if (inner.empty() || inner.front() != '#') {
@@ -122,7 +142,8 @@ std::vector<CssDeclaration> SvgStyleResolver::Declarations(pugi::xml_node elemen
     return result;
 }
 
-SvgStyle SvgStyleResolver::Resolve(pugi::xml_node element, const SvgStyle& parent, const SvgViewport& viewport) {
+SvgStyle SvgStyleResolver::Resolve(pugi::xml_node element, const SvgStyle& parent,
+                                   const SvgViewport& viewport) {
     SvgStyle style = parent.Inherit();
     for (const CssDeclaration& d : Declarations(element)) {
         Apply(style, parent, d, viewport);
@@ -174,7 +195,9 @@ void SvgStyleResolver::Apply(SvgStyle& style, const SvgStyle& parent, const CssD
             WarnBadValue(d);
             return;
         }
-        (n == "fill-opacity" ? style.fillOpacity : n == "stroke-opacity" ? style.strokeOpacity : style.opacity) = *o;
+        (n == "fill-opacity"     ? style.fillOpacity
+         : n == "stroke-opacity" ? style.strokeOpacity
+                                 : style.opacity) = *o;
     } else if (n == "fill-rule") {
         if (v == "evenodd" || v == "nonzero") {
             style.fillRule = v == "evenodd" ? FillRule::EvenOdd : FillRule::NonZero;
@@ -190,7 +213,8 @@ void SvgStyleResolver::Apply(SvgStyle& style, const SvgStyle& parent, const CssD
     }
 }
 
-void SvgStyleResolver::ApplyStrokeProperty(SvgStyle& style, const CssDeclaration& d, const SvgViewport& viewport) {
+void SvgStyleResolver::ApplyStrokeProperty(SvgStyle& style, const CssDeclaration& d,
+                                           const SvgViewport& viewport) {
     const std::string& n = d.name;
     const std::string& v = d.value;
     bool valid = true;
@@ -208,7 +232,9 @@ void SvgStyleResolver::ApplyStrokeProperty(SvgStyle& style, const CssDeclaration
     } else if (n == "stroke-linejoin") {
         valid = v == "miter" || v == "round" || v == "bevel" || v == "miter-clip" || v == "arcs";
         if (valid) {
-            style.lineJoin = v == "round" ? LineJoin::Round : v == "bevel" ? LineJoin::Bevel : LineJoin::Miter;
+            style.lineJoin = v == "round"   ? LineJoin::Round
+                             : v == "bevel" ? LineJoin::Bevel
+                                            : LineJoin::Miter;
         }
     } else if (n == "stroke-miterlimit") {
         double limit = 0.0;
@@ -268,8 +294,8 @@ std::optional<SvgPaint> SvgStyleResolver::ReferencedPaint(std::string_view value
         return ParsePaint(fallback);
     }
     if (it == ids_.end()) {
-        diagnostics_.WarnOnce("paint-reference", "SVG paint refers to a missing element \"" + std::string(id) +
-                                                     "\"; nothing is painted");
+        diagnostics_.WarnOnce("paint-reference", "SVG paint refers to a missing element \"" +
+                                                     std::string(id) + "\"; nothing is painted");
     } else {
         diagnostics_.WarnOnce("paint:" + std::string(kind),
                               "SVG <" + std::string(kind) + "> paint is not drawn; nothing is painted");

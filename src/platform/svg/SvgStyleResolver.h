@@ -23,7 +23,7 @@ struct SvgViewport {
 };
 
 class SvgStyleResolver {
-public:
+  public:
     SvgStyleResolver(const CssStyleSheet& sheet, const std::unordered_map<std::string, pugi::xml_node>& ids,
                      float dpi, SvgDiagnostics& diagnostics);
 
@@ -31,7 +31,7 @@ public:
     // The element's declarations, lowest precedence first.
     std::vector<CssDeclaration> Declarations(pugi::xml_node element) const;
 
-private:
+  private:
     void Apply(SvgStyle& style, const SvgStyle& parent, const CssDeclaration& d, const SvgViewport& viewport);
     void ApplyStrokeProperty(SvgStyle& style, const CssDeclaration& d, const SvgViewport& viewport);
     std::optional<SvgPaint> ParsePaint(std::string_view value);

@@ -31,7 +31,8 @@ Color WithOpacity(Color c, float opacity) {
 
 Tessellator::Tessellator(const TessellationOptions& options, float pixelsPerUnit,
                          const std::unordered_map<const SceneNode*, float>& nodeOpacity)
-    : options_(options), pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f), nodeOpacity_(nodeOpacity) {}
+    : options_(options), pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f),
+      nodeOpacity_(nodeOpacity) {}
 
 std::vector<Geometry> Tessellator::Run(const SceneNode& root) {
     geometries_.clear();

@@ -7,8 +7,8 @@
 #include "platform/svg/Geometry.h"
 #include "platform/svg/PolygonTriangulator.h"
 #include "platform/svg/SweepWork.h"
-#include "platform/svg/VectorScene.h"
 #include "platform/svg/TessellationOptions.h"
+#include "platform/svg/VectorScene.h"
 
 #include <cstddef>
 #include <string>
@@ -16,7 +16,7 @@
 #include <vector>
 
 class Tessellator {
-public:
+  public:
     static constexpr size_t kMaxShapePoints = 1'000'000;
     static constexpr size_t kMaxSceneVertices = 8'000'000;
     // What triangulating and outlining one scene may cost; past it the scene is refused.
@@ -28,12 +28,14 @@ public:
     std::vector<Geometry> Run(const SceneNode& root);
 
     // Appends the mesh as one geometry, or several when it has more than 65535 vertices.
-    static void AppendSplit(const TriangleMesh& mesh, Color color, const Matrix2D& world, std::vector<Geometry>& out);
+    static void AppendSplit(const TriangleMesh& mesh, Color color, const Matrix2D& world,
+                            std::vector<Geometry>& out);
 
-private:
+  private:
     void Visit(const SceneNode& node, const Matrix2D& parentWorld, float parentOpacity);
     void TessellateShape(const Shape& shape, const Matrix2D& world, float opacity);
-    bool FlattenShape(const Shape& shape, float cordTolerance, float stepDistance, std::vector<Polyline>& lines);
+    bool FlattenShape(const Shape& shape, float cordTolerance, float stepDistance,
+                      std::vector<Polyline>& lines);
     // Refuses the scene (one error line) once the work budget has run out; whether it has.
     bool StopIfOverBudget();
     void Emit(const TriangleMesh& mesh, Color color, const Matrix2D& world);

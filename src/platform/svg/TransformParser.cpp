@@ -53,7 +53,9 @@ Matrix2D ToMatrix(const TransformFunction& f) {
     return Matrix2D::SkewY(static_cast<float>(f.args[0] * kDegree));
 }
 
-bool IsNameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 } // namespace
 
 TransformParseResult TransformParser::Parse(std::string_view text) {

@@ -14,6 +14,6 @@ struct TransformParseResult {
 };
 
 class TransformParser {
-public:
+  public:
     static TransformParseResult Parse(std::string_view text);
 };

@@ -57,8 +57,9 @@ TessellationOptions VectorUtils::ComputeTessellationOptions(const SceneNode& roo
     return options;
 }
 
-std::vector<Geometry> VectorUtils::TessellateScene(const VectorScene& scene, const TessellationOptions& options,
-                                                   const std::unordered_map<const SceneNode*, float>& nodeOpacity) {
+std::vector<Geometry>
+VectorUtils::TessellateScene(const VectorScene& scene, const TessellationOptions& options,
+                             const std::unordered_map<const SceneNode*, float>& nodeOpacity) {
     if (!scene.root) {
         return {};
     }

@@ -55,4 +55,6 @@ std::shared_ptr<Font> Font::Default(int pixelSize) {
     return path ? Load(*path, pixelSize) : nullptr;
 }
 
-int Font::lineHeight() const { return TTF_FontLineSkip(font_); }
+int Font::lineHeight() const {
+    return TTF_FontLineSkip(font_);
+}

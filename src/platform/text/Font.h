@@ -8,7 +8,7 @@
 typedef struct _TTF_Font TTF_Font;
 
 class Font {
-public:
+  public:
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -23,7 +23,7 @@ public:
     int lineHeight() const;
     TTF_Font* handle() const { return font_; }
 
-private:
+  private:
     Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
 
     TTF_Font* font_;

@@ -44,7 +44,9 @@ std::optional<std::string> BestMatch(FcPattern* pattern) {
 }
 } // namespace
 
-void FontLocator::SetFontPath(const std::string& path) { TheLookup() = Lookup{path, false, std::nullopt}; }
+void FontLocator::SetFontPath(const std::string& path) {
+    TheLookup() = Lookup{path, false, std::nullopt};
+}
 
 std::optional<std::string> FontLocator::FindFontPath() {
     Lookup& lookup = TheLookup();

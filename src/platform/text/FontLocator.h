@@ -7,7 +7,7 @@
 #include <string>
 
 class FontLocator {
-public:
+  public:
     static constexpr const char* kPreferredFamily = "WenQuanYi Micro Hei";
 
     // A font file to use instead of the lookup; empty restores the lookup.
@@ -17,7 +17,7 @@ public:
     // answer is kept until the next SetFontPath.
     static std::optional<std::string> FindFontPath();
 
-private:
+  private:
     static std::optional<std::string> Locate(const std::string& configured);
     static std::optional<std::string> QueryFontconfig();
 };

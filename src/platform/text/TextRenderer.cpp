@@ -18,7 +18,8 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 std::vector<Color32> PixelsBottomUp(SDL_Surface* rgba) {
     std::vector<Color32> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
     for (int row = 0; row < rgba->h; ++row) {
-        const auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
+        const auto* src =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch;
         Color32* dst = pixels.data() + static_cast<size_t>(rgba->h - 1 - row) * static_cast<size_t>(rgba->w);
         for (int x = 0; x < rgba->w; ++x) {
             dst[x] = Color32(src[4 * x], src[4 * x + 1], src[4 * x + 2], src[4 * x + 3]);
@@ -40,7 +41,8 @@ std::unique_ptr<Texture2D> TextRenderer::Render(const Font& font, const std::str
     if (utf8.empty()) {
         return nullptr;
     }
-    Surface glyphs(TTF_RenderUTF8_Blended(font.handle(), utf8.c_str(), SDL_Color{color.r, color.g, color.b, color.a}));
+    Surface glyphs(
+        TTF_RenderUTF8_Blended(font.handle(), utf8.c_str(), SDL_Color{color.r, color.g, color.b, color.a}));
     if (!glyphs) {
         Debug::LogError(std::string("Text: cannot draw \"") + utf8 + "\": " + TTF_GetError());
         return nullptr;

@@ -16,7 +16,7 @@ struct TextSize {
 };
 
 class TextRenderer {
-public:
+  public:
     // The text's size in pixels; (0, 0) for empty text or text SDL_ttf cannot measure.
     static TextSize Measure(const Font& font, const std::string& utf8);
     // A texture exactly as large as the text; null for empty text or when SDL_ttf fails

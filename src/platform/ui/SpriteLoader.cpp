@@ -3,8 +3,8 @@
 #include "platform/core/Debug.h"
 #include "platform/files/FileUtil.h"
 #include "platform/files/Resources.h"
-#include "platform/ui/ArtCache.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/ArtCache.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SvgRasterizer.h"
 
@@ -74,12 +74,13 @@ std::shared_ptr<Sprite> SpriteLoader::FromSvgScaled(const std::string& nameOrPat
 std::shared_ptr<Sprite> SpriteLoader::Make(const std::string& nameOrPath, const std::string& svg,
                                            Vector2 documentSize, int width, int height, Vector4 border) {
     float texelsPerUnit = static_cast<float>(width) / documentSize.x;
-    return Sprite::CreateDeferred(width, height, texelsPerUnit, border * texelsPerUnit, nameOrPath,
-                                  [nameOrPath, svg, width, height] { return Draw(nameOrPath, svg, width, height); });
+    return Sprite::CreateDeferred(
+        width, height, texelsPerUnit, border * texelsPerUnit, nameOrPath,
+        [nameOrPath, svg, width, height] { return Draw(nameOrPath, svg, width, height); });
 }
 
-std::shared_ptr<Texture2D> SpriteLoader::Draw(const std::string& nameOrPath, const std::string& svg, int width,
-                                              int height) {
+std::shared_ptr<Texture2D> SpriteLoader::Draw(const std::string& nameOrPath, const std::string& svg,
+                                              int width, int height) {
     if (std::shared_ptr<Texture2D> kept = ArtCache::Load(svg, width, height)) {
         return kept;
     }

@@ -1,5 +1,5 @@
-#include "ads/AdsContract.h"
 #include "ads/AdsReflection.h"
+#include "ads/AdsContract.h"
 #include "platform/core/MethodRegistry.h"
 #include "support/TestSupport.h"
 
@@ -7,13 +7,13 @@
 
 namespace {
 class Handler {
-public:
+  public:
     void OnDone() { ++calls; }
     int calls = 0;
 };
 
 class AdsReflectionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { MethodRegistry::Clear(); }
     void TearDown() override { MethodRegistry::Clear(); }
 };
@@ -46,8 +46,8 @@ TEST_F(AdsReflectionTest, OperationsAreFoundByTheirFacadeNames) {
     std::vector<std::string> ran;
     Action<> pending;
     using namespace AdsContract;
-    for (const std::string& name : {kShowRewardAds, kShowInterstitialAds, kInitAdsSDK, kShowBannerAd, kShowHideAd,
-                                    kShowSplashAd}) {
+    for (const std::string& name :
+         {kShowRewardAds, kShowInterstitialAds, kInitAdsSDK, kShowBannerAd, kShowHideAd, kShowSplashAd}) {
         MethodRegistry::Register<CommandFn>(kAdsRootClass, name, [&ran, name] { ran.push_back(name); });
     }
     MethodRegistry::Register<QueryFn>(kAdsRootClass, kIsAvailableReward, [] { return true; });
@@ -61,8 +61,8 @@ TEST_F(AdsReflectionTest, OperationsAreFoundByTheirFacadeNames) {
     AdsReflection::ShowBanner();
     AdsReflection::HideBanner();
     AdsReflection::ShowSplash();
-    EXPECT_EQ(ran, (std::vector<std::string>{"ShowRewardAds", "ShowInterstitialAds", "InitAdsSDK", "ShowBannerAd",
-                                             "ShowHideAd", "ShowSplashAd"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"ShowRewardAds", "ShowInterstitialAds", "InitAdsSDK",
+                                             "ShowBannerAd", "ShowHideAd", "ShowSplashAd"}));
     EXPECT_TRUE(AdsReflection::IsAvailableReward());
     EXPECT_TRUE(log.Contains("[isCanShow reward ad ----- ]True"));
     EXPECT_FALSE(AdsReflection::IsAvailableInterstitial()) << "not registered";

@@ -1,10 +1,10 @@
 #include "AdsModuleFixture.h"
 #include "ads/AdsReflection.h"
+#include "ads/module/CommonUtils.h"
 #include "analytics/AnalyticsModuleContract.h"
 #include "analytics/BuildSettings.h"
-#include "ads/module/CommonUtils.h"
-#include "platform/core/NativeMessages.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/NativeMessages.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "settings/AudioController.h"
 #include "support/TestSupport.h"
@@ -18,15 +18,17 @@ using VNSDK::AdsManager;
 namespace {
 // Every event field of the bridge, by name.
 const std::vector<std::string> kEvents = {
-    "onInitAdsSucceed",     "onInitAdsFailed",          "onSplashRequest",      "onSplashLoaded",
-    "onSplashLoadedFailed", "onSplashImpression",       "onBannerImpression",   "onBannerClick",
-    "onBannerLoadedFailed", "onInterstitialRequest",    "onInterstitialLoaded", "onInterstitialLoadedFailed",
-    "onInterstitialOpen",   "onInterstitialClose",      "onInterstitialClick",  "onRewardRequest",
-    "onRewardLoaded",       "onRewardLoadFialed",       "onRewardOpen",         "onRewardInterrupt",
-    "onRewardPlayError",    "onRewardComplete",         "onRewardClick",        "onNativeLoaded",
-    "onNativeLoadedFailed", "onNativeClick",            "onNativeOpen",         "onNativeClose",
-    "onIntersPageLoaded",   "onIntersPageLoadedFailed", "onIntersPageOpen",     "onIntersPageClose",
-    "onIntersPageClick",
+    "onInitAdsSucceed",      "onInitAdsFailed",      "onSplashRequest",
+    "onSplashLoaded",        "onSplashLoadedFailed", "onSplashImpression",
+    "onBannerImpression",    "onBannerClick",        "onBannerLoadedFailed",
+    "onInterstitialRequest", "onInterstitialLoaded", "onInterstitialLoadedFailed",
+    "onInterstitialOpen",    "onInterstitialClose",  "onInterstitialClick",
+    "onRewardRequest",       "onRewardLoaded",       "onRewardLoadFialed",
+    "onRewardOpen",          "onRewardInterrupt",    "onRewardPlayError",
+    "onRewardComplete",      "onRewardClick",        "onNativeLoaded",
+    "onNativeLoadedFailed",  "onNativeClick",        "onNativeOpen",
+    "onNativeClose",         "onIntersPageLoaded",   "onIntersPageLoadedFailed",
+    "onIntersPageOpen",      "onIntersPageClose",    "onIntersPageClick",
 };
 
 struct MessageRow {
@@ -73,7 +75,7 @@ const std::vector<MessageRow> kTable = {
 
 // Counts the raises of every event of a bridge.
 class EventCounter {
-public:
+  public:
     explicit EventCounter(AdsManager& bridge) {
         for (const std::string& name : kEvents) {
             bridge.EventNamed(name)->Add(Delegate<>(&counts_[name], [this, name] { ++counts_[name]; }));
@@ -89,12 +91,12 @@ public:
         return raised;
     }
 
-private:
+  private:
     std::map<std::string, int> counts_;
 };
 
 class Handler {
-public:
+  public:
     void OnDone() { ++calls; }
     int calls = 0;
 };
@@ -148,7 +150,8 @@ TEST_F(AdsManagerTest, SdkMessagesReachTheBridgeByItsObjectName) {
     std::string impression;
     bridge->onRewardComplete.Add(&handler, &Handler::OnDone);
     bridge->onGetAdvertismentID.Add(Delegate<std::string>(&id, [&](std::string v) { id = v; }));
-    bridge->onImpressionDataCallback.Add(Delegate<std::string>(&impression, [&](std::string v) { impression = v; }));
+    bridge->onImpressionDataCallback.Add(
+        Delegate<std::string>(&impression, [&](std::string v) { impression = v; }));
     SendMessage("AdsManager", "Callback", "REWARD_COMPLETE");
     SendMessage("AdsManager", "GetIDCallback", "gaid-1");
     SendMessage("AdsManager", "ImpressionCallback", "{\"revenue\":1}");
@@ -198,8 +201,8 @@ struct RuleCase {
 
 TEST_F(AdsManagerTest, InterstitialAndBannerRulesByGroupCountAndSwitch) {
     const std::vector<RuleCase> cases = {
-        {"A", 0, 1, true, true, true},   {"B", 0, 1, true, false, false}, {"C", 0, 1, true, false, false},
-        {"B", 1, 2, true, false, true},  {"B", 2, 2, true, true, true},   {"", 0, 1, true, true, true},
+        {"A", 0, 1, true, true, true},    {"B", 0, 1, true, false, false},  {"C", 0, 1, true, false, false},
+        {"B", 1, 2, true, false, true},   {"B", 2, 2, true, true, true},    {"", 0, 1, true, true, true},
         {"A", 5, 1, false, false, false}, {"C", 5, 1, false, false, false},
     };
     bridge->InitAdPre();
@@ -264,13 +267,14 @@ TEST_F(AdsManagerTest, CallsReachThePlayerActivityWithContextAndMediaType) {
     bridge->SaveToGallery("Panel", "GetGameFuncName", "/data/b_save.png", "b");
     bridge->ShareGallery("Panel", "GetGameFuncShareName", "/data/b_save.png", "Vessa");
     VNSDK::CommonUtils::ShareNative("Panel", "GetGameFuncShareName", "/data/c.png", "Vessa");
-    EXPECT_TRUE(sdk.Called("saveToAlbum(\"Panel\", \"GetGameFuncName\", android.app.Application, \"/data/a.png\", 1)"));
     EXPECT_TRUE(sdk.Called(
-        "SaveToGallery(\"Panel\", \"GetGameFuncName\", android.app.Application, \"/data/b_save.png\", \"b\")"));
-    EXPECT_TRUE(sdk.Called(
-        "ShareGallery(\"Panel\", \"GetGameFuncShareName\", android.app.Application, \"/data/b_save.png\", \"Vessa\")"));
-    EXPECT_TRUE(sdk.Called(
-        "shareNative(\"Panel\", \"GetGameFuncShareName\", android.app.Application, \"/data/c.png\", \"Vessa\")"));
+        "saveToAlbum(\"Panel\", \"GetGameFuncName\", android.app.Application, \"/data/a.png\", 1)"));
+    EXPECT_TRUE(sdk.Called("SaveToGallery(\"Panel\", \"GetGameFuncName\", android.app.Application, "
+                           "\"/data/b_save.png\", \"b\")"));
+    EXPECT_TRUE(sdk.Called("ShareGallery(\"Panel\", \"GetGameFuncShareName\", android.app.Application, "
+                           "\"/data/b_save.png\", \"Vessa\")"));
+    EXPECT_TRUE(sdk.Called("shareNative(\"Panel\", \"GetGameFuncShareName\", android.app.Application, "
+                           "\"/data/c.png\", \"Vessa\")"));
     EXPECT_EQ(VNSDK::CommonUtils::GetChannelName("CHANNEL_NAME"), "Vivo");
     EXPECT_TRUE(sdk.Called("getChannelName(android.app.Activity, \"CHANNEL_NAME\")"));
     sdk.channelName = AndroidValue();
@@ -297,7 +301,8 @@ TEST_F(AdsManagerTest, WithoutTheRemoteSettingsAdsAreOffAndMutingActsOnTheMusic)
     Object::DestroyImmediate(config->gameObject());
     bridge->InitAdPre();
     EXPECT_EQ(bridge->adCDTimer, AndroidConfig::kDefaultInterCdTime);
-    EXPECT_FALSE(AdsReflection::IsAvailableInterstitial()) << "ads stay off until the remote settings are read";
+    EXPECT_FALSE(AdsReflection::IsAvailableInterstitial())
+        << "ads stay off until the remote settings are read";
     AdsReflection::ShowBanner();
     EXPECT_EQ(sdk.Count("showBanner"), 0u);
 

@@ -5,7 +5,7 @@
 
 namespace {
 class Handler {
-public:
+  public:
     void OnDone() { ++calls; }
     void OnOther() { ++others; }
     int calls = 0;
@@ -71,9 +71,10 @@ TEST_F(AdsRootTest, FacadeOperationsReachTheSdk) {
     AdsReflection::ShowSplash();
     AdsReflection::ShowBanner();
     AdsReflection::HideBanner();
-    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"initAds(android.app.Activity)", "initBugly()",
-                                                   "loadSplash(android.app.Activity, false)",
-                                                   "showBanner(android.app.Activity, false)", "hideBanner()"}));
+    EXPECT_EQ(sdk.calls,
+              (std::vector<std::string>{"initAds(android.app.Activity)", "initBugly()",
+                                        "loadSplash(android.app.Activity, false)",
+                                        "showBanner(android.app.Activity, false)", "hideBanner()"}));
 }
 
 TEST_F(AdsRootTest, WithoutABridgeTheFacadeAnswersDefaults) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 class FakeAdsSdk {
-public:
+  public:
     using K = AndroidKind;
 
     bool hasInterstitial = true;
@@ -27,7 +27,8 @@ public:
         activity->methods().Add(AndroidPlayer::kApplicationContextMethod, {},
                                 [context](const AndroidArgs&) { return AndroidValue(context); });
         auto player = std::make_shared<AndroidClassDefinition>(AndroidPlayer::kClassName);
-        player->AddStaticField(AndroidPlayer::kCurrentActivityField, [activity] { return AndroidValue(activity); });
+        player->AddStaticField(AndroidPlayer::kCurrentActivityField,
+                               [activity] { return AndroidValue(activity); });
         AndroidRuntime::Register(player);
 
         auto ads = std::make_shared<AndroidInstance>("com.vornic.ads.AdsManager");
@@ -47,7 +48,8 @@ public:
 
         auto toolsObject = std::make_shared<AndroidInstance>("com.vornic.ads.ApplicationTools");
         auto tools = std::make_shared<AndroidClassDefinition>("com.vornic.ads.ApplicationTools");
-        tools->AddStaticMethod("getInstance", {}, [toolsObject](const AndroidArgs&) { return AndroidValue(toolsObject); });
+        tools->AddStaticMethod("getInstance", {},
+                               [toolsObject](const AndroidArgs&) { return AndroidValue(toolsObject); });
         AndroidRuntime::Register(tools);
 
         auto playerActivity = std::make_shared<AndroidClassDefinition>("com.vornic.qarn.PlayerActivity");
@@ -75,13 +77,14 @@ public:
     }
 
     size_t Count(const std::string& method) const {
-        return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
-            return c.rfind(method + "(", 0) == 0;
-        }));
+        return static_cast<size_t>(std::count_if(
+            calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(method + "(", 0) == 0; }));
     }
-    bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    bool Called(const std::string& call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
 
-private:
+  private:
     void Note(const std::string& method, const AndroidArgs& args) {
         std::string text = method + "(";
         for (size_t i = 0; i < args.size(); ++i) {

@@ -75,8 +75,8 @@ TEST(BuildSettings, TheShippedPlaceholdersAreComplete) {
     EXPECT_TRUE(log.sink().lines().empty());
     EXPECT_EQ(s.analyticsAppId.size(), 32u);
     EXPECT_EQ(s.adjustAppToken.size(), 12u);
-    for (const char* channel : {"cn_3839", "Huawei", "Oppo", "Vivo", "Meizu", "Taptap", "cn_233", "douyin", "Xiaomi",
-                                "kuaishou", "Yingyongbao"}) {
+    for (const char* channel : {"cn_3839", "Huawei", "Oppo", "Vivo", "Meizu", "Taptap", "cn_233", "douyin",
+                                "Xiaomi", "kuaishou", "Yingyongbao"}) {
         EXPECT_TRUE(s.TrackerFor(channel).has_value()) << channel;
     }
     BuildSettings::Current() = BuildSettings{};

@@ -12,10 +12,11 @@ namespace {
 using Calls = std::vector<std::string>;
 
 class AdjustTest : public AnalyticsModuleFixture {
-protected:
+  protected:
     void SetUp() override {
         AnalyticsModuleFixture::SetUp();
-        MethodRegistry::Register<AdsContract::FlagFn>(AdsContract::kAdsManagerClass, AdsContract::kSetDownloadDialog,
+        MethodRegistry::Register<AdsContract::FlagFn>(AdsContract::kAdsManagerClass,
+                                                      AdsContract::kSetDownloadDialog,
                                                       [this](bool on) { downloadDialogs.push_back(on); });
     }
 
@@ -53,15 +54,16 @@ TEST_F(AdjustTest, AttributionIsReportedStepByStep) {
     localNow = 1004.6;
     Report(Record("vivo"));
     EXPECT_TRUE(log.Contains(LogType::Error, "归因回传：vivo"));
-    EXPECT_EQ(SdkCalls(),
-              (Calls{
-                  R"(logTaskEventWithPageAds"adjust","content","adjustresult",true,"{\"duration\":\"5\",\"tech\":\"1\"}")",
-                  R"(setUserProperty"{\"attribution_id\":\"adid1\"}",false)",
-                  R"(setAdjustNetwork"adid1")",
-                  R"(setThinkingDataUserOnce"{\"adid\":\"adid1\",\"network\":\"vivo\",\"adgroup\":\"group\",\"campaign\":\"camp\",\"creative\":\"crea\",\"clickLabel\":\"label\",\"trackerName\":\"tname\",\"trackerToken\":\"ttok\"}")",
-                  R"(updateTrackerNetwork"vivo","camp","group","crea")",
-                  R"(setThinkingDataUserProperty"{\"USER_CAMPAIGN\":\"camp\",\"USER_SOURCE\":\"tname\"}")",
-              }));
+    EXPECT_EQ(
+        SdkCalls(),
+        (Calls{
+            R"(logTaskEventWithPageAds"adjust","content","adjustresult",true,"{\"duration\":\"5\",\"tech\":\"1\"}")",
+            R"(setUserProperty"{\"attribution_id\":\"adid1\"}",false)",
+            R"(setAdjustNetwork"adid1")",
+            R"(setThinkingDataUserOnce"{\"adid\":\"adid1\",\"network\":\"vivo\",\"adgroup\":\"group\",\"campaign\":\"camp\",\"creative\":\"crea\",\"clickLabel\":\"label\",\"trackerName\":\"tname\",\"trackerToken\":\"ttok\"}")",
+            R"(updateTrackerNetwork"vivo","camp","group","crea")",
+            R"(setThinkingDataUserProperty"{\"USER_CAMPAIGN\":\"camp\",\"USER_SOURCE\":\"tname\"}")",
+        }));
     EXPECT_EQ(downloadDialogs, std::vector<bool>{true});
 }
 
@@ -90,7 +92,8 @@ TEST_F(AdjustTest, ANullNetworkIsEmptyTextEverywhere) {
     }
     EXPECT_TRUE(prefixAlone);
     Calls calls = SdkCalls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), R"(updateTrackerNetwork"","camp","group","crea")"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), R"(updateTrackerNetwork"","camp","group","crea")"),
+              calls.end());
     EXPECT_NE(calls[3].find(R"(\"network\":\"\")"), std::string::npos);
 }
 
@@ -126,8 +129,9 @@ TEST_F(AdjustTest, StartingConfiguresTheClientAndReportsTheStart) {
     EXPECT_EQ(config->defaultTracker, "ovr1234");
     EXPECT_EQ(config->sceneObjectName, "Adjust");
     EXPECT_EQ(adjust->mOverwriteTracker, "ovr1234");
-    EXPECT_EQ(SdkCalls(), (Calls{R"(updateAdImpressionData)",
-                                 R"(logTaskEventWithPageAds"adjust","content","adjuststart",true,"{\"tech\":\"1\"}")"}));
+    EXPECT_EQ(SdkCalls(),
+              (Calls{R"(updateAdImpressionData)",
+                     R"(logTaskEventWithPageAds"adjust","content","adjuststart",true,"{\"tech\":\"1\"}")"}));
     for (const auto& line : log.sink().lines()) {
         EXPECT_EQ(line.text.find("33"), std::string::npos) << "the app secret is never logged: " << line.text;
     }
@@ -138,9 +142,10 @@ TEST_F(AdjustTest, AKnownDeviceIdIsReportedAtStart) {
     adjust->InitAdjustWithDeepConversion("abcdef123456", 7, 11, 22, 33, 44, true, "");
     EXPECT_EQ(AdjustClient::config()->environment, AdjustSdk::AdjustEnvironment::Production);
     EXPECT_EQ(AdjustClient::config()->logLevel, AdjustSdk::AdjustLogLevel::Suppress);
-    EXPECT_EQ(SdkCalls(), (Calls{R"(updateAdImpressionData)",
-                                 R"(setUserProperty"{\"attribution_id\":\"known-adid\"}",false)",
-                                 R"(logTaskEventWithPageAds"adjust","content","adjuststart",true,"{\"tech\":\"1\"}")"}));
+    EXPECT_EQ(
+        SdkCalls(),
+        (Calls{R"(updateAdImpressionData)", R"(setUserProperty"{\"attribution_id\":\"known-adid\"}",false)",
+               R"(logTaskEventWithPageAds"adjust","content","adjuststart",true,"{\"tech\":\"1\"}")"}));
 }
 
 TEST_F(AdjustTest, TheStartupEntryRunsOnTheAdjustComponent) {

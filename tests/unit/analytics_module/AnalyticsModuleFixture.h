@@ -20,7 +20,7 @@
 #include <vector>
 
 class AnalyticsModuleFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Paths::SetPersistentDataPath(data.str());

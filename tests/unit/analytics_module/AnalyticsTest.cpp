@@ -1,7 +1,7 @@
+#include "analytics/module/Analytics.h"
 #include "AnalyticsModuleFixture.h"
 #include "analytics/AnalyticsContract.h"
 #include "analytics/PropertySet.h"
-#include "analytics/module/Analytics.h"
 #include "analytics/module/TrackAnalytics.h"
 
 #include <gtest/gtest.h>
@@ -67,10 +67,13 @@ TEST_F(AnalyticsTest, TheTgaEventContractReachesTheSdk) {
 
 TEST_F(AnalyticsTest, StartsWithTheApplicationContext) {
     Analytics::InitShuShuSDK("0123456789abcdef0123456789abcdef");
-    TrackAnalytics::InitTrackAnalytics("fennick", "0123456789abcdef0123456789abcdef", "https://track.example.invalid");
-    EXPECT_EQ(SdkCalls(),
-              (Calls{R"(initThinkingData{"object":"android.app.Application"},"0123456789abcdef0123456789abcdef")",
-                     R"(initThinkingData{"object":"android.app.Application"},"fennick","0123456789abcdef0123456789abcdef","https://track.example.invalid")"}));
+    TrackAnalytics::InitTrackAnalytics("fennick", "0123456789abcdef0123456789abcdef",
+                                       "https://track.example.invalid");
+    EXPECT_EQ(
+        SdkCalls(),
+        (Calls{
+            R"(initThinkingData{"object":"android.app.Application"},"0123456789abcdef0123456789abcdef")",
+            R"(initThinkingData{"object":"android.app.Application"},"fennick","0123456789abcdef0123456789abcdef","https://track.example.invalid")"}));
 }
 
 TEST_F(AnalyticsTest, TrackingListsAreSentAsJsonArraysAndEmptyListsAsEmptyText) {

@@ -11,11 +11,12 @@ using K = AndroidKind;
 // A small class as a backend would register it: a static instance() giving one object,
 // a static field, a constructor and a few methods with fixed signatures.
 class Counter {
-public:
+  public:
     Counter() {
         auto def = std::make_shared<AndroidClassDefinition>("com.example.Counter");
         def->AddStaticMethod("instance", {}, [this](const AndroidArgs&) { return AndroidValue(object); })
-            .AddStaticMethod("twice", {K::Long}, [](const AndroidArgs& a) { return AndroidValue(a[0].AsLong() * 2); })
+            .AddStaticMethod("twice", {K::Long},
+                             [](const AndroidArgs& a) { return AndroidValue(a[0].AsLong() * 2); })
             .AddStaticField("label", [] { return AndroidValue("counter"); })
             .AddConstructor({K::Int}, [this](const AndroidArgs& a) {
                 start = a[0].AsInt();
@@ -69,7 +70,8 @@ TEST(AndroidBridge, OverloadsAreChosenByArgumentKinds) {
     EXPECT_EQ(o.Call<int32_t>("add", 2), 2);
     EXPECT_DOUBLE_EQ(o.Call<double>("add", 3.0), 5.0);
     EXPECT_EQ(o.Call<std::string>("name", std::string("x"), o), "x@com.example.Counter");
-    EXPECT_EQ(o.Call<std::string>("name", AndroidValue(), AndroidJavaObject()), "") << "null String and Object pass";
+    EXPECT_EQ(o.Call<std::string>("name", AndroidValue(), AndroidJavaObject()), "")
+        << "null String and Object pass";
 }
 
 TEST(AndroidBridge, WrongSignaturesAndResultTypesAreLoggedAndGiveDefaults) {

@@ -8,7 +8,7 @@
 
 namespace {
 class DesktopOverlayPainterTest : public DesktopSdkFixture {
-protected:
+  protected:
     static constexpr int kWidth = 270;
     static constexpr int kHeight = 480;
 
@@ -16,7 +16,8 @@ protected:
         DesktopSdkFixture::SetUp();
         ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kWidth, kHeight));
         RenderSystem::Instance().AttachToEngine();
-        AndroidJavaObject ads = AndroidJavaClass("com.vornic.ads.AdsManager").CallStatic<AndroidJavaObject>("instance");
+        AndroidJavaObject ads =
+            AndroidJavaClass("com.vornic.ads.AdsManager").CallStatic<AndroidJavaObject>("instance");
         ads.Call("initAds", AndroidPlayer::CurrentActivity());
         Run(1.0);
     }
@@ -26,9 +27,12 @@ protected:
     }
 
     Color32 Pixel(const Vector2& p) {
-        return RenderSystem::Instance().ReadScreen()->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+        return RenderSystem::Instance().ReadScreen()->GetPixel32(static_cast<int>(p.x),
+                                                                 static_cast<int>(p.y));
     }
-    AndroidJavaObject Ads() { return AndroidJavaClass("com.vornic.ads.AdsManager").CallStatic<AndroidJavaObject>("instance"); }
+    AndroidJavaObject Ads() {
+        return AndroidJavaClass("com.vornic.ads.AdsManager").CallStatic<AndroidJavaObject>("instance");
+    }
 };
 
 bool Near(Color32 c, int r, int g, int b) {

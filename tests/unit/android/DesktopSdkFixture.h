@@ -12,24 +12,26 @@
 #include <vector>
 
 class MessageLog : public Component {
-public:
+  public:
     void Listen(const std::vector<std::string>& methods) {
         for (const std::string& method : methods) {
-            RegisterMessageHandler(method, [this, method](const std::string& text) { got.push_back(method + ":" + text); });
+            RegisterMessageHandler(
+                method, [this, method](const std::string& text) { got.push_back(method + ":" + text); });
         }
     }
     std::vector<std::string> got;
 };
 
 class DesktopSdkFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Paths::SetPersistentDataPath(data.str());
         sdk().ResetSettings();
         sdk().Install();
         ads = Receiver("AdsManager", {"Callback"});
-        state = Receiver("GameState", {"GetTotalMemory", "GetBuildNum", "GetVersionCode", "OaidValue", "GetImei"});
+        state = Receiver("GameState",
+                         {"GetTotalMemory", "GetBuildNum", "GetVersionCode", "OaidValue", "GetImei"});
         panel = Receiver("Panel", {"GetGameFuncName", "GetGameFuncShareName"});
     }
     void TearDown() override {

@@ -15,8 +15,10 @@ namespace {
 using Messages = std::vector<std::string>;
 
 class DesktopSdkTest : public DesktopSdkFixture {
-protected:
-    AndroidJavaObject Ads() { return AndroidJavaClass("com.vornic.ads.AdsManager").CallStatic<AndroidJavaObject>("instance"); }
+  protected:
+    AndroidJavaObject Ads() {
+        return AndroidJavaClass("com.vornic.ads.AdsManager").CallStatic<AndroidJavaObject>("instance");
+    }
     AndroidJavaObject Activity() { return AndroidPlayer::CurrentActivity(); }
     AndroidJavaObject Context() { return Activity().Call<AndroidJavaObject>("getApplicationContext"); }
 
@@ -40,7 +42,9 @@ TEST_F(DesktopSdkTest, InitAnswersAfterADelayThenDeviceInformationAndAdLoads) {
                                   "Callback:REWARD_LOADED"}));
     EXPECT_EQ(state->got, (Messages{"GetTotalMemory:4096", "GetBuildNum:1", "GetVersionCode:1",
                                     "GetImei:000000000000000"}));
-    AndroidJavaClass("com.vornic.ads.ApplicationTools").CallStatic<AndroidJavaObject>("getInstance").Call("getOaid");
+    AndroidJavaClass("com.vornic.ads.ApplicationTools")
+        .CallStatic<AndroidJavaObject>("getInstance")
+        .Call("getOaid");
     Run(0.5);
     EXPECT_EQ(state->got.back(), "OaidValue:00000000-0000-0000-0000-000000000000");
 }
@@ -60,14 +64,16 @@ TEST_F(DesktopSdkTest, SplashLoadsFailsOrStaysSilentAsConfigured) {
     Run(1.0);
     Ads().Call("showSplash", Activity());
     Step();
-    EXPECT_EQ(ads->got, (Messages{"Callback:SPLASH_REQUEST", "Callback:SPLASH_LOADED", "Callback:SPLASH_IMPRESSION"}));
+    EXPECT_EQ(ads->got,
+              (Messages{"Callback:SPLASH_REQUEST", "Callback:SPLASH_LOADED", "Callback:SPLASH_IMPRESSION"}));
     EXPECT_EQ(sdk().overlay().adKind(), DesktopAdKind::Splash);
     EXPECT_FALSE(sdk().CloseButtonRect()) << "a splash closes itself";
     Run(3.2);
     EXPECT_FALSE(sdk().overlay().adShowing());
 
-    for (auto [setting, expected] : {std::pair{"fail", Messages{"Callback:SPLASH_REQUEST", "Callback:SPLASH_FAILED"}},
-                                     std::pair{"none", Messages{"Callback:SPLASH_REQUEST"}}}) {
+    for (auto [setting, expected] :
+         {std::pair{"fail", Messages{"Callback:SPLASH_REQUEST", "Callback:SPLASH_FAILED"}},
+          std::pair{"none", Messages{"Callback:SPLASH_REQUEST"}}}) {
         ads->got.clear();
         ASSERT_TRUE(sdk().Configure("splash", setting));
         Ads().Call("loadSplash", Activity(), false);
@@ -152,13 +158,14 @@ TEST_F(DesktopSdkTest, SavesAndSharesCopyTheFileAndAnswer) {
     player.Call("ShareGallery", std::string("Panel"), std::string("GetGameFuncShareName"), Context(), source,
                 std::string("Vessa"));
     AndroidJavaClass("com.vornic.tools.CommonUtils")
-        .CallStatic("shareNative", std::string("Panel"), std::string("GetGameFuncShareName"), Context(), source,
-                    std::string("Vessa"));
+        .CallStatic("shareNative", std::string("Panel"), std::string("GetGameFuncShareName"), Context(),
+                    source, std::string("Vessa"));
     player.Call("saveToAlbum", std::string("Panel"), std::string("GetGameFuncName"), Context(),
                 (data.path() / "missing.png").string(), 0);
     Step();
-    EXPECT_EQ(panel->got, (Messages{"GetGameFuncName:0", "GetGameFuncName:0", "GetGameFuncName:0",
-                                    "GetGameFuncShareName:0", "GetGameFuncShareName:0", "GetGameFuncName:2"}));
+    EXPECT_EQ(panel->got,
+              (Messages{"GetGameFuncName:0", "GetGameFuncName:0", "GetGameFuncName:0",
+                        "GetGameFuncShareName:0", "GetGameFuncShareName:0", "GetGameFuncName:2"}));
     EXPECT_EQ(FileUtil::ReadAllText(data.path() / "Pictures" / "rose-1_save.png"), "png bytes");
     EXPECT_TRUE(FileUtil::Exists(data.path() / "Pictures" / "rose-1.png"));
     EXPECT_FALSE(fs::exists(data.path() / "escape.png"));
@@ -178,7 +185,8 @@ TEST_F(DesktopSdkTest, AnalyticsCallsAreAppendedAsTheGamePassedThem) {
     AndroidJavaObject analytics =
         AndroidJavaClass("com.vornic.analytics.Analytics").CallStatic<AndroidJavaObject>("instance");
     analytics.Call("initThinkingData", Context(), std::string("app-id"));
-    analytics.Call("logThinkingDataEvent", std::string("choose_template"), std::string("{\"id\":3,\"b\":true}"));
+    analytics.Call("logThinkingDataEvent", std::string("choose_template"),
+                   std::string("{\"id\":3,\"b\":true}"));
     analytics.Call("logAdjustRevenueEvent", std::string("abc123"), 1.5, std::string("CNY"));
     AndroidJavaClass("com.vornic.analytics.thinking.ThinkingManager")
         .CallStatic<AndroidJavaObject>("instance")
@@ -191,21 +199,24 @@ TEST_F(DesktopSdkTest, AnalyticsCallsAreAppendedAsTheGamePassedThem) {
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"({"class":"com.vornic.analytics.Analytics","method":"initThinkingData","args":[{"object":"android.app.Application"},"app-id"]})",
-                         R"({"class":"com.vornic.analytics.Analytics","method":"logThinkingDataEvent","args":["choose_template","{\"id\":3,\"b\":true}"]})",
-                         R"({"class":"com.vornic.analytics.Analytics","method":"logAdjustRevenueEvent","args":["abc123",1.5,"CNY"]})",
-                         R"({"class":"com.vornic.analytics.thinking.ThinkingManager","method":"setUserProperty","args":["{\"attribution_id\":\"x\"}",false]})",
-                         R"({"class":"com.vornic.analytics.AdjustAdImpressionData","method":"updateAdImpressionData","args":[]})",
-                         R"({"class":"com.vornic.analytics.Analytics","method":"getThinkingDataDistinctId","args":[]})",
-                     }));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            R"({"class":"com.vornic.analytics.Analytics","method":"initThinkingData","args":[{"object":"android.app.Application"},"app-id"]})",
+            R"({"class":"com.vornic.analytics.Analytics","method":"logThinkingDataEvent","args":["choose_template","{\"id\":3,\"b\":true}"]})",
+            R"({"class":"com.vornic.analytics.Analytics","method":"logAdjustRevenueEvent","args":["abc123",1.5,"CNY"]})",
+            R"({"class":"com.vornic.analytics.thinking.ThinkingManager","method":"setUserProperty","args":["{\"attribution_id\":\"x\"}",false]})",
+            R"({"class":"com.vornic.analytics.AdjustAdImpressionData","method":"updateAdImpressionData","args":[]})",
+            R"({"class":"com.vornic.analytics.Analytics","method":"getThinkingDataDistinctId","args":[]})",
+        }));
 }
 
 TEST_F(DesktopSdkTest, ToolsAnswerFromTheSettingsAndToastsFade) {
     ASSERT_TRUE(sdk().Configure("channel", "Vivo"));
     ASSERT_TRUE(sdk().Configure("version", "2.3.4"));
     AndroidJavaClass utils("com.vornic.tools.CommonUtils");
-    EXPECT_EQ(utils.CallStatic<std::string>("getChannelName", Activity(), std::string("CHANNEL_NAME")), "Vivo");
+    EXPECT_EQ(utils.CallStatic<std::string>("getChannelName", Activity(), std::string("CHANNEL_NAME")),
+              "Vivo");
     EXPECT_EQ(utils.CallStatic<std::string>("getVerName", Context()), "2.3.4");
     utils.CallStatic("showToast", Activity(), std::string("保存成功"));
     ASSERT_EQ(sdk().overlay().toasts().size(), 1u);

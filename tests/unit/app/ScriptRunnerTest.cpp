@@ -5,7 +5,7 @@
 namespace {
 // Records what the script asked of the program.
 class RecordingHost : public ScriptHost {
-public:
+  public:
     std::vector<std::string> calls;
     int frames = 0;
     std::vector<std::string> logLines;
@@ -37,10 +37,10 @@ public:
         return false;
     }
 
-private:
+  private:
     static std::string Fmt(const char* what, int f, Vector2 p) {
-        return std::string(what) + " " + std::to_string(f) + " " + std::to_string(static_cast<int>(p.x)) + "," +
-               std::to_string(static_cast<int>(p.y));
+        return std::string(what) + " " + std::to_string(f) + " " + std::to_string(static_cast<int>(p.x)) +
+               "," + std::to_string(static_cast<int>(p.y));
     }
 };
 } // namespace
@@ -79,8 +79,8 @@ TEST(ScriptRunner, RunsCommandsInOrder) {
     RecordingHost host;
     EXPECT_EQ(ScriptRunner::Run(*commands, host, error), 0);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"down 0 10,20", "up 0 10,20", "down 0 0,0", "move 0 10,0",
-                                                    "move 0 20,0", "move 0 30,0", "up 0 30,0", "text hello world",
-                                                    "shot out dir/a.png"}));
+                                                    "move 0 20,0", "move 0 30,0", "up 0 30,0",
+                                                    "text hello world", "shot out dir/a.png"}));
     // 3 + 30 + tap 2 + drag (1 + 3 + 1) + text 1
     EXPECT_EQ(host.frames, 3 + 30 + 2 + 5 + 1);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 class CGameMainTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject* camObject = GameObject::Create("Main Camera");
@@ -24,7 +24,9 @@ protected:
         Step(120);
         return both;
     }
-    float UnitsPerPixel() const { return 2.0f * camera->orthographicSize() / static_cast<float>(camera->pixelHeight()); }
+    float UnitsPerPixel() const {
+        return 2.0f * camera->orthographicSize() / static_cast<float>(camera->pixelHeight());
+    }
 
     Camera* camera = nullptr;
     GameObject* root = nullptr;

@@ -48,8 +48,10 @@ TEST_P(ColoringScreenFramingTest, ThePictureFitsBetweenTheBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ColoringScreenFramingTest,
-                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}, ScreenSize{1080, 2400},
-                                           ScreenSize{1200, 2000}, ScreenSize{1536, 2048}),
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920},
+                                           ScreenSize{1080, 2400}, ScreenSize{1200, 2000},
+                                           ScreenSize{1536, 2048}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });

@@ -18,10 +18,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
-#include "scenes/PictureSceneBuilder.h"
 #include "scenes/CompletionPanelBuilder.h"
+#include "scenes/PictureSceneBuilder.h"
 #include "startup/GameState.h"
-
 
 RecordingSdk::RecordingSdk() {
     using namespace AdsContract;

@@ -139,7 +139,8 @@ TEST_F(CompletionScreenTest, TheProgressImageLeavesOutTheSelectedColoursHighligh
     coloring->OnToggleChange(target, PaletteSlot{0, 0}, true);
     ASSERT_TRUE(highlighted());
     capture->saveProgImage(kRecord);
-    ASSERT_NE(capture->txtureSmall->GetPixels32(), plain) << "the stripes show in a capture taken as they are";
+    ASSERT_NE(capture->txtureSmall->GetPixels32(), plain)
+        << "the stripes show in a capture taken as they are";
 
     coloring->SaveProg();
     EXPECT_EQ(capture->txtureSmall->GetPixels32(), plain);

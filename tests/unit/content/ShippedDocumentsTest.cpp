@@ -1,9 +1,9 @@
 #include "coloring/ColorTagFile.h"
 #include "data/Datas.h"
 #include "data/LocalizationRoot.h"
+#include "platform/core/GameObject.h"
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
-#include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
@@ -17,7 +17,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-fs::path Assets() { return fs::path(FENNICK_SOURCE_DIR) / "assets"; }
+fs::path Assets() {
+    return fs::path(FENNICK_SOURCE_DIR) / "assets";
+}
 
 std::string Read(const fs::path& path) {
     auto text = FileUtil::ReadAllText(path);

@@ -19,9 +19,8 @@ std::vector<fs::path> ShippedPictures() {
 }
 
 bool SafeTemplateName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_';
-    });
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 using ShippedPicturesTest = PictureFixture;

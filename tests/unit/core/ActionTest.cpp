@@ -14,7 +14,7 @@ struct Listener {
 };
 
 class Receiver : public Component {
-public:
+  public:
     void Awake() override {
         RegisterMessageHandler("OnNative", [this](const std::string& text) { received.push_back(text); });
     }

@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
     void Awake() override { journal.push_back(tag_ + ".Awake"); }
     void OnEnable() override { journal.push_back(tag_ + ".OnEnable"); }
@@ -20,12 +20,12 @@ public:
     void OnDisable() override { journal.push_back(tag_ + ".OnDisable"); }
     void OnDestroy() override { journal.push_back(tag_ + ".OnDestroy"); }
 
-private:
+  private:
     std::string tag_;
 };
 
 class Spawner : public Component {
-public:
+  public:
     void Update() override {
         if (!spawned) {
             spawned = true;
@@ -37,7 +37,7 @@ public:
 
 // Destroys its victim at once from its own Update.
 class Destroyer : public Component {
-public:
+  public:
     void Update() override {
         if (victim) {
             Object::DestroyImmediate(victim);
@@ -49,7 +49,7 @@ public:
 
 // Only a Start of its own: it takes no part in the frames' update passes.
 class StartsOnly : public Component {
-public:
+  public:
     void Start() override { journal.push_back("startsOnly.Start"); }
 };
 
@@ -72,8 +72,8 @@ TEST_F(Lifecycle, HooksRunInOrderAndComponentsInCreationOrder) {
     EXPECT_TRUE(ref) << "Destroy waits for the end of the frame";
     Step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
-                                                 "a.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                                 "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, DestroyingAtOnceDuringUpdatesSkipsNoOtherComponent) {
@@ -90,7 +90,8 @@ TEST_F(Lifecycle, DestroyingAtOnceDuringUpdatesSkipsNoOtherComponent) {
     for (GameObject* victim : victims) {
         destroyer->victim = victim;
         Step();
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.Update"), 1) << "the one after still updates";
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.Update"), 1)
+            << "the one after still updates";
         journal.clear();
     }
     Step();
@@ -151,7 +152,7 @@ TEST_F(Lifecycle, DestroyTakesEffectAtEndOfFrameAndRefReadsNull) {
     journal.clear();
 
     class Killer : public Component {
-    public:
+      public:
         explicit Killer(GameObject* t) : target(t) {}
         void Update() override {
             Object::Destroy(target.get());
@@ -178,7 +179,7 @@ TEST_F(Lifecycle, DestroyImmediateAndDelayedDestroy) {
     auto* later = GameObject::Create("later");
     Ref<GameObject> laterRef(later);
     class DelayedKiller : public Component {
-    public:
+      public:
         void Start() override { Object::Destroy(gameObject(), 0.5f); }
     };
     later->AddComponent<DelayedKiller>();

@@ -27,7 +27,8 @@ TEST(Color, ParsesHtmlForms) {
 }
 
 TEST(Color, HsvRoundTrip) {
-    for (Color c : {Color{0.2f, 0.4f, 0.9f}, Color{1, 0, 0}, Color{0.5f, 0.5f, 0.5f}, Color{0.9f, 0.8f, 0.1f}}) {
+    for (Color c :
+         {Color{0.2f, 0.4f, 0.9f}, Color{1, 0, 0}, Color{0.5f, 0.5f, 0.5f}, Color{0.9f, 0.8f, 0.1f}}) {
         float h, s, v;
         Color::RGBToHSV(c, h, s, v);
         Color back = Color::HSVToRGB(h, s, v);

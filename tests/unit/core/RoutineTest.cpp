@@ -8,7 +8,7 @@
 
 namespace {
 class Runner : public Component {
-public:
+  public:
     std::vector<std::string> log;
     bool flag = false;
 

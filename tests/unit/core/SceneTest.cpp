@@ -1,20 +1,20 @@
+#include "platform/core/Scene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
 class Marker : public Component {
-public:
+  public:
     void Awake() override { sawPartner = partner != nullptr; }
     GameObject* partner = nullptr;
     bool sawPartner = false;
 };
 
 class Loader : public Component {
-public:
+  public:
     std::shared_ptr<AsyncOperation> op;
     void Start() override {
         op = SceneManager::LoadSceneAsync("Next");
@@ -23,7 +23,7 @@ public:
 };
 
 class Scenes : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         SceneManager::RegisterScene("First", [](Scene&) {

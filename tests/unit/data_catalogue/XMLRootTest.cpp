@@ -138,7 +138,8 @@ TEST_F(XMLRootTest, AStoredDrawOutsideItsRangeIsDrawnAgain) {
         int draw = PlayerPrefs::GetInt(StoredKeys::RandTotal, -1);
         EXPECT_GE(draw, 0);
         EXPECT_LE(draw, 99);
-        EXPECT_TRUE(log.Contains(LogType::Warning, "\"RandTotal\" " + std::to_string(stored) + " is outside"));
+        EXPECT_TRUE(
+            log.Contains(LogType::Warning, "\"RandTotal\" " + std::to_string(stored) + " is outside"));
         EXPECT_EQ(CatalogueNames().size(), 1u);
     }
 }
@@ -180,8 +181,8 @@ TEST_F(XMLRootTest, EntriesWithUnsafeOrUnknownTemplatesAreLeftOut) {
     GameRoot* root = CreateGameRoot();
     root->RefreshPlayerData();
     XMLRoot* xml = AddLoader();
-    const Names unsafe = {"",    "a-b",     "a/b", "..", ".", "../Svg/ok_1", "a\\b", "a:b",
-                          "C:x", "-2021", std::string("a\0b", 3)};
+    const Names unsafe = {
+        "", "a-b", "a/b", "..", ".", "../Svg/ok_1", "a\\b", "a:b", "C:x", "-2021", std::string("a\0b", 3)};
     Names group = {"ok_1"};
     group.insert(group.end(), unsafe.begin(), unsafe.end());
     group.insert(group.end(), shown.begin() + 1, shown.end());
@@ -329,15 +330,14 @@ INSTANTIATE_TEST_SUITE_P(
                           s.Answer(XMLRoot::kRemotePath, 200, "{\"code\": 503, \"msg\": \"busy\"}");
                       }},
         // Well-formed, but no picture comes of it: kept, the menu would stay empty for good.
-        FailingServer{"EmptyLists",
-                      [](LoopbackServer& s) {
-                          s.Answer(XMLRoot::kRemotePath, 200, R"({"Test":{},"Recommend":{}})");
-                      }},
+        FailingServer{
+            "EmptyLists",
+            [](LoopbackServer& s) { s.Answer(XMLRoot::kRemotePath, 200, R"({"Test":{},"Recommend":{}})"); }},
         FailingServer{"OnlyUnknownTemplates",
                       [](LoopbackServer& s) {
                           nlohmann::json list = {CatalogueFixture::Entry("not_shipped")};
-                          nlohmann::json test = {{"GroupA", list}, {"GroupB", list}, {"GroupC", list},
-                                                 {"GroupD", list}};
+                          nlohmann::json test = {
+                              {"GroupA", list}, {"GroupB", list}, {"GroupC", list}, {"GroupD", list}};
                           s.Answer(XMLRoot::kRemotePath, 200,
                                    nlohmann::json{{"Test", test}, {"Recommend", {{"Item", list}}}}.dump());
                       }}),

@@ -148,7 +148,8 @@ TEST_F(PhysicsQueries, AFingerBesideTheDiagonalHitsTheFaceUnderIt) {
         const float y = 1.6f + offset;
         auto hits = Physics::SphereCastAll(Ray({x, y, -79.7f}, {0, 0, 1}), kTapRadius, 500.0f, kPieceMask);
         ASSERT_EQ(hits.size(), 1u);
-        EXPECT_NEAR(PlanarDistance(hits[0], x, y), 0.0f, 1e-5f) << "finger " << offset << " beside the diagonal";
+        EXPECT_NEAR(PlanarDistance(hits[0], x, y), 0.0f, 1e-5f)
+            << "finger " << offset << " beside the diagonal";
     }
 }
 

@@ -1,15 +1,15 @@
 #include "ads/AdsContract.h"
-#include "unit/picture/PictureFixture.h"
 #include "platform/core/MethodRegistry.h"
 #include "platform/render/MeshRenderer.h"
 #include "tutorial/GuideController.h"
+#include "unit/picture/PictureFixture.h"
 
 namespace {
 const Color kRed{1, 0, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
 class ColoringPieceTest : public PictureFixture {
-protected:
+  protected:
     void SetUp() override {
         PictureFixture::SetUp();
         Import(Doc("<g id='bg'><rect width='500' height='500' fill='#eeeeee'/></g>"
@@ -75,8 +75,8 @@ TEST_F(ColoringPieceTest, RestoreNeverRevertsNorRecordsUndo) {
 TEST_F(ColoringPieceTest, PendingRewardRefusesTheFillButResetsTheMaterial) {
     static Action<> pending;
     pending.Clear();
-    MethodRegistry::Register<AdsContract::GetActionFn>(AdsContract::kAdsRootClass, AdsContract::kGetRewardAction,
-                                                       [] { return &pending; });
+    MethodRegistry::Register<AdsContract::GetActionFn>(
+        AdsContract::kAdsRootClass, AdsContract::kGetRewardAction, [] { return &pending; });
     piece->SetColor({kRed, true}, false);
     pending.Add(Delegate<>(this, [] {}));
     ScopedLogCapture logs;

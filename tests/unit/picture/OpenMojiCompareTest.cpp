@@ -1,10 +1,10 @@
 #include "picture/PictureViewer.h"
+#include "platform/files/FileUtil.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture2D.h"
+#include "scenes/PictureRootBuilder.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
-#include "platform/files/FileUtil.h"
-#include "scenes/PictureRootBuilder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,8 +32,8 @@ double MatchingShare(const Texture2D& ours, const Texture2D& reference) {
         for (int x = 0; x < kSize; ++x) {
             Color32 a = ours.GetPixel32(x, y);
             Color32 b = reference.GetPixel32(x, y);
-            bool near = std::abs(a.r - b.r) <= kChannelTolerance && std::abs(a.g - b.g) <= kChannelTolerance &&
-                        std::abs(a.b - b.b) <= kChannelTolerance;
+            bool near = std::abs(a.r - b.r) <= kChannelTolerance &&
+                        std::abs(a.g - b.g) <= kChannelTolerance && std::abs(a.b - b.b) <= kChannelTolerance;
             matching += near ? 1 : 0;
         }
     }
@@ -41,7 +41,7 @@ double MatchingShare(const Texture2D& ours, const Texture2D& reference) {
 }
 
 class OpenMojiCompare : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kSize, kSize));
@@ -78,8 +78,9 @@ TEST_F(OpenMojiCompare, PaintedPicturesMatchTheReferenceRenderer) {
     for (const fs::path& f : sample) {
         fs::copy_file(f, dir.path() / "svg" / f.filename());
     }
-    std::string command = "node " FENNICK_SOURCE_DIR "/tools/openmoji/render.js '" + (dir.path() / "svg").string() +
-                          "' '" + (dir.path() / "ref").string() + "' '" + OpenMojiCache().string() + "' > /dev/null";
+    std::string command = "node " FENNICK_SOURCE_DIR "/tools/openmoji/render.js '" +
+                          (dir.path() / "svg").string() + "' '" + (dir.path() / "ref").string() + "' '" +
+                          OpenMojiCache().string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     ScopedLogCapture logs;

@@ -16,7 +16,7 @@
 #include <vector>
 
 class PictureFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PlayerPrefs::Open(dir.str() + "/prefs.db");
@@ -29,8 +29,8 @@ protected:
 
     // A 500 x 500 document with the given layer groups (already written as XML).
     static std::string Doc(const std::string& groups) {
-        return "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>" + groups +
-               "</svg>";
+        return "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500' viewBox='0 0 500 500'>" +
+               groups + "</svg>";
     }
 
     std::vector<Color> Import(const std::string& svg) {

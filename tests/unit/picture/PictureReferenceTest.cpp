@@ -10,7 +10,7 @@ namespace {
 constexpr int kSize = 256;
 
 class PictureReferenceTest : public PictureFixture {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kSize, kSize));
         PictureFixture::SetUp();

@@ -1,7 +1,7 @@
-#include "unit/picture/PictureFixture.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "unit/picture/PictureFixture.h"
 
 namespace {
 using SvgImportTest = PictureFixture;
@@ -10,7 +10,9 @@ const Color kRed{1, 0, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 const Color kGreen{0, 128.0f / 255, 0, 1};
 
-SvgPivot& Pivot() { return *SvgPivot::Instance(); }
+SvgPivot& Pivot() {
+    return *SvgPivot::Instance();
+}
 } // namespace
 
 TEST_F(SvgImportTest, WhiteShapesMakeNoObjectAndKeepTheNumbering) {
@@ -29,13 +31,14 @@ TEST_F(SvgImportTest, WhiteShapesMakeNoObjectAndKeepTheNumbering) {
 }
 
 TEST_F(SvgImportTest, PieceOrderAndPaletteEndWithTheBackgroundColour) {
-    auto palette = Import(Doc("<g id='bg'><rect width='500' height='500' fill='#88ccee'/></g>"
-                              "<g id='color'><circle cx='100' cy='100' r='20' fill='red'/>"
-                              "<g><circle cx='200' cy='100' r='20' fill='blue'/></g>"
-                              "<circle cx='300' cy='100' r='20' fill='red'/>"
-                              "<circle cx='400' cy='100' r='20' fill='rgba(255,0,0,0.5)'/></g>"
-                              "<g id='swatches'><rect x='10' y='400' width='30' height='30' fill='green'/></g>"
-                              "<g id='line'><path d='M0 0 L500 500' stroke='black' stroke-width='4'/></g>"));
+    auto palette =
+        Import(Doc("<g id='bg'><rect width='500' height='500' fill='#88ccee'/></g>"
+                   "<g id='color'><circle cx='100' cy='100' r='20' fill='red'/>"
+                   "<g><circle cx='200' cy='100' r='20' fill='blue'/></g>"
+                   "<circle cx='300' cy='100' r='20' fill='red'/>"
+                   "<circle cx='400' cy='100' r='20' fill='rgba(255,0,0,0.5)'/></g>"
+                   "<g id='swatches'><rect x='10' y='400' width='30' height='30' fill='green'/></g>"
+                   "<g id='line'><path d='M0 0 L500 500' stroke='black' stroke-width='4'/></g>"));
     ASSERT_EQ(pieces.size(), 6u);
     EXPECT_TRUE(pieces[5]->isBg);
     EXPECT_EQ(pieces[5]->defaultColor, PieceColor{});

@@ -297,7 +297,8 @@ void WriteDamagedLeaf(const std::string& path, int rows) {
     sqlite3_open(path.c_str(), &db);
     std::vector<int> leaves;
     sqlite3_stmt* pages = nullptr;
-    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' ORDER BY pageno",
+    sqlite3_prepare_v2(db,
+                       "SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' ORDER BY pageno",
                        -1, &pages, nullptr);
     while (sqlite3_step(pages) == SQLITE_ROW) {
         leaves.push_back(sqlite3_column_int(pages, 0));

@@ -13,10 +13,12 @@ namespace {
 struct BadCase {
     const char* name;
     std::string svg;
-    const char* error;  // fragment of the one error line
+    const char* error; // fragment of the one error line
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string Nested(int depth) {
     std::string s;
@@ -79,10 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NotSvg", "<html><body/></html>", "not <svg>"},
         BadCase{"HugeNumberInPath", Doc(R"svg(<path d="M0 0L1e300 5"/>)svg"), "out of range"},
         BadCase{"NaNInLength", Doc(R"svg(<rect width="NaN" height="1"/>)svg"), "out of range"},
-        BadCase{"InfinityInTransform", Doc(R"svg(<g transform="translate(Infinity 0)"/>)svg"), "out of range"},
+        BadCase{"InfinityInTransform", Doc(R"svg(<g transform="translate(Infinity 0)"/>)svg"),
+                "out of range"},
         BadCase{"HugeViewBox", R"svg(<svg viewBox="0 0 1e40 1"/>)svg", "out of range"},
-        BadCase{"TransformOverflow", Doc(R"svg(<g transform="scale(1e9)"><g transform="scale(1e9)"><g transform="scale(1e9)">
-            <g transform="scale(1e9)"><g transform="scale(1e9)"><rect width="1" height="1"/></g></g></g></g></g>)svg"), "out of range"},
+        BadCase{"TransformOverflow",
+                Doc(R"svg(<g transform="scale(1e9)"><g transform="scale(1e9)"><g transform="scale(1e9)">
+            <g transform="scale(1e9)"><g transform="scale(1e9)"><rect width="1" height="1"/></g></g></g></g></g>)svg"),
+                "out of range"},
         BadCase{"NestedTooDeep", Nested(300), "nested deeper than 256"},
         BadCase{"TooManyPoints", ManyPoints(1'000'001), "more than 1000000 path points"},
         BadCase{"UseExpansionBomb", UseBomb(), "more than 1000000"}),
@@ -112,10 +117,11 @@ TEST(SvgBadInput, RecoverableMistakesWarnAndGoOn) {
         <rect width="-1" height="2"/><polygon points="0 0 5 0 5 5 9"/>)svg"));
     ASSERT_TRUE(info);
     auto shapes = Shapes(*info);
-    ASSERT_EQ(shapes.size(), 4u);  // the rect in #a twice (once through the use), black rect, polygon
+    ASSERT_EQ(shapes.size(), 4u); // the rect in #a twice (once through the use), black rect, polygon
     EXPECT_TRUE(shapes[2].shape->fill->color.ApproximatelyEquals(Color::black()));
     EXPECT_EQ(ShapeBounds(shapes[3]), Rect(0, 0, 5, 5));
-    for (const char* fragment : {"refers to itself", "missing element", "notacolour", "spin(3)", "selectors", "points"}) {
+    for (const char* fragment :
+         {"refers to itself", "missing element", "notacolour", "spin(3)", "selectors", "points"}) {
         EXPECT_TRUE(log.Contains(LogType::Warning, fragment)) << fragment;
     }
     EXPECT_FALSE(log.Contains(LogType::Error, "SVG"));
@@ -158,7 +164,8 @@ TEST_P(SvgTangled, IsRefusedWithAnErrorLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SvgTangled,
-                         ::testing::Values("tangled_fill.svg", "stroked_scribble.svg", "dashed_round_caps.svg"),
+                         ::testing::Values("tangled_fill.svg", "stroked_scribble.svg",
+                                           "dashed_round_caps.svg"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
@@ -185,7 +192,8 @@ TEST(SvgBadInput, AFillOfTooManyPointsIsRefused) {
     std::string d = "M";
     for (int i = 0; i < 120'000; ++i) {
         double angle = 2.0 * 3.14159265358979 * i / 120'000;
-        d += std::to_string(500 + 400 * std::cos(angle)) + " " + std::to_string(500 + 400 * std::sin(angle)) + " ";
+        d += std::to_string(500 + 400 * std::cos(angle)) + " " + std::to_string(500 + 400 * std::sin(angle)) +
+             " ";
     }
     auto info = Import(Doc("<path fill=\"#123\" d=\"" + d + "Z\"/>"));
     ASSERT_TRUE(info);

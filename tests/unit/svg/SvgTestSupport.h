@@ -22,7 +22,8 @@ inline std::optional<SvgSceneInfo> Import(const std::string& svg, float pixelsPe
 // Wraps body in an svg root of 100 x 100 px.
 inline std::string Doc(const std::string& body) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-           "width=\"100\" height=\"100\">" + body + "</svg>";
+           "width=\"100\" height=\"100\">" +
+           body + "</svg>";
 }
 
 inline void CollectShapes(const SceneNode& node, const Matrix2D& parent, std::vector<PlacedShape>& out) {

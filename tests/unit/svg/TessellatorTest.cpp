@@ -1,5 +1,5 @@
-#include "SvgTestSupport.h"
 #include "platform/svg/Tessellator.h"
+#include "SvgTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ TEST(Tessellator, FillRuleDecidesWhetherAnInnerContourIsAHole) {
 }
 
 TEST(Tessellator, OpacitiesOfFillAndNodeChainGoIntoAlpha) {
-    auto g = ImportAndTessellate(R"svg(<g opacity="0.5"><g opacity="0.5"><rect width="1" height="1" fill="rgba(255,0,0,0.5)"
+    auto g = ImportAndTessellate(
+        R"svg(<g opacity="0.5"><g opacity="0.5"><rect width="1" height="1" fill="rgba(255,0,0,0.5)"
         fill-opacity="0.5"/></g></g>)svg");
     ASSERT_EQ(g.size(), 1u);
     EXPECT_TRUE(g[0].color.ApproximatelyEquals({1, 0, 0, 0.0625f}));
@@ -55,20 +56,26 @@ TEST(Tessellator, DocumentOrderWithFillBeforeStroke) {
 TEST(Tessellator, StrokeWidthScalesWithTheTransformAndDashesCut) {
     // Butt caps: the outline is length x width in scene units (Clipper rounds to a
     // thousandth of the tolerance).
-    auto plain = ImportAndTessellate(R"svg(<g transform="scale(2 3)"><path d="M0 0H10" stroke="black" stroke-width="1"/></g>)svg");
+    auto plain = ImportAndTessellate(
+        R"svg(<g transform="scale(2 3)"><path d="M0 0H10" stroke="black" stroke-width="1"/></g>)svg");
     EXPECT_NEAR(TotalArea(plain), 20.0 * 3.0, 0.01);
-    auto dashed = ImportAndTessellate(R"svg(<path d="M0 0H10" stroke="black" stroke-dasharray="2" stroke-width="1"/>)svg");
-    EXPECT_NEAR(TotalArea(dashed), 6.0, 0.01);  // dashes 0-2, 4-6, 8-10
+    auto dashed = ImportAndTessellate(
+        R"svg(<path d="M0 0H10" stroke="black" stroke-dasharray="2" stroke-width="1"/>)svg");
+    EXPECT_NEAR(TotalArea(dashed), 6.0, 0.01); // dashes 0-2, 4-6, 8-10
     // Zero-length dashes: nothing with butt caps, dots with round caps.
-    auto butt = ImportAndTessellate(R"svg(<path d="M0 0H10" stroke="black" stroke-dasharray="0 5" stroke-width="2"/>)svg");
+    auto butt = ImportAndTessellate(
+        R"svg(<path d="M0 0H10" stroke="black" stroke-dasharray="0 5" stroke-width="2"/>)svg");
     EXPECT_TRUE(butt.empty());
-    auto dots = ImportAndTessellate(R"svg(<path d="M0 0H12" stroke="black" stroke-dasharray="0 5" stroke-width="2"
+    auto dots =
+        ImportAndTessellate(R"svg(<path d="M0 0H12" stroke="black" stroke-dasharray="0 5" stroke-width="2"
         stroke-linecap="round"/>)svg");
     // Dots at 0, 5 and 10, round within the 0.01 px cord tolerance of this small picture.
     EXPECT_NEAR(TotalArea(dots), 3 * std::numbers::pi, 3 * 2 * std::numbers::pi * 0.01);
-    auto square = ImportAndTessellate(R"svg(<path d="M0 0H10" stroke="black" stroke-linecap="square" stroke-width="2"/>)svg");
+    auto square = ImportAndTessellate(
+        R"svg(<path d="M0 0H10" stroke="black" stroke-linecap="square" stroke-width="2"/>)svg");
     EXPECT_NEAR(TotalArea(square), 12.0 * 2.0, 0.01);
-    auto closed = ImportAndTessellate(R"svg(<rect x="1" y="1" width="10" height="10" fill="none" stroke="black" stroke-width="2"/>)svg");
+    auto closed = ImportAndTessellate(
+        R"svg(<rect x="1" y="1" width="10" height="10" fill="none" stroke="black" stroke-width="2"/>)svg");
     EXPECT_NEAR(TotalArea(closed), 12.0 * 12.0 - 8.0 * 8.0, 0.01);
 }
 
@@ -76,7 +83,8 @@ TEST(Tessellator, CurvesAreSmoothAtPictureSettings) {
     // In a 1920 px picture the cord deviation is 0.72 document pixels (0.0072 units): the
     // polygon may lose at most a band that thin along the perimeter, for big and small circles.
     auto info = SvgParser::ImportSVG(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1920">
-        <circle cx="960" cy="960" r="960"/><circle cx="20" cy="20" r="10"/></svg>)svg", 0.0f, 100.0f, 100, 100, false);
+        <circle cx="960" cy="960" r="960"/><circle cx="20" cy="20" r="10"/></svg>)svg",
+                                     0.0f, 100.0f, 100, 100, false);
     ASSERT_TRUE(info);
     auto g = TessellateForPicture(*info);
     ASSERT_EQ(g.size(), 2u);
@@ -88,7 +96,7 @@ TEST(Tessellator, CurvesAreSmoothAtPictureSettings) {
         EXPECT_LE(area, circle * 1.0005);
         EXPECT_GE(area, circle - 2.0 * std::numbers::pi * r * band);
     }
-    EXPECT_LT(g[0].vertices.size(), 2000u);  // smooth, not wasteful
+    EXPECT_LT(g[0].vertices.size(), 2000u); // smooth, not wasteful
 }
 
 TEST(Tessellator, ShapesBeyond16BitIndicesSplitIntoGeometriesOfOneColour) {
@@ -132,8 +140,9 @@ TEST(Tessellator, SplitKeepsEveryTriangle) {
 }
 
 TEST(VectorUtils, TessellationOptionsFollowThePictureSize) {
-    auto info = SvgParser::ImportSVG(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="1000"><rect width="2000" height="1000"/></svg>)svg",
-                                     0.0f, 100.0f, 100, 100, false);
+    auto info = SvgParser::ImportSVG(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="1000"><rect width="2000" height="1000"/></svg>)svg",
+        0.0f, 100.0f, 100, 100, false);
     ASSERT_TRUE(info);
     TessellationOptions o = VectorUtils::ComputeTessellationOptions(*info->scene.root);
     // size = 20 / 100 / 20 = 0.01

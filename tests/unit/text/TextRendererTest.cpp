@@ -1,7 +1,7 @@
+#include "platform/text/TextRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/text/Font.h"
 #include "platform/text/FontLocator.h"
-#include "platform/text/TextRenderer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

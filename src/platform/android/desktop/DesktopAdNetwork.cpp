@@ -10,7 +10,9 @@ namespace {
 using K = AndroidKind;
 constexpr const char* kCallback = "Callback";
 
-AndroidValue Nothing() { return {}; }
+AndroidValue Nothing() {
+    return {};
+}
 } // namespace
 
 void DesktopAdNetwork::Reset() {
@@ -48,9 +50,8 @@ void DesktopAdNetwork::AddStartMethods(AndroidInstance& ads) {
         InitAds();
         return Nothing();
     });
-    ads.methods().Add("getRealCountry", {}, [this](const AndroidArgs&) {
-        return AndroidValue(sdk_.settings().country);
-    });
+    ads.methods().Add("getRealCountry", {},
+                      [this](const AndroidArgs&) { return AndroidValue(sdk_.settings().country); });
 }
 
 void DesktopAdNetwork::InitAds() {
@@ -67,7 +68,8 @@ void DesktopAdNetwork::InitAds() {
 // Interstitials and rewarded videos are fetched once the SDK has started.
 void DesktopAdNetwork::Preload() {
     Send("INTERSTITIAL_REQUESTING");
-    SendLater(kAnswerSeconds, sdk_.settings().interstitialReady ? "INTERSTITIAL_LOADED" : "INTERSTITIAL_FAILED");
+    SendLater(kAnswerSeconds,
+              sdk_.settings().interstitialReady ? "INTERSTITIAL_LOADED" : "INTERSTITIAL_FAILED");
     Send("REWARD_REQUESTING");
     SendLater(kAnswerSeconds,
               sdk_.settings().reward == DesktopSdkSettings::Reward::None ? "REWARD_FAILED" : "REWARD_LOADED");
@@ -138,21 +140,20 @@ void DesktopAdNetwork::ShowBanner(bool top) {
 // Interstitial, rewarded video and interstitial page -----------------------------------
 
 void DesktopAdNetwork::AddFullScreenMethods(AndroidInstance& ads) {
-    ads.methods().Add("hasInterstitial", {K::Object}, [this](const AndroidArgs&) {
-        return AndroidValue(HasInterstitial());
-    });
+    ads.methods().Add("hasInterstitial", {K::Object},
+                      [this](const AndroidArgs&) { return AndroidValue(HasInterstitial()); });
     ads.methods().Add("showInterstitial", {K::Object, K::String}, [this](const AndroidArgs&) {
         ShowInterstitial();
         return Nothing();
     });
-    ads.methods().Add("hasRewardVideo", {K::Object}, [this](const AndroidArgs&) { return AndroidValue(HasReward()); });
+    ads.methods().Add("hasRewardVideo", {K::Object},
+                      [this](const AndroidArgs&) { return AndroidValue(HasReward()); });
     ads.methods().Add("showRewardVideo", {K::Object, K::String}, [this](const AndroidArgs&) {
         ShowReward();
         return Nothing();
     });
-    ads.methods().Add("hasIntersPage", {K::Object}, [this](const AndroidArgs&) {
-        return AndroidValue(HasInterstitial());
-    });
+    ads.methods().Add("hasIntersPage", {K::Object},
+                      [this](const AndroidArgs&) { return AndroidValue(HasInterstitial()); });
     ads.methods().Add("showIntersPage", {K::Object, K::String}, [this](const AndroidArgs&) {
         ShowIntersPage();
         return Nothing();
@@ -164,7 +165,8 @@ bool DesktopAdNetwork::HasInterstitial() const {
 }
 
 bool DesktopAdNetwork::HasReward() const {
-    return initialized_ && sdk_.settings().reward != DesktopSdkSettings::Reward::None && !sdk_.overlay().adShowing();
+    return initialized_ && sdk_.settings().reward != DesktopSdkSettings::Reward::None &&
+           !sdk_.overlay().adShowing();
 }
 
 void DesktopAdNetwork::ShowInterstitial() {
@@ -182,10 +184,10 @@ void DesktopAdNetwork::ShowReward() {
         Debug::LogWarning("Desktop SDK: showRewardVideo without a loaded rewarded video");
         return;
     }
-    sdk_.overlay().ShowFullScreen(DesktopAdKind::Reward, sdk_.Now(), sdk_.settings().adSeconds,
-                                  [this](DesktopAdEnd end) {
-                                      Send(end == DesktopAdEnd::Completed ? "REWARD_COMPLETE" : "REWARD_CLOSE");
-                                  });
+    sdk_.overlay().ShowFullScreen(
+        DesktopAdKind::Reward, sdk_.Now(), sdk_.settings().adSeconds, [this](DesktopAdEnd end) {
+            Send(end == DesktopAdEnd::Completed ? "REWARD_COMPLETE" : "REWARD_CLOSE");
+        });
     Send("REWARD_OPEN");
     if (sdk_.settings().reward == DesktopSdkSettings::Reward::CloseEarly) {
         // The player gives up half-way through.
@@ -249,9 +251,8 @@ void DesktopAdNetwork::HideNative() {
 // Consent, sound, channels and dialogs --------------------------------------------------
 
 void DesktopAdNetwork::AddConsentMethods(AndroidInstance& ads) {
-    ads.methods().Add("getGDPRStatus", {}, [this](const AndroidArgs&) {
-        return AndroidValue(sdk_.settings().gdprStatus);
-    });
+    ads.methods().Add("getGDPRStatus", {},
+                      [this](const AndroidArgs&) { return AndroidValue(sdk_.settings().gdprStatus); });
     for (const char* flag : {"agreeGDPR", "agreeCOPPA", "setAdSoundEnable"}) {
         ads.methods().Add(flag, {K::Bool}, [flag](const AndroidArgs& a) {
             Debug::Log(std::string("Desktop SDK: ") + flag + "(" + a[0].Describe() + ")");

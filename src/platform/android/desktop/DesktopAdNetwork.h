@@ -14,7 +14,7 @@ class AndroidInstance;
 class DesktopSdk;
 
 class DesktopAdNetwork {
-public:
+  public:
     static constexpr const char* kClassName = "com.vornic.ads.AdsManager";
     // A moment between a request and its answer.
     static constexpr double kAnswerSeconds = 0.2;
@@ -28,7 +28,7 @@ public:
     bool initialized() const { return initialized_; }
     bool downloadDialogOn() const { return downloadDialog_; }
 
-private:
+  private:
     void AddStartMethods(AndroidInstance& ads);
     void AddSplashMethods(AndroidInstance& ads);
     void AddBannerMethods(AndroidInstance& ads);

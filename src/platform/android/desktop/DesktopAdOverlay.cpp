@@ -24,7 +24,9 @@ std::optional<DesktopAdKind> DesktopAdOverlay::adKind() const {
     return ad_ ? std::optional<DesktopAdKind>(ad_->kind) : std::nullopt;
 }
 
-bool DesktopAdOverlay::countdownOver(double now) const { return ad_ && now - ad_->shownAt >= ad_->seconds; }
+bool DesktopAdOverlay::countdownOver(double now) const {
+    return ad_ && now - ad_->shownAt >= ad_->seconds;
+}
 
 int DesktopAdOverlay::secondsLeft(double now) const {
     if (!ad_ || countdownOver(now)) {

@@ -18,7 +18,7 @@ enum class DesktopAdKind { Splash, Interstitial, Reward, IntersPage };
 enum class DesktopAdEnd { Completed, ClosedEarly };
 
 class DesktopAdOverlay {
-public:
+  public:
     static constexpr double kToastSeconds = 2.0;
 
     struct Toast {
@@ -27,7 +27,8 @@ public:
     };
 
     // Shows an ad for `seconds`; onEnd runs once when it closes.
-    void ShowFullScreen(DesktopAdKind kind, double now, double seconds, std::function<void(DesktopAdEnd)> onEnd);
+    void ShowFullScreen(DesktopAdKind kind, double now, double seconds,
+                        std::function<void(DesktopAdEnd)> onEnd);
     bool adShowing() const { return ad_.has_value(); }
     std::optional<DesktopAdKind> adKind() const;
     // Whole seconds left on the countdown (0 once the close button is up).
@@ -59,7 +60,7 @@ public:
 
     void Clear();
 
-private:
+  private:
     struct FullScreenAd {
         DesktopAdKind kind;
         double shownAt;

@@ -56,7 +56,8 @@ std::shared_ptr<AndroidInstance> LoggingObject(const std::string& className,
 
 void RegisterSingleton(const std::string& className, std::shared_ptr<AndroidInstance> object) {
     auto definition = std::make_shared<AndroidClassDefinition>(className);
-    definition->AddStaticMethod("instance", {}, [object](const AndroidArgs&) { return AndroidValue(object); });
+    definition->AddStaticMethod("instance", {},
+                                [object](const AndroidArgs&) { return AndroidValue(object); });
     AndroidRuntime::Register(definition);
 }
 } // namespace
@@ -65,8 +66,10 @@ std::string DesktopAnalyticsLog::LinePath() {
     return (std::filesystem::path(Paths::persistentDataPath()) / kFileName).string();
 }
 
-void DesktopAnalyticsLog::Append(const std::string& className, const std::string& method, const AndroidArgs& args) {
-    nlohmann::ordered_json line = {{"class", className}, {"method", method}, {"args", nlohmann::ordered_json::array()}};
+void DesktopAnalyticsLog::Append(const std::string& className, const std::string& method,
+                                 const AndroidArgs& args) {
+    nlohmann::ordered_json line = {
+        {"class", className}, {"method", method}, {"args", nlohmann::ordered_json::array()}};
     for (const AndroidValue& arg : args) {
         line["args"].push_back(ToJson(arg));
     }
@@ -85,28 +88,29 @@ void DesktopAnalyticsLog::RegisterClasses() {
 
 void DesktopAnalyticsLog::RegisterAnalytics() {
     const std::string className = "com.vornic.analytics.Analytics";
-    auto object = LoggingObject(className, {
-                                               {"initThinkingData", {K::Object, K::String}},
-                                               {"logThinkingDataEvent", {K::String, K::String}},
-                                               {"logThinkingDataTimeEvent", {K::String}},
-                                               {"setThinkingDataVisitorID", {K::String}},
-                                               {"setThinkingDataUserID", {K::String}},
-                                               {"setThinkingDataLogout", {}},
-                                               {"setThinkingDataUserSuperProperty", {K::String}},
-                                               {"unSetThinkingDataUserSuperProperty", {K::String}},
-                                               {"setThinkingDataUserProperty", {K::String}},
-                                               {"setThinkingDataUserOnce", {K::String}},
-                                               {"setThinkingDataUserAdd", {K::String}},
-                                               {"deleteThinkingDataUser", {}},
-                                               {"logAdjustEvent", {K::String}},
-                                               {"logAdjustRevenueEvent", {K::String, K::Double, K::String}},
-                                               {"setAdjustNetwork", {K::String}},
-                                               {"uploadAdjustUserDataToServer", {K::String, K::String}},
-                                               {"initReyun", {K::Object, K::String, K::String}},
-                                               {"setTrackingEvent", {K::String}},
-                                               {"logReYunRevenue", {K::String, K::String, K::String, K::Double}},
-                                               {"logReYunRegister", {K::String}},
-                                           });
+    auto object =
+        LoggingObject(className, {
+                                     {"initThinkingData", {K::Object, K::String}},
+                                     {"logThinkingDataEvent", {K::String, K::String}},
+                                     {"logThinkingDataTimeEvent", {K::String}},
+                                     {"setThinkingDataVisitorID", {K::String}},
+                                     {"setThinkingDataUserID", {K::String}},
+                                     {"setThinkingDataLogout", {}},
+                                     {"setThinkingDataUserSuperProperty", {K::String}},
+                                     {"unSetThinkingDataUserSuperProperty", {K::String}},
+                                     {"setThinkingDataUserProperty", {K::String}},
+                                     {"setThinkingDataUserOnce", {K::String}},
+                                     {"setThinkingDataUserAdd", {K::String}},
+                                     {"deleteThinkingDataUser", {}},
+                                     {"logAdjustEvent", {K::String}},
+                                     {"logAdjustRevenueEvent", {K::String, K::Double, K::String}},
+                                     {"setAdjustNetwork", {K::String}},
+                                     {"uploadAdjustUserDataToServer", {K::String, K::String}},
+                                     {"initReyun", {K::Object, K::String, K::String}},
+                                     {"setTrackingEvent", {K::String}},
+                                     {"logReYunRevenue", {K::String, K::String, K::String, K::Double}},
+                                     {"logReYunRegister", {K::String}},
+                                 });
     object->methods().Add("getThinkingDataDistinctId", {}, [this, className](const AndroidArgs& args) {
         Append(className, "getThinkingDataDistinctId", args);
         return AndroidValue(settings_.distinctId);
@@ -116,29 +120,29 @@ void DesktopAnalyticsLog::RegisterAnalytics() {
 
 void DesktopAnalyticsLog::RegisterThinkingManager() {
     const std::string className = "com.vornic.analytics.thinking.ThinkingManager";
-    RegisterSingleton(className,
-                      LoggingObject(className, {
-                                                   {"initThinkingData", {K::Object, K::String, K::String, K::String}},
-                                                   {"logLaunchEventWithType", {K::String, K::String, K::String}},
-                                                   {"logPageViewBeginEventWithPage", {K::String, K::String}},
-                                                   {"logPageViewEndEventWithPage", {K::String, K::String}},
-                                                   {"logClickEventWithPage", {K::String, K::String, K::String, K::String}},
-                                                   {"logShowEventWithPage", {K::String, K::String, K::String, K::String}},
-                                                   {"logTaskEventWithPage",
-                                                    {K::String, K::String, K::String, K::Bool, K::String}},
-                                                   {"logTaskEventWithPageAds",
-                                                    {K::String, K::String, K::String, K::Bool, K::String}},
-                                                   {"setUserProperty", {K::String, K::Bool}},
-                                                   {"addUserProperty", {K::String}},
-                                                   {"updateUserProperty", {}},
-                                                   {"resetSession", {}},
-                                                   {"IncreaseRewardShowCount", {}},
-                                                   {"increaseInterstitialShowCount", {}},
-                                                   {"IncreaseNativeShowCount", {}},
-                                                   {"IncreaseBannerShowCount", {}},
-                                                   {"IncreaseSplashShowCount", {}},
-                                                   {"updateTrackerNetwork", {K::String, K::String, K::String, K::String}},
-                                               }));
+    RegisterSingleton(
+        className,
+        LoggingObject(className,
+                      {
+                          {"initThinkingData", {K::Object, K::String, K::String, K::String}},
+                          {"logLaunchEventWithType", {K::String, K::String, K::String}},
+                          {"logPageViewBeginEventWithPage", {K::String, K::String}},
+                          {"logPageViewEndEventWithPage", {K::String, K::String}},
+                          {"logClickEventWithPage", {K::String, K::String, K::String, K::String}},
+                          {"logShowEventWithPage", {K::String, K::String, K::String, K::String}},
+                          {"logTaskEventWithPage", {K::String, K::String, K::String, K::Bool, K::String}},
+                          {"logTaskEventWithPageAds", {K::String, K::String, K::String, K::Bool, K::String}},
+                          {"setUserProperty", {K::String, K::Bool}},
+                          {"addUserProperty", {K::String}},
+                          {"updateUserProperty", {}},
+                          {"resetSession", {}},
+                          {"IncreaseRewardShowCount", {}},
+                          {"increaseInterstitialShowCount", {}},
+                          {"IncreaseNativeShowCount", {}},
+                          {"IncreaseBannerShowCount", {}},
+                          {"IncreaseSplashShowCount", {}},
+                          {"updateTrackerNetwork", {K::String, K::String, K::String, K::String}},
+                      }));
 }
 
 void DesktopAnalyticsLog::RegisterImpressionData() {

@@ -12,7 +12,7 @@
 struct DesktopSdkSettings;
 
 class DesktopAnalyticsLog {
-public:
+  public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     explicit DesktopAnalyticsLog(const DesktopSdkSettings& settings) : settings_(settings) {}
@@ -24,7 +24,7 @@ public:
     static std::string LinePath();
     static void Append(const std::string& className, const std::string& method, const AndroidArgs& args);
 
-private:
+  private:
     void RegisterAnalytics();
     void RegisterThinkingManager();
     void RegisterImpressionData();

@@ -36,7 +36,8 @@ void DesktopDeviceTools::RegisterApplicationTools() {
     });
 
     auto definition = std::make_shared<AndroidClassDefinition>(kApplicationToolsClass);
-    definition->AddStaticMethod("getInstance", {}, [tools](const AndroidArgs&) { return AndroidValue(tools); });
+    definition->AddStaticMethod("getInstance", {},
+                                [tools](const AndroidArgs&) { return AndroidValue(tools); });
     definition->AddStaticMethod("RequestPermission", {}, [](const AndroidArgs&) {
         Debug::Log("Desktop SDK: permissions granted");
         return AndroidValue();
@@ -46,24 +47,21 @@ void DesktopDeviceTools::RegisterApplicationTools() {
 
 void DesktopDeviceTools::RegisterCommonUtils() {
     auto definition = std::make_shared<AndroidClassDefinition>(kCommonUtilsClass);
-    definition->AddStaticMethod("getChannelName", {K::Object, K::String}, [this](const AndroidArgs&) {
-        return AndroidValue(sdk_.settings().channel);
-    });
-    definition->AddStaticMethod("getVerName", {K::Object}, [this](const AndroidArgs&) {
-        return AndroidValue(sdk_.settings().version);
-    });
+    definition->AddStaticMethod("getChannelName", {K::Object, K::String},
+                                [this](const AndroidArgs&) { return AndroidValue(sdk_.settings().channel); });
+    definition->AddStaticMethod("getVerName", {K::Object},
+                                [this](const AndroidArgs&) { return AndroidValue(sdk_.settings().version); });
     definition->AddStaticMethod("showToast", {K::Object, K::String}, [this](const AndroidArgs& a) {
         sdk_.overlay().ShowToast(a[1].AsString(), sdk_.Now());
         return AndroidValue();
     });
     // shareNative(gameObjectName, gameFuncName, context, path, title)
-    definition->AddStaticMethod("shareNative", {K::String, K::String, K::Object, K::String, K::String},
-                                [this](const AndroidArgs& a) {
-                                    host_.CopyAndAnswer(a, DesktopMediaStore::kSharedFolder, "",
-                                                        sdk_.settings().shareSucceeds);
-                                    sdk_.overlay().ShowToast("Shared: " + a[4].AsString(), sdk_.Now());
-                                    return AndroidValue();
-                                });
+    definition->AddStaticMethod(
+        "shareNative", {K::String, K::String, K::Object, K::String, K::String}, [this](const AndroidArgs& a) {
+            host_.CopyAndAnswer(a, DesktopMediaStore::kSharedFolder, "", sdk_.settings().shareSucceeds);
+            sdk_.overlay().ShowToast("Shared: " + a[4].AsString(), sdk_.Now());
+            return AndroidValue();
+        });
     AndroidRuntime::Register(definition);
 }
 

@@ -7,7 +7,7 @@ class DesktopSdk;
 class DesktopPlayerHost;
 
 class DesktopDeviceTools {
-public:
+  public:
     static constexpr const char* kApplicationToolsClass = "com.vornic.ads.ApplicationTools";
     static constexpr const char* kCommonUtilsClass = "com.vornic.tools.CommonUtils";
 
@@ -15,7 +15,7 @@ public:
 
     void RegisterClasses();
 
-private:
+  private:
     void RegisterApplicationTools();
     void RegisterCommonUtils();
     void OpenStorePage();

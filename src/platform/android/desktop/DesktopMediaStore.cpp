@@ -21,7 +21,8 @@ std::string DesktopMediaStore::TargetName(const std::string& source, const std::
     return name.string();
 }
 
-bool DesktopMediaStore::Copy(const std::string& source, const std::string& folder, const std::string& fileName) {
+bool DesktopMediaStore::Copy(const std::string& source, const std::string& folder,
+                             const std::string& fileName) {
     if (!FileUtil::Exists(source)) {
         Debug::LogWarning("Desktop SDK: nothing to copy at " + source);
         return false;
@@ -35,7 +36,8 @@ bool DesktopMediaStore::Copy(const std::string& source, const std::string& folde
     std::error_code error;
     fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
     if (error) {
-        Debug::LogWarning("Desktop SDK: cannot copy " + source + " to " + target.string() + ": " + error.message());
+        Debug::LogWarning("Desktop SDK: cannot copy " + source + " to " + target.string() + ": " +
+                          error.message());
         return false;
     }
     return true;

@@ -7,7 +7,7 @@
 #include <string>
 
 class DesktopMediaStore {
-public:
+  public:
     static constexpr const char* kPicturesFolder = "Pictures";
     static constexpr const char* kSharedFolder = "Shared";
 

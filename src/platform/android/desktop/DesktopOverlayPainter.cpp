@@ -72,8 +72,9 @@ DesktopOverlayPainter::~DesktopOverlayPainter() = default;
 
 void DesktopOverlayPainter::Attach() {
     Detach();
-    overlayId_ = RenderSystem::Instance().AddOverlay(
-        kOverlayOrder, [this](RenderContext& context) { Draw(context, Time::realtimeSinceStartupAsDouble()); });
+    overlayId_ = RenderSystem::Instance().AddOverlay(kOverlayOrder, [this](RenderContext& context) {
+        Draw(context, Time::realtimeSinceStartupAsDouble());
+    });
 }
 
 void DesktopOverlayPainter::Detach() {
@@ -105,7 +106,8 @@ void DesktopOverlayPainter::DrawFullScreenAd(RenderContext& context, double now)
     Rect picture(w * 0.1f, h * 0.3f, w * 0.8f, h * 0.4f);
     FillGradient(context, picture, colors[0], colors[1]);
     DrawText(context, "Advertisement 广告", w * 0.5f, h * 0.77f, PixelSize(context, 0.035f), kLight);
-    DrawText(context, KindLabel(kind), picture.center().x, picture.center().y, PixelSize(context, 0.03f), kLight);
+    DrawText(context, KindLabel(kind), picture.center().x, picture.center().y, PixelSize(context, 0.03f),
+             kLight);
 
     Rect corner = DesktopAdOverlay::CornerRect();
     if (auto close = overlay_.closeButtonRect(now)) {
@@ -113,14 +115,15 @@ void DesktopOverlayPainter::DrawFullScreenAd(RenderContext& context, double now)
         DrawText(context, "X", close->center().x, close->center().y, PixelSize(context, 0.03f), kDark);
     } else if (int left = overlay_.secondsLeft(now); left > 0) {
         context.FillRect(corner, kCountdownFill);
-        DrawText(context, std::to_string(left), corner.center().x, corner.center().y, PixelSize(context, 0.03f),
-                 kLight);
+        DrawText(context, std::to_string(left), corner.center().x, corner.center().y,
+                 PixelSize(context, 0.03f), kLight);
     }
 }
 
 void DesktopOverlayPainter::DrawBanner(RenderContext& context, const Rect& area) {
     context.FillRect(area, kBannerFill);
-    DrawText(context, "Advertisement · Banner", area.center().x, area.center().y, PixelSize(context, 0.022f), kDark);
+    DrawText(context, "Advertisement · Banner", area.center().x, area.center().y, PixelSize(context, 0.022f),
+             kDark);
 }
 
 void DesktopOverlayPainter::DrawNative(RenderContext& context, const Rect& area) {
@@ -137,8 +140,8 @@ void DesktopOverlayPainter::DrawToasts(RenderContext& context) {
         const Texture2D* text = TextTexture(it->text, size, kLight);
         float textWidth = text ? static_cast<float>(text->width()) : w * 0.4f;
         float boxHeight = static_cast<float>(size) * 2.0f;
-        Rect box(w * 0.5f - textWidth * 0.5f - static_cast<float>(size), y, textWidth + 2.0f * static_cast<float>(size),
-                 boxHeight);
+        Rect box(w * 0.5f - textWidth * 0.5f - static_cast<float>(size), y,
+                 textWidth + 2.0f * static_cast<float>(size), boxHeight);
         context.FillRect(box, kToastFill);
         DrawText(context, it->text, box.center().x, box.center().y, size, kLight);
         y += boxHeight * 1.25f;

@@ -16,7 +16,7 @@ class RenderContext;
 struct Rect;
 
 class DesktopOverlayPainter {
-public:
+  public:
     // Above every UI canvas.
     static constexpr int kOverlayOrder = 1000000;
 
@@ -31,13 +31,14 @@ public:
 
     void Draw(RenderContext& context, double now);
 
-private:
+  private:
     void DrawFullScreenAd(RenderContext& context, double now);
     void DrawBanner(RenderContext& context, const Rect& area);
     void DrawNative(RenderContext& context, const Rect& area);
     void DrawToasts(RenderContext& context);
     // The text centred on (x, y), at a pixel size.
-    void DrawText(RenderContext& context, const std::string& text, float x, float y, int pixelSize, Color32 color);
+    void DrawText(RenderContext& context, const std::string& text, float x, float y, int pixelSize,
+                  Color32 color);
     const Texture2D* TextTexture(const std::string& text, int pixelSize, Color32 color);
 
     const DesktopAdOverlay& overlay_;

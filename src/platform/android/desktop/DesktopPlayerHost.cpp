@@ -25,7 +25,8 @@ DesktopPlayerHost::DesktopPlayerHost(DesktopSdk& sdk)
 void DesktopPlayerHost::RegisterClasses() {
     auto player = std::make_shared<AndroidClassDefinition>(AndroidPlayer::kClassName);
     auto activity = activity_;
-    player->AddStaticField(AndroidPlayer::kCurrentActivityField, [activity] { return AndroidValue(activity); });
+    player->AddStaticField(AndroidPlayer::kCurrentActivityField,
+                           [activity] { return AndroidValue(activity); });
     AndroidRuntime::Register(player);
 
     auto playerActivity = std::make_shared<AndroidClassDefinition>(kPlayerActivityClass);
@@ -40,11 +41,11 @@ std::shared_ptr<AndroidInstance> DesktopPlayerHost::MakePlayerActivity() const {
         return AndroidValue();
     });
     // saveToAlbum(gameObjectName, gameFuncName, context, filePath, mediaType)
-    object->methods().Add("saveToAlbum", {K::String, K::String, K::Object, K::String, K::Int},
-                          [this](const AndroidArgs& a) {
-                              CopyAndAnswer(a, DesktopMediaStore::kPicturesFolder, "", sdk_.settings().saveSucceeds);
-                              return AndroidValue();
-                          });
+    object->methods().Add(
+        "saveToAlbum", {K::String, K::String, K::Object, K::String, K::Int}, [this](const AndroidArgs& a) {
+            CopyAndAnswer(a, DesktopMediaStore::kPicturesFolder, "", sdk_.settings().saveSucceeds);
+            return AndroidValue();
+        });
     // SaveToGallery / ShareGallery(gameObjectName, gameFuncName, context, filePath, fileName)
     object->methods().Add("SaveToGallery", {K::String, K::String, K::Object, K::String, K::String},
                           [this](const AndroidArgs& a) {

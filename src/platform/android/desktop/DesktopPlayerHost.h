@@ -14,7 +14,7 @@ class AndroidInstance;
 class DesktopSdk;
 
 class DesktopPlayerHost {
-public:
+  public:
     static constexpr const char* kPlayerActivityClass = "com.vornic.qarn.PlayerActivity";
     static constexpr const char* kActivityClass = "android.app.Activity";
     static constexpr const char* kContextClass = "android.app.Application";
@@ -32,7 +32,7 @@ public:
     void CopyAndAnswer(const AndroidArgs& args, const std::string& folder, const std::string& fileName,
                        bool allowed) const;
 
-private:
+  private:
     std::shared_ptr<AndroidInstance> MakePlayerActivity() const;
 
     DesktopSdk& sdk_;

@@ -8,9 +8,10 @@ void DesktopScheduler::After(double now, double seconds, std::function<void()> w
 
 void DesktopScheduler::RunDue(double now) {
     for (;;) {
-        auto next = std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
+        auto next =
+            std::min_element(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
         if (next == pending_.end() || next->due > now) {
             return;
         }

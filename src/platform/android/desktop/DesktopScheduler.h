@@ -7,14 +7,14 @@
 #include <vector>
 
 class DesktopScheduler {
-public:
+  public:
     void After(double now, double seconds, std::function<void()> work);
     // Runs everything due at `now`, including work scheduled by work that runs.
     void RunDue(double now);
     void Clear() { pending_.clear(); }
     bool empty() const { return pending_.empty(); }
 
-private:
+  private:
     struct Pending {
         double due;
         unsigned long order;

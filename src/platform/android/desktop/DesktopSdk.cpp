@@ -32,7 +32,9 @@ DesktopSdk& DesktopSdk::Instance() {
     return sdk;
 }
 
-DesktopSdk::DesktopSdk() : painter_(overlay_), analytics_(settings_), host_(*this), adNetwork_(*this), deviceTools_(*this, host_) {}
+DesktopSdk::DesktopSdk()
+    : painter_(overlay_), analytics_(settings_), host_(*this), adNetwork_(*this), deviceTools_(*this, host_) {
+}
 
 void DesktopSdk::Install() {
     if (installed()) {
@@ -85,15 +87,24 @@ void DesktopSdk::ApplyAttributionSetting() const {
     AdjustSdk::AdjustClient::SetAttributionOnStart(record);
 }
 
-bool DesktopSdk::HandleTap(float x, float y) { return overlay_.HandleTap(Vector2(x, y), Now()); }
+bool DesktopSdk::HandleTap(float x, float y) {
+    return overlay_.HandleTap(Vector2(x, y), Now());
+}
 
-std::optional<Rect> DesktopSdk::CloseButtonRect() const { return overlay_.closeButtonRect(Now()); }
+std::optional<Rect> DesktopSdk::CloseButtonRect() const {
+    return overlay_.closeButtonRect(Now());
+}
 
-double DesktopSdk::Now() const { return Time::realtimeSinceStartupAsDouble(); }
+double DesktopSdk::Now() const {
+    return Time::realtimeSinceStartupAsDouble();
+}
 
-void DesktopSdk::After(double seconds, std::function<void()> work) { scheduler_.After(Now(), seconds, std::move(work)); }
+void DesktopSdk::After(double seconds, std::function<void()> work) {
+    scheduler_.After(Now(), seconds, std::move(work));
+}
 
-void DesktopSdk::Answer(const std::string& objectName, const std::string& method, const std::string& text) const {
+void DesktopSdk::Answer(const std::string& objectName, const std::string& method,
+                        const std::string& text) const {
     SendMessage(objectName, method, text);
 }
 

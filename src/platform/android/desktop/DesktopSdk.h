@@ -24,7 +24,7 @@
 #include <string>
 
 class DesktopSdk {
-public:
+  public:
     // Delay of the device-information answers.
     static constexpr double kDeviceAnswerSeconds = 0.1;
 
@@ -62,7 +62,7 @@ public:
     // The start-up receivers: memory, build, version code and IMEI.
     void SendDeviceInformation();
 
-private:
+  private:
     DesktopSdk();
     void RunFrame();
     void ApplyAttributionSetting() const;

@@ -17,8 +17,7 @@ bool Reject(const std::string& key, const std::string& value) {
     return false;
 }
 
-template <class E>
-Setter OneOf(E S::*field, std::map<std::string, E> values) {
+template <class E> Setter OneOf(E S::*field, std::map<std::string, E> values) {
     return [field, values](S& s, const std::string& v) {
         auto it = values.find(v);
         if (it == values.end()) {
@@ -37,7 +36,8 @@ Setter Seconds(double S::*field) {
     return [field](S& s, const std::string& v) {
         double seconds = 0.0;
         auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), seconds);
-        if (error != std::errc() || end != v.data() + v.size() || seconds < 0.0 || seconds > kLongestDelaySeconds) {
+        if (error != std::errc() || end != v.data() + v.size() || seconds < 0.0 ||
+            seconds > kLongestDelaySeconds) {
             return false;
         }
         s.*field = seconds;
@@ -56,8 +56,9 @@ const std::map<std::string, Setter>& Setters() {
     static const std::map<std::string, Setter> setters = {
         {"init", Choice(&S::initSucceeds, "succeed", "fail")},
         {"init_seconds", Seconds(&S::initSeconds)},
-        {"splash", OneOf<S::Splash>(&S::splash,
-                                    {{"show", S::Splash::Show}, {"fail", S::Splash::Fail}, {"none", S::Splash::None}})},
+        {"splash",
+         OneOf<S::Splash>(&S::splash,
+                          {{"show", S::Splash::Show}, {"fail", S::Splash::Fail}, {"none", S::Splash::None}})},
         {"splash_seconds", Seconds(&S::splashLoadSeconds)},
         {"interstitial", Choice(&S::interstitialReady, "ready", "none")},
         {"reward", OneOf<S::Reward>(&S::reward, {{"ready", S::Reward::Ready},
