@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-layers.sh
+scripts/format.sh --check
 jobs="$(nproc)"
 
 echo "== OpenMoji corpus"
