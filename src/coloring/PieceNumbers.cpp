@@ -10,11 +10,9 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture2D.h"
-#include "platform/text/Font.h"
-#include "platform/text/TextRenderer.h"
 
 #include <algorithm>
-#include <string>
+#include <cmath>
 
 namespace {
 constexpr float kMillimetresPerInch = 25.4f;
@@ -34,7 +32,7 @@ int NumberIn(const std::vector<Color>& palette, Color color) {
 }
 } // namespace
 
-PieceNumbers::PieceNumbers() = default;
+PieceNumbers::PieceNumbers() : stamps_(kNumberInk, kSelectedInk) {}
 PieceNumbers::~PieceNumbers() = default;
 
 void PieceNumbers::Awake() {
@@ -47,6 +45,7 @@ void PieceNumbers::OnDestroy() {
 
 void PieceNumbers::Place(const std::vector<Ref<ColoringPiece>>& pieces, const std::vector<Color>& palette) {
     placed_.clear();
+    stamps_.Clear();
     for (const Ref<ColoringPiece>& piece : pieces) {
         if (!piece || piece->isBg || !piece->mesh) {
             continue;
@@ -105,32 +104,24 @@ std::vector<PieceNumbers::Visible> PieceNumbers::VisibleLabels(const Camera& cam
     return visible;
 }
 
-const Texture2D* PieceNumbers::NumberTexture(int number) {
-    if (static_cast<size_t>(number) >= numberTextures_.size()) {
-        numberTextures_.resize(static_cast<size_t>(number) + 1);
-    }
-    std::unique_ptr<Texture2D>& texture = numberTextures_[static_cast<size_t>(number)];
-    if (!texture) {
-        if (std::shared_ptr<Font> font = Font::Default(kGlyphPixels)) {
-            texture = TextRenderer::Render(*font, std::to_string(number), Color32(255, 255, 255, 255));
-        }
-    }
-    return texture.get();
-}
-
 void PieceNumbers::Draw(RenderContext& context) {
     Camera* camera = Camera::main();
     if (!camera || !shown) {
         return;
     }
-    // Upright text goes through the renderer's texture copy, much cheaper than triangles.
+    // Each label is copied pixel for pixel from a ready-made image of its size and ink, the
+    // cheapest copy the renderer has; its left and bottom edges sit on whole pixels.
+    const float scale = context.scale();
     for (const Visible& label : VisibleLabels(*camera)) {
-        const Texture2D* text = NumberTexture(label.number);
-        if (!text || text->height() <= 0) {
+        int heightPixels = static_cast<int>(std::lround(label.height * scale));
+        const Texture2D* stamp = stamps_.Get(label.number, heightPixels, label.selected);
+        if (!stamp) {
             return;
         }
-        float width = static_cast<float>(text->width()) * label.height / static_cast<float>(text->height());
-        Rect rect(label.screen.x - width / 2.0f, label.screen.y - label.height / 2.0f, width, label.height);
-        context.DrawTexture(*text, rect, label.selected ? kSelectedInk : kNumberInk);
+        float left = std::round(label.screen.x * scale - static_cast<float>(stamp->width()) / 2.0f);
+        float bottom = std::round(label.screen.y * scale - static_cast<float>(heightPixels) / 2.0f);
+        Rect rect(left / scale, bottom / scale, static_cast<float>(stamp->width()) / scale,
+                  static_cast<float>(heightPixels) / scale);
+        context.DrawTexture(*stamp, rect);
     }
 }

@@ -7,6 +7,7 @@
 // are darker and larger than the rest.
 #pragma once
 
+#include "coloring/NumberStamps.h"
 #include "coloring/PieceLabelPlacement.h"
 #include "data/VelSingleMono.h"
 #include "platform/core/Color.h"
@@ -19,7 +20,6 @@
 class Camera;
 class ColoringPiece;
 class RenderContext;
-class Texture2D;
 
 class PieceNumbers : public VelSingleMono<PieceNumbers> {
   public:
@@ -66,11 +66,9 @@ class PieceNumbers : public VelSingleMono<PieceNumbers> {
 
   private:
     void Draw(RenderContext& context);
-    // The rendered text of a number, made on first use; null when there is no font.
-    const Texture2D* NumberTexture(int number);
     float MinReadablePixels() const;
 
     std::vector<Placed> placed_;
-    std::vector<std::unique_ptr<Texture2D>> numberTextures_;
+    NumberStamps stamps_;
     int overlayId_ = 0;
 };

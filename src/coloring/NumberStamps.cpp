@@ -1,0 +1,91 @@
+#include "coloring/NumberStamps.h"
+
+#include "coloring/PieceNumbers.h"
+#include "platform/render/Color32.h"
+#include "platform/render/Texture2D.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+// Bilinear resize (pixel centres mapped onto each other, edges clamped) of top-down
+// pixels, each channel multiplied by the ink.
+std::vector<Color32> ResizeInked(const Texture2D& source, int width, int height, Color ink) {
+    const std::vector<Color32>& src = source.pixelsTopDown();
+    const int sw = source.width();
+    const int sh = source.height();
+    const float sx = static_cast<float>(sw) / static_cast<float>(width);
+    const float sy = static_cast<float>(sh) / static_cast<float>(height);
+    const float mod[4] = {ink.r, ink.g, ink.b, ink.a};
+    std::vector<Color32> out(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        float fy = std::clamp((static_cast<float>(y) + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(sh - 1));
+        int y0 = static_cast<int>(fy);
+        int y1 = std::min(y0 + 1, sh - 1);
+        float ty = fy - static_cast<float>(y0);
+        for (int x = 0; x < width; ++x) {
+            float fx = std::clamp((static_cast<float>(x) + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(sw - 1));
+            int x0 = static_cast<int>(fx);
+            int x1 = std::min(x0 + 1, sw - 1);
+            float tx = fx - static_cast<float>(x0);
+            const Color32* p[4] = {&src[static_cast<size_t>(y0 * sw + x0)], &src[static_cast<size_t>(y0 * sw + x1)],
+                                   &src[static_cast<size_t>(y1 * sw + x0)], &src[static_cast<size_t>(y1 * sw + x1)]};
+            const float w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+            float c[4] = {0, 0, 0, 0};
+            for (int i = 0; i < 4; ++i) {
+                c[0] += w[i] * p[i]->r;
+                c[1] += w[i] * p[i]->g;
+                c[2] += w[i] * p[i]->b;
+                c[3] += w[i] * p[i]->a;
+            }
+            auto byte = [&](int channel) {
+                return static_cast<uint8_t>(std::clamp(std::lround(c[channel] * mod[channel]), 0L, 255L));
+            };
+            out[static_cast<size_t>(y * width + x)] = Color32(byte(0), byte(1), byte(2), byte(3));
+        }
+    }
+    return out;
+}
+} // namespace
+
+NumberStamps::NumberStamps(Color ink, Color selectedInk) : ink_(ink), selectedInk_(selectedInk) {}
+NumberStamps::~NumberStamps() = default;
+
+void NumberStamps::Clear() {
+    stamps_.clear();
+}
+
+const Texture2D* NumberStamps::Master(int number) {
+    if (static_cast<size_t>(number) >= masters_.size()) {
+        masters_.resize(static_cast<size_t>(number) + 1);
+    }
+    std::unique_ptr<Texture2D>& master = masters_[static_cast<size_t>(number)];
+    if (!master) {
+        if (std::shared_ptr<Font> font = Font::Default(PieceNumbers::kGlyphPixels)) {
+            master = TextRenderer::Render(*font, std::to_string(number), Color32(255, 255, 255, 255));
+        }
+    }
+    return master && master->width() > 0 && master->height() > 0 ? master.get() : nullptr;
+}
+
+const Texture2D* NumberStamps::Get(int number, int heightPixels, bool selected) {
+    if (number < 0 || heightPixels <= 0) {
+        return nullptr;
+    }
+    std::unique_ptr<Texture2D>& stamp = stamps_[{number, heightPixels, selected}];
+    if (!stamp) {
+        const Texture2D* master = Master(number);
+        if (!master) {
+            return nullptr;
+        }
+        int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(master->width()) *
+                                                              static_cast<float>(heightPixels) /
+                                                              static_cast<float>(master->height()))));
+        stamp = std::make_unique<Texture2D>(width, heightPixels);
+        stamp->SetPixelsTopDown(ResizeInked(*master, width, heightPixels, selected ? selectedInk_ : ink_));
+    }
+    return stamp.get();
+}
