@@ -27,12 +27,14 @@ std::vector<Color32> ResizeInked(const Texture2D& source, int width, int height,
         int y1 = std::min(y0 + 1, sh - 1);
         float ty = fy - static_cast<float>(y0);
         for (int x = 0; x < width; ++x) {
-            float fx = std::clamp((static_cast<float>(x) + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(sw - 1));
+            float fx =
+                std::clamp((static_cast<float>(x) + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(sw - 1));
             int x0 = static_cast<int>(fx);
             int x1 = std::min(x0 + 1, sw - 1);
             float tx = fx - static_cast<float>(x0);
-            const Color32* p[4] = {&src[static_cast<size_t>(y0 * sw + x0)], &src[static_cast<size_t>(y0 * sw + x1)],
-                                   &src[static_cast<size_t>(y1 * sw + x0)], &src[static_cast<size_t>(y1 * sw + x1)]};
+            const Color32* p[4] = {
+                &src[static_cast<size_t>(y0 * sw + x0)], &src[static_cast<size_t>(y0 * sw + x1)],
+                &src[static_cast<size_t>(y1 * sw + x0)], &src[static_cast<size_t>(y1 * sw + x1)]};
             const float w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
             float c[4] = {0, 0, 0, 0};
             for (int i = 0; i < 4; ++i) {
@@ -48,6 +50,39 @@ std::vector<Color32> ResizeInked(const Texture2D& source, int width, int height,
         }
     }
     return out;
+}
+
+// The smallest rectangle of `pixels` (top-down, width x height) that holds all their ink.
+NumberStamps::Stamp Cut(const std::vector<Color32>& pixels, int width, int height) {
+    int minX = width, minY = height, maxX = -1, maxY = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (pixels[static_cast<size_t>(y * width + x)].a > 0) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    NumberStamps::Stamp stamp;
+    stamp.width = width;
+    if (maxX < 0) {
+        return stamp;
+    }
+    const int cutWidth = maxX - minX + 1;
+    const int cutHeight = maxY - minY + 1;
+    std::vector<Color32> cut;
+    cut.reserve(static_cast<size_t>(cutWidth) * static_cast<size_t>(cutHeight));
+    for (int y = minY; y <= maxY; ++y) {
+        auto row = pixels.begin() + y * width;
+        cut.insert(cut.end(), row + minX, row + maxX + 1);
+    }
+    stamp.image = std::make_unique<Texture2D>(cutWidth, cutHeight);
+    stamp.image->SetPixelsTopDown(std::move(cut));
+    stamp.left = minX;
+    stamp.bottom = height - 1 - maxY;
+    return stamp;
 }
 } // namespace
 
@@ -71,21 +106,21 @@ const Texture2D* NumberStamps::Master(int number) {
     return master && master->width() > 0 && master->height() > 0 ? master.get() : nullptr;
 }
 
-const Texture2D* NumberStamps::Get(int number, int heightPixels, bool selected) {
+const NumberStamps::Stamp* NumberStamps::Get(int number, int heightPixels, bool selected) {
     if (number < 0 || heightPixels <= 0) {
         return nullptr;
     }
-    std::unique_ptr<Texture2D>& stamp = stamps_[{number, heightPixels, selected}];
-    if (!stamp) {
-        const Texture2D* master = Master(number);
-        if (!master) {
-            return nullptr;
-        }
-        int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(master->width()) *
-                                                              static_cast<float>(heightPixels) /
-                                                              static_cast<float>(master->height()))));
-        stamp = std::make_unique<Texture2D>(width, heightPixels);
-        stamp->SetPixelsTopDown(ResizeInked(*master, width, heightPixels, selected ? selectedInk_ : ink_));
+    auto key = std::make_tuple(number, heightPixels, selected);
+    if (auto found = stamps_.find(key); found != stamps_.end()) {
+        return &found->second;
     }
-    return stamp.get();
+    const Texture2D* master = Master(number);
+    if (!master) {
+        return nullptr;
+    }
+    int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(master->width()) *
+                                                         static_cast<float>(heightPixels) /
+                                                         static_cast<float>(master->height()))));
+    return &(stamps_[key] = Cut(ResizeInked(*master, width, heightPixels, selected ? selectedInk_ : ink_),
+                                width, heightPixels));
 }

@@ -114,14 +114,20 @@ void PieceNumbers::Draw(RenderContext& context) {
     const float scale = context.scale();
     for (const Visible& label : VisibleLabels(*camera)) {
         int heightPixels = static_cast<int>(std::lround(label.height * scale));
-        const Texture2D* stamp = stamps_.Get(label.number, heightPixels, label.selected);
+        const NumberStamps::Stamp* stamp = stamps_.Get(label.number, heightPixels, label.selected);
         if (!stamp) {
             return;
         }
-        float left = std::round(label.screen.x * scale - static_cast<float>(stamp->width()) / 2.0f);
-        float bottom = std::round(label.screen.y * scale - static_cast<float>(heightPixels) / 2.0f);
-        Rect rect(left / scale, bottom / scale, static_cast<float>(stamp->width()) / scale,
-                  static_cast<float>(heightPixels) / scale);
-        context.DrawTexture(*stamp, rect);
+        if (!stamp->image) {
+            continue;
+        }
+        float left = std::round(label.screen.x * scale - static_cast<float>(stamp->width) / 2.0f) +
+                     static_cast<float>(stamp->left);
+        float bottom = std::round(label.screen.y * scale - static_cast<float>(heightPixels) / 2.0f) +
+                       static_cast<float>(stamp->bottom);
+        const Texture2D& image = *stamp->image;
+        Rect rect(left / scale, bottom / scale, static_cast<float>(image.width()) / scale,
+                  static_cast<float>(image.height()) / scale);
+        context.DrawTexture(image, rect);
     }
 }
