@@ -4,6 +4,7 @@
 #include "ads/AdsContract.h"
 #include "data/ABTestConfig.h"
 #include "data/AndroidConfig.h"
+#include "platform/core/Ref.h"
 
 #include <gtest/gtest.h>
 
@@ -156,10 +157,11 @@ TEST_F(RemoteSettingsTest, WithoutAServerTheBuiltInCopyIsReadAndTheFirstInstance
     EXPECT_TRUE(config->shouldShowADS);
     EXPECT_EQ(config->inter_cd_time, 30);
 
-    auto* second = GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
+    Ref<AndroidConfig> second = GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
+    EXPECT_FALSE(second->enabled()) << "the duplicate is switched off at once";
     Step();
     EXPECT_EQ(AndroidConfig::Instance(), config);
-    EXPECT_FALSE(second->enabled());
+    EXPECT_FALSE(second) << "and destroyed at the end of the frame";
 }
 
 TEST_F(RemoteSettingsTest, TheDrawGivesAOnePercentMoreThanItsShare) {

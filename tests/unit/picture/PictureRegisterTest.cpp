@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -27,18 +26,27 @@ constexpr int kMaxShift = 8;
 // comparison: antialiasing may differ, a wrong blend may not.
 constexpr int kColourTolerance = 24;
 
-// The document with only the groups named in `keep`.
+// The document with only the groups named in `keep`. Its groups are flat (none inside
+// another), so each runs from `<g id="name">` to the next `</g>`. Plain searching rather than
+// std::regex, whose recursive matcher overflows the stack on a group this long.
 std::string KeepGroups(const std::string& svg, const std::set<std::string>& keep) {
+    const std::string open = "<g id=\"";
+    const std::string close = "</g>";
     std::string out;
-    std::regex group(R"re(<g id="([a-z]+)">[\s\S]*?</g>)re");
-    auto begin = std::sregex_iterator(svg.begin(), svg.end(), group);
     size_t last = 0;
-    for (auto it = begin; it != std::sregex_iterator(); ++it) {
-        out += svg.substr(last, static_cast<size_t>(it->position()) - last);
-        if (keep.count((*it)[1].str())) {
-            out += it->str();
+    for (size_t start = svg.find(open); start != std::string::npos; start = svg.find(open, last)) {
+        size_t nameBegin = start + open.size();
+        size_t nameEnd = svg.find('"', nameBegin);
+        size_t end = svg.find(close, nameBegin);
+        if (nameEnd == std::string::npos || end == std::string::npos) {
+            break;
         }
-        last = static_cast<size_t>(it->position() + it->length());
+        end += close.size();
+        out.append(svg, last, start - last);
+        if (keep.count(svg.substr(nameBegin, nameEnd - nameBegin))) {
+            out.append(svg, start, end - start);
+        }
+        last = end;
     }
     return out + svg.substr(last);
 }

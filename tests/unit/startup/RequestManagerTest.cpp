@@ -3,6 +3,7 @@
 #include "startup/RequestManager.h"
 #include "data/StoredKeys.h"
 #include "platform/core/Application.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "unit/data/DataFixture.h"
@@ -30,7 +31,7 @@ class RequestManagerTest : public DataFixture {
         return manager;
     }
 
-    GameObject* panel = nullptr;
+    Ref<GameObject> panel;
     int splashBuilds = 0;
 };
 
@@ -47,7 +48,8 @@ TEST_F(RequestManagerTest, AgreeingOnceStoresItAndEveryLaunchAfterGoesStraightTo
     Engine::Instance().Reset(&clock);
     ReopenPrefs();
     Launch();
-    EXPECT_FALSE(panel->activeSelf());
+    // The splash scene has replaced the consent scene, panel and all: it was never shown.
+    EXPECT_FALSE(panel && panel->activeSelf());
     EXPECT_EQ(splashBuilds, 2);
 }
 

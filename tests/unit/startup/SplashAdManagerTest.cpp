@@ -28,11 +28,18 @@ class SplashAdManagerTest : public StartupFixture {
 
     void StartSplash(bool isFirstShowSplash) {
         InternetReachability::SetOverride(NetworkReachability::ReachableViaLocalAreaNetwork);
-        splash->InitOMAd(isFirstShowSplash);
+        InitOMAd(isFirstShowSplash);
         Step();
     }
 
-    bool MainSceneReleased() const { return splash->async && splash->async->allowSceneActivation; }
+    // Keeps the background load: once the main scene is built, the splash scene and its
+    // manager are gone.
+    void InitOMAd(bool isFirstShowSplash) {
+        splash->InitOMAd(isFirstShowSplash);
+        mainSceneLoad = splash->async;
+    }
+
+    bool MainSceneReleased() const { return mainSceneLoad && mainSceneLoad->allowSceneActivation; }
 
     int EventCount(const std::string& name) const {
         int count = 0;
@@ -43,6 +50,7 @@ class SplashAdManagerTest : public StartupFixture {
     }
 
     SplashAdManager* splash = nullptr;
+    std::shared_ptr<AsyncOperation> mainSceneLoad;
 };
 
 TEST_F(SplashAdManagerTest, ANewPlayerWithoutFirstSplashGoesStraightOnAndIsMarked) {
@@ -69,7 +77,7 @@ TEST_F(SplashAdManagerTest, ANewPlayerWithoutFirstSplashGoesStraightOnAndIsMarke
     }
     EXPECT_EQ(firstOpen, 1);
     EXPECT_EQ(lastLogin, 1);
-    splash->Init();
+    GameObject::Create("SplashAdManager")->AddComponent<SplashAdManager>()->Init();
     EXPECT_EQ(analytics.calls.size(), 4u) << "first_open_time is reported only once";
 }
 
@@ -117,7 +125,7 @@ TEST_F(SplashAdManagerTest, EveryWayOutReleasesTheMainScene) {
         splash->nextSceneName = SplashAdManager::kMainSceneName;
         InternetReachability::SetOverride(c.network ? NetworkReachability::ReachableViaLocalAreaNetwork
                                                     : NetworkReachability::NotReachable);
-        splash->InitOMAd(false);
+        InitOMAd(false);
         if (c.event) {
             events[c.event].Invoke();
         }
