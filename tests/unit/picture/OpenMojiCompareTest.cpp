@@ -1,10 +1,7 @@
-#include "picture/PictureViewer.h"
 #include "platform/files/FileUtil.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/Texture2D.h"
-#include "scenes/PictureRootBuilder.h"
-#include "support/EngineFixture.h"
 #include "support/TestSupport.h"
+#include "unit/picture/PaintedPictureFixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,28 +37,7 @@ double MatchingShare(const Texture2D& ours, const Texture2D& reference) {
     return static_cast<double>(matching) / (kSize * kSize);
 }
 
-class OpenMojiCompare : public EngineFixture {
-  protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kSize, kSize));
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        RenderSystem::Instance().Shutdown();
-    }
-
-    std::shared_ptr<Texture2D> RenderPainted(const fs::path& svg) {
-        Engine::Instance().Reset(&clock);
-        PictureRootBuilder::Built built = PictureRootBuilder::Build();
-        auto* viewer = GameObject::Create("PictureViewer")->AddComponent<PictureViewer>();
-        viewer->path = svg.string();
-        viewer->svgImport = built.svgImport;
-        viewer->camera = built.camera;
-        Step();
-        return RenderSystem::Instance().Capture(*built.camera, kSize, kSize, 4);
-    }
-};
+class OpenMojiCompare : public PaintedPictureFixture<kSize> {};
 } // namespace
 
 // Pictures nobody here drew (OpenMoji, wrapped into the picture layout by
@@ -86,7 +62,7 @@ TEST_F(OpenMojiCompare, PaintedPicturesMatchTheReferenceRenderer) {
     ScopedLogCapture logs;
     std::vector<std::pair<double, std::string>> results;
     for (const fs::path& f : sample) {
-        auto ours = RenderPainted(f);
+        auto ours = RenderPainted(f, 4);
         ASSERT_TRUE(ours) << f;
         auto bytes = FileUtil::ReadAllText(dir.path() / "ref" / (f.stem().string() + ".png"));
         ASSERT_TRUE(bytes) << f;

@@ -1,13 +1,10 @@
 // Zoomed in four times, the shading, the light and the line art of a shipped picture sit
 // where resvg (the reference renderer) puts them: each layer's marks on the painted pieces
 // are found in the same pixels, not a few pixels off.
-#include "picture/PictureViewer.h"
 #include "platform/files/FileUtil.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/Texture2D.h"
-#include "scenes/PictureRootBuilder.h"
-#include "support/EngineFixture.h"
 #include "support/TestSupport.h"
+#include "unit/picture/PaintedPictureFixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -123,27 +120,8 @@ Fit BestShift(const std::vector<bool>& ours, const std::vector<bool>& reference)
     return best;
 }
 
-class PictureRegisterTest : public EngineFixture {
+class PictureRegisterTest : public PaintedPictureFixture<kSize> {
   protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(RenderSystem::Instance().InitHeadless(kSize, kSize));
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        RenderSystem::Instance().Shutdown();
-    }
-
-    std::shared_ptr<Texture2D> RenderPainted(const fs::path& svg) {
-        Engine::Instance().Reset(&clock);
-        PictureRootBuilder::Built built = PictureRootBuilder::Build();
-        auto* viewer = GameObject::Create("PictureViewer")->AddComponent<PictureViewer>();
-        viewer->path = svg.string();
-        viewer->svgImport = built.svgImport;
-        viewer->camera = built.camera;
-        Step();
-        return RenderSystem::Instance().Capture(*built.camera, kSize, kSize, 1);
-    }
     std::shared_ptr<Texture2D> Load(const fs::path& png) {
         auto bytes = FileUtil::ReadAllText(png);
         EXPECT_TRUE(bytes) << png;
@@ -178,10 +156,10 @@ TEST_F(PictureRegisterTest, ShadingLightAndLinesSitWhereTheReferencePutsThem) {
                           OpenMojiCache().string() + "' " + std::to_string(kSize) + " > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    auto oursBase = RenderPainted(dir.path() / "svg/base.svg");
+    auto oursBase = RenderPainted(dir.path() / "svg/base.svg", 1);
     auto refBase = Load(dir.path() / "ref/base.png");
     for (const auto& [layer, required] : layers) {
-        auto ours = RenderPainted(dir.path() / "svg" / (layer + ".svg"));
+        auto ours = RenderPainted(dir.path() / "svg" / (layer + ".svg"), 1);
         auto reference = Load(dir.path() / "ref" / (layer + ".png"));
         ours->SavePNG(ScreenshotPath("register_" + layer + "_ours.png"));
         reference->SavePNG(ScreenshotPath("register_" + layer + "_resvg.png"));
