@@ -6,10 +6,13 @@
 #include "support/TestSupport.h"
 #include "unit/picture/PaintedPictureFixture.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -48,45 +51,85 @@ std::string KeepGroups(const std::string& svg, const std::set<std::string>& keep
     return out + svg.substr(last);
 }
 
+// The pixels where a layer left a mark, one bit each, a row of words per pixel row: the shift
+// search below compares 64 pixels at a time, so trying every shift stays cheap even under the
+// sanitizers.
+class MarkMap {
+  public:
+    static constexpr int kWords = (kSize + 63) / 64;
+
+    MarkMap() : bits_(static_cast<size_t>(kSize) * kWords) {}
+
+    void Set(int x, int y) { bits_[static_cast<size_t>(y) * kWords + x / 64] |= uint64_t{1} << (x % 64); }
+    bool At(int x, int y) const { return (bits_[static_cast<size_t>(y) * kWords + x / 64] >> (x % 64)) & 1; }
+
+    // The 64 marks of row y from column `from` on (negative or past the edge reads unmarked).
+    uint64_t Word(int y, int from) const {
+        int word = from >= 0 ? from / 64 : (from - 63) / 64;
+        int bit = from - word * 64;
+        uint64_t low = WordAt(y, word) >> bit;
+        uint64_t high = bit == 0 ? 0 : WordAt(y, word + 1) << (64 - bit);
+        return low | high;
+    }
+
+  private:
+    uint64_t WordAt(int y, int word) const {
+        return word < 0 || word >= kWords ? 0 : bits_[static_cast<size_t>(y) * kWords + word];
+    }
+
+    std::vector<uint64_t> bits_;
+};
+
 // Where `with` differs from `without`: the marks the added layer made.
-std::vector<bool> Marks(const Texture2D& with, const Texture2D& without) {
-    std::vector<bool> marks(static_cast<size_t>(kSize) * kSize);
+MarkMap Marks(const Texture2D& with, const Texture2D& without) {
+    MarkMap marks;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             Color32 a = with.GetPixel32(x, y);
             Color32 b = without.GetPixel32(x, y);
-            marks[static_cast<size_t>(y) * kSize + x] = std::abs(a.r - b.r) > kMarkThreshold ||
-                                                        std::abs(a.g - b.g) > kMarkThreshold ||
-                                                        std::abs(a.b - b.b) > kMarkThreshold;
+            if (std::abs(a.r - b.r) > kMarkThreshold || std::abs(a.g - b.g) > kMarkThreshold ||
+                std::abs(a.b - b.b) > kMarkThreshold) {
+                marks.Set(x, y);
+            }
         }
     }
     return marks;
 }
 
+// For each word of a row, its columns that lie inside the compared window (the image without a
+// border of kMaxShift, so that every shift stays inside the image).
+std::vector<uint64_t> WindowMasks() {
+    std::vector<uint64_t> masks(MarkMap::kWords);
+    for (int x = kMaxShift; x < kSize - kMaxShift; ++x) {
+        masks[x / 64] |= uint64_t{1} << (x % 64);
+    }
+    return masks;
+}
+
 // How much of two mark sets overlap (intersection over union) with `ours` moved by (dx, dy).
-double Overlap(const std::vector<bool>& ours, const std::vector<bool>& reference, int dx, int dy) {
+double Overlap(const MarkMap& ours, const MarkMap& reference, int dx, int dy) {
+    static const std::vector<uint64_t> masks = WindowMasks();
     long both = 0;
     long either = 0;
     for (int y = kMaxShift; y < kSize - kMaxShift; ++y) {
-        for (int x = kMaxShift; x < kSize - kMaxShift; ++x) {
-            bool a = ours[static_cast<size_t>(y + dy) * kSize + (x + dx)];
-            bool b = reference[static_cast<size_t>(y) * kSize + x];
-            both += a && b ? 1 : 0;
-            either += a || b ? 1 : 0;
+        for (int word = 0; word < MarkMap::kWords; ++word) {
+            uint64_t a = ours.Word(y + dy, word * 64 + dx) & masks[word];
+            uint64_t b = reference.Word(y, word * 64) & masks[word];
+            both += std::popcount(a & b);
+            either += std::popcount(a | b);
         }
     }
     return either == 0 ? 1.0 : static_cast<double>(both) / static_cast<double>(either);
 }
 
 // Of the pixels where either renderer shows the layer, the share whose colours agree.
-double ColourMatch(const Texture2D& ours, const Texture2D& reference, const std::vector<bool>& ourMarks,
-                   const std::vector<bool>& refMarks) {
+double ColourMatch(const Texture2D& ours, const Texture2D& reference, const MarkMap& ourMarks,
+                   const MarkMap& refMarks) {
     long marked = 0;
     long matching = 0;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            size_t i = static_cast<size_t>(y) * kSize + x;
-            if (!ourMarks[i] && !refMarks[i]) {
+            if (!ourMarks.At(x, y) && !refMarks.At(x, y)) {
                 continue;
             }
             Color32 a = ours.GetPixel32(x, y);
@@ -107,7 +150,7 @@ struct Fit {
     double overlap = 0;
 };
 
-Fit BestShift(const std::vector<bool>& ours, const std::vector<bool>& reference) {
+Fit BestShift(const MarkMap& ours, const MarkMap& reference) {
     Fit best;
     for (int dy = -kMaxShift; dy <= kMaxShift; dy += 1) {
         for (int dx = -kMaxShift; dx <= kMaxShift; dx += 1) {
@@ -163,8 +206,8 @@ TEST_F(PictureRegisterTest, ShadingLightAndLinesSitWhereTheReferencePutsThem) {
         auto reference = Load(dir.path() / "ref" / (layer + ".png"));
         ours->SavePNG(ScreenshotPath("register_" + layer + "_ours.png"));
         reference->SavePNG(ScreenshotPath("register_" + layer + "_resvg.png"));
-        std::vector<bool> ourMarks = Marks(*ours, *oursBase);
-        std::vector<bool> refMarks = Marks(*reference, *refBase);
+        MarkMap ourMarks = Marks(*ours, *oursBase);
+        MarkMap refMarks = Marks(*reference, *refBase);
         Fit fit = BestShift(ourMarks, refMarks);
         double inPlace = Overlap(ourMarks, refMarks, 0, 0);
         double colours = ColourMatch(*ours, *reference, ourMarks, refMarks);
