@@ -8,4 +8,4 @@ jobs="$(nproc)"
 cmake --preset asan -DFENNICK_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build --preset asan --target unit_tests
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" -E 'E2E|^script\.|_NOT_BUILT$'
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^test_e2e\.|^script\.'
