@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang clang-format
+  build-essential cmake ninja-build pkg-config ccache clang clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-wqy-microhei libfontconfig-dev
   libpugixml-dev libglu1-mesa-dev libpolyclipping-dev nlohmann-json3-dev

@@ -4,8 +4,9 @@
 #      corpus (fetched into a cache outside the repository) included;
 #   2. the game without the ads and analytics modules (its game tests: the engine does
 #      not change with them);
-#   3. the SVG fuzzer (clang, libFuzzer) replaying its seed corpus.
-# The unit tests under the sanitizers run with scripts/test-asan.sh.
+#   3. the SVG fuzzer (clang, libFuzzer) replaying its seed corpus;
+#   4. the unit tests under the address and undefined-behaviour sanitizers
+#      (scripts/test-asan.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,15 +14,21 @@ scripts/check-layers.sh
 scripts/format.sh --check
 jobs="$(nproc)"
 
+# The build without the modules compiles nearly the same units as the full build: a compiler
+# cache kept in the build folder (empty in a fresh clone) compiles them once. Paths are taken
+# relative to the sources, so the two build folders share entries.
+ccache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_DIR="$PWD/build/ccache" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=5G
+
 echo "== OpenMoji corpus"
 tools/openmoji/fetch.sh
 
 echo "== full game"
-scripts/build.sh ci
+scripts/build.sh ci "${ccache[@]}"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
 
 echo "== without the ads and analytics modules (the game's tests; the engine is the same)"
-cmake --preset ci-minimal >/dev/null
+cmake --preset ci-minimal "${ccache[@]}" >/dev/null
 cmake --build --preset ci-minimal --target game_checks
 ctest --test-dir build/ci-minimal --output-on-failure -j "$jobs" -L game
 
@@ -30,4 +37,7 @@ CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DFENNICK_BUILD_TESTS=OFF -DFENNICK_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/fuzz --target fuzz_svg
 build/fuzz/fuzz/fuzz_svg -runs=0 tests/fixtures/svg/corpus
+
+echo "== unit tests under the sanitizers"
+scripts/test-asan.sh
 echo "all tests passed"
