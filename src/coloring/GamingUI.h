@@ -23,6 +23,7 @@ namespace VEL::Lists {
 class ColorSelectPageView;
 class ColorSelectTagButtonView;
 } // namespace VEL::Lists
+class ColoringHandOver;
 class ColoringPiece;
 class Material;
 class RectTransform;
@@ -57,6 +58,9 @@ class GamingUI : public VelSingleMono<GamingUI> {
     Ref<RectTransform> paintArea;
     std::shared_ptr<Material> blingMat;
     std::shared_ptr<Material> highLightMat;
+    // The parts above this screen: the completion panel, the progress capture, the palette
+    // reward popup. Set by the scene's builder; without it those steps are skipped.
+    ColoringHandOver* handOver = nullptr;
 
     PaletteSlot toggleOnPos;
     bool playing = false;

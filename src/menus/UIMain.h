@@ -8,6 +8,7 @@
 // Record names are a safe template name, "-" and the local time "yyyyMMddHHmmssffff".
 #pragma once
 
+#include "data/InterfaceLanguage.h"
 #include "data/VelSingleMono.h"
 #include "platform/core/Action.h"
 #include "platform/core/Ref.h"
@@ -24,8 +25,6 @@ class ItemTemplate;
 class MenuNotice;
 class MyListScrollView;
 
-enum class Lang { en = 0, zh = 1 };
-
 class UIMain : public VelSingleMono<UIMain> {
   public:
     static constexpr const char* kRecordTimeFormat = "yyyyMMddHHmmssffff";
@@ -37,14 +36,8 @@ class UIMain : public VelSingleMono<UIMain> {
     // listener adds the new record to the saved-records list.
     static inline Action<> SuccessSaveDataEvent;
 
-    // The interface language from the system language (read once, then cached).
-    static Lang lang();
-    // The system language's name ("English", "Chinese", "ChineseSimplified",
-    // "ChineseTraditional", ...); the program sets it. Clears the cached language.
-    static void SetSystemLanguage(const std::string& name);
-    // The name set last ("English" until the program sets one); the screens that choose a
-    // text by the system language read it here, so --lang reaches all of them.
-    static const std::string& SystemLanguageName();
+    // The interface language (InterfaceLanguage, kept here under the menu's name).
+    static Lang lang() { return InterfaceLanguage::Current(); }
 
     // The home page's host: the catalogue grid is made inside it when the page is built.
     Ref<GameObject> newMainScrollView;
@@ -136,9 +129,6 @@ class UIMain : public VelSingleMono<UIMain> {
     static std::optional<std::string> NewRecordName(const std::string& templateName);
 
   private:
-    static std::optional<Lang>& cachedLang();
-    static std::string& systemLanguage();
-
     void SaveMainRecord();
     void SaveMyRecord();
     void SaveOnFinish(void (UIMain::*listener)());

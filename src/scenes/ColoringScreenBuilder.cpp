@@ -18,8 +18,9 @@
 #include "coloring/PieceNumbers.h"
 #include "coloring/ProgressRing.h"
 #include "coloring/UIpassGesture.h"
+#include "data/InterfaceLanguage.h"
 #include "data/Utils.h"
-#include "menus/UIMain.h"
+#include "menus/MenuLinks.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
@@ -375,7 +376,7 @@ CanvasGroup* ColoringScreenBuilder::BuildInterface() {
         scaler->setMatchWidthOrHeight(kTabletMatchHeight);
     }
     auto* canvas = canvasGo->AddComponent<Canvas>();
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
     float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;
     return BuildColoringUi(ui, canvasGo->transform(), inset, GamingUI::Instance());
 }
@@ -391,6 +392,7 @@ CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
                                GamingUI::Instance()->svgPos);
     camera->setOrthographicSize(framing.orthographicSize);
     camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});
+    GamingUI::Instance()->handOver = &MenuLinks::Shared();
     if (!settings.picture.empty()) {
         auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
         opener->path = settings.picture;

@@ -4,6 +4,8 @@
 #include "completion/EndAndCountineCanvas.h"
 #include "data/ContentLoaders.h"
 #include "data/GameRoot.h"
+#include "data/InterfaceLanguage.h"
+#include "data/LoadRoot.h"
 #include "data/LocalLanguage.h"
 #include "data/Utils.h"
 #include "data/XMLRoot.h"
@@ -16,7 +18,7 @@
 #include "menus/MainCountineUI.h"
 #include "menus/MainGridAdapter.h"
 #include "menus/MainListScrollView.h"
-#include "menus/MenuMethods.h"
+#include "menus/MenuLinks.h"
 #include "menus/MenuNotice.h"
 #include "menus/MyCountineUI.h"
 #include "menus/MyGridItem.h"
@@ -625,9 +627,9 @@ void MainSceneBuilder::Build(const GameScenes::Settings& settings) {
     LocalLanguage::UseLanguage(settings.lang);
     XMLRoot::SetServerHost(settings.server);
     ContentLoaders::Register();
-    MenuMethods::Register();
+    LoadRoot::SetMenu(&MenuLinks::Shared());
 
-    Ui ui{UIMain::lang() == Lang::zh};
+    Ui ui{InterfaceLanguage::Current() == Lang::zh};
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
     menu->gamingUI = ColoringScreenBuilder::Build({});
     menu->menuUI = BuildMenuScreen(ui, menu);

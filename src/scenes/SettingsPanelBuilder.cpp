@@ -1,6 +1,6 @@
 #include "scenes/SettingsPanelBuilder.h"
 
-#include "menus/UIMain.h"
+#include "data/InterfaceLanguage.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
@@ -233,7 +233,7 @@ void StarRow(const Ui& ui, RectTransform* card, EncourageUI& panel) {
 
 SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     Canvas* canvas = UiBuilder::MakeCanvas("SettingPanel", sortingOrder);
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
     auto* group = go->AddComponent<CanvasGroup>();
@@ -302,7 +302,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
     RectTransform* root = UiBuilder::MakeInset("ContactPanel", parent, 0, 0, 0, 0);
     GameObject* go = root->gameObject();
     go->SetActive(false);
-    Ui ui{UiBuilder::ArtScaleOf(parent), UIMain::lang() == Lang::zh};
+    Ui ui{UiBuilder::ArtScaleOf(parent), InterfaceLanguage::Current() == Lang::zh};
     auto* panel = go->AddComponent<ContactPanelUI>();
     RectTransform* card = Card(ui, root, {kCardWidth, 1060});
     panel->titleText = UiBuilder::AddLabel(Place("Title", card, {0.5f, 1}, {0, -60}, {620, 110}), "", 58,
@@ -324,7 +324,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
 
 EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     Canvas* canvas = UiBuilder::MakeCanvas("EncourageCanvas", sortingOrder);
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
     auto* group = go->AddComponent<CanvasGroup>();

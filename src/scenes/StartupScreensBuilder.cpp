@@ -3,8 +3,8 @@
 #include "data/ABTestConfig.h"
 #include "data/AndroidConfig.h"
 #include "data/Config.h"
+#include "data/InterfaceLanguage.h"
 #include "data/LocalLanguage.h"
-#include "menus/UIMain.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -37,7 +37,7 @@ const Color kTrack = Color::FromBytes(0xf1, 0xe4, 0xdc);
 const Color kFill = Color::FromBytes(0xff, 0x7a, 0x6b);
 
 bool Chinese() {
-    return UIMain::lang() == Lang::zh;
+    return InterfaceLanguage::Current() == Lang::zh;
 }
 
 // A text that shows the interface text of `key` when its scene starts.

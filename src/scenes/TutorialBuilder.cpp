@@ -4,12 +4,12 @@
 #include "coloring/GamingUI.h"
 #include "coloring/UIpassGesture.h"
 #include "completion/EndAndCountineCanvas.h"
+#include "data/InterfaceLanguage.h"
 #include "effects/FingerDownAnim.h"
 #include "effects/PZG_Base.h"
 #include "effects/PZG__Component_Hide.h"
 #include "effects/PZG__Component_Show.h"
 #include "menus/SvgItem.h"
-#include "menus/UIMain.h"
 #include "platform/core/GameObject.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/tween/Sequence.h"
@@ -260,7 +260,7 @@ void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Say& say)
 } // namespace
 
 void TutorialBuilder::BuildColoringTutorials(RectTransform* gamingUi, float inset) {
-    Say say{UIMain::lang() == Lang::zh};
+    Say say{InterfaceLanguage::Current() == Lang::zh};
     BuildTimelineTutorial(gamingUi, inset, say);
     BuildStepTutorial(gamingUi, inset, say);
 }
@@ -270,7 +270,7 @@ void TutorialBuilder::AttachMenuStep(GameObject* overlay, SvgItem* cell) {
 }
 
 void TutorialBuilder::BuildEndPanel(GameObject* panel, GameObject* saveHint, GameObject* nextHint) {
-    Say say{UIMain::lang() == Lang::zh};
+    Say say{InterfaceLanguage::Current() == Lang::zh};
     auto* hints = panel->AddComponent<GuideEndPanel>();
     std::array<std::pair<GameObject*, Ref<PZG_Base>*>, 2> shown = {std::pair{saveHint, &hints->pZG_Base},
                                                                    std::pair{nextHint, &hints->pZG_Base_2}};

@@ -2,6 +2,7 @@
 
 #include "analytics/TGAEvent.h"
 #include "data/GameRoot.h"
+#include "data/InterfaceLanguage.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
 #include "platform/core/Debug.h"
@@ -42,7 +43,7 @@ int EncourageUI::SliderValue() const {
 
 void EncourageUI::InitEncouragePanel() {
     if (_bannerImage) {
-        _bannerImage->setSprite(UIMain::lang() == Lang::zh ? cn_banner : en_banner);
+        _bannerImage->setSprite(InterfaceLanguage::Current() == Lang::zh ? cn_banner : en_banner);
     }
     if (PlayerPrefs::HasKey(StoredKeys::EnterEncouragePanel) || OwnPictureCount() != kOwnPicturesToAsk) {
         Debug::Log("encourage panel has entered!");

@@ -1,0 +1,39 @@
+// The main scene's side of the parts built below the menu that must reach up: the
+// thumbnail loader root (builds the menu, refreshes the grids), the colouring screen (the
+// completion panel, the progress capture, the palette reward popup) and the completion
+// panel (the continue dialogs, entering pictures, the picture reward popup). Each call
+// goes to the current instance of the part and, while there is none, logs a warning and
+// does nothing. The scene builders hand Shared() to those parts.
+#pragma once
+
+#include "coloring/ColoringHandOver.h"
+#include "completion/CompletionMenu.h"
+#include "data/CatalogueMenu.h"
+
+class MenuLinks : public CatalogueMenu, public ColoringHandOver, public CompletionMenu {
+  public:
+    static MenuLinks& Shared();
+
+    // CatalogueMenu
+    void Init() override;
+    void InitGridData(bool isRefresh) override;
+    void InitMyData() override;
+    void HideLoadingOverlay() override;
+
+    // ColoringHandOver
+    void OpenCompletion(const std::string& levelName, const std::string& svg, int id,
+                        const std::string& picType) override;
+    bool CanSaveProgImage() const override;
+    void SaveProgImage(const std::string& levelName) override;
+    void OfferBoardReward(const std::string& currentPlayingId, const std::string& currentPaletteId) override;
+
+    // CompletionMenu
+    void InitCountineUI(panelType dialog, const std::string& levelName, const std::string& svg, int id,
+                        const std::string& picType) override;
+    void OnClickContinue(panelType dialog) override;
+    void OnClickDuplicate(panelType dialog) override;
+    void OnClickDelete() override;
+    void EnterGame(const std::string& levelName, const std::string& svg, bool isRestart) override;
+    void RewardPopupUIState(bool state) override;
+    void InitRewardPopupUI(const std::string& levelName, const std::string& svg, int id) override;
+};
