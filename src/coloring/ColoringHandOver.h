@@ -16,5 +16,6 @@ class ColoringHandOver {
     virtual bool CanSaveProgImage() const = 0;
     virtual void SaveProgImage(const std::string& levelName) = 0;
     // Shows the palette reward popup for a locked palette of the picture.
-    virtual void OfferBoardReward(const std::string& currentPlayingId, const std::string& currentPaletteId) = 0;
+    virtual void OfferBoardReward(const std::string& currentPlayingId,
+                                  const std::string& currentPaletteId) = 0;
 };

@@ -12,8 +12,8 @@
 #include "coloring/TapTolerance.h"
 #include "data/GameRoot.h"
 #include "data/InterfaceLanguage.h"
+#include "data/MenuPanels.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "picture/ColoringPiece.h"
 #include "picture/PictureMaterials.h"
 #include "picture/SvgImport.h"
@@ -409,9 +409,9 @@ void GamingUI::OnFinishedButton() {
         return;
     }
     SaveProg();
-    UIMain::SuccessSaveDataEvent.Invoke();
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->EnterMenu(levelName);
+    SuccessSaveDataEvent.Invoke();
+    if (menuPanels) {
+        menuPanels->EnterMenu(levelName);
     }
     if (EncourageUI* encourage = EncourageUI::Instance()) {
         encourage->InitEncouragePanel();
@@ -428,10 +428,10 @@ void GamingUI::OnFinishedButton() {
 void GamingUI::LeaveUnimportedPicture() {
     Debug::LogWarning("GamingUI: " + levelName + " has no pieces open; finishing it saves nothing");
     BackMenuPanel();
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->ShowNotice(InterfaceLanguage::Current() == Lang::zh
-                             ? "这张图片无法打开，没有保存任何内容"
-                             : "This picture could not be opened, so nothing was saved");
+    if (menuPanels) {
+        menuPanels->ShowNotice(InterfaceLanguage::Current() == Lang::zh
+                                   ? "这张图片无法打开，没有保存任何内容"
+                                   : "This picture could not be opened, so nothing was saved");
     }
 }
 
@@ -440,9 +440,8 @@ std::string GamingUI::InterstitialPosition() const {
 }
 
 void GamingUI::BackToMenu(const std::string& _type) {
-    UIMain* menu = UIMain::Instance();
-    if (menu) {
-        menu->LoadingUIState(true);
+    if (menuPanels) {
+        menuPanels->LoadingUIState(true);
     }
     TGAEvent::TrackSetUserAddProperty("complete_template", 1);
     inter_type = _type;
@@ -456,8 +455,8 @@ void GamingUI::BackToMenu(const std::string& _type) {
         GameState::currentGameState = currentState::interstitial;
         TGAEvent::BaseTrackProductNameEvent("interstitial_request", "position", InterstitialPosition());
         AdsReflection::ShowInter();
-        if (menu) {
-            menu->LoadingUIState(false);
+        if (menuPanels) {
+            menuPanels->LoadingUIState(false);
         }
     }
     ReportLeavingPicture();
@@ -485,17 +484,16 @@ void GamingUI::OnInterstitialCompleteCallback() {
 }
 
 void GamingUI::BackMenuPanel() {
-    UIMain* menu = UIMain::Instance();
-    if (menu) {
-        menu->LoadingUIState(false);
+    if (menuPanels) {
+        menuPanels->LoadingUIState(false);
     }
     SaveProg();
     if (svgImport) {
         svgImport->CloseSvg();
     }
     playing = false;
-    if (menu) {
-        menu->EnterMenu(levelName);
+    if (menuPanels) {
+        menuPanels->EnterMenu(levelName);
     }
 }
 
@@ -584,7 +582,7 @@ void GamingUI::LoadProg() {
         }
     }
     RecountProgress();
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->LoadingUIState(false);
+    if (menuPanels) {
+        menuPanels->LoadingUIState(false);
     }
 }

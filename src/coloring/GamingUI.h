@@ -10,6 +10,7 @@
 #include "data/LocalClock.h"
 #include "data/VelSingleMono.h"
 #include "picture/PieceColor.h"
+#include "platform/core/Action.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -26,12 +27,17 @@ class ColorSelectTagButtonView;
 class ColoringHandOver;
 class ColoringPiece;
 class Material;
+class MenuPanels;
 class RectTransform;
 class SvgImport;
 class Toggle;
 
 class GamingUI : public VelSingleMono<GamingUI> {
   public:
+    // Raised when the player finishes a picture, before the menu comes back: the menu (or
+    // the stand-alone screen's opener) adds the new record to the saved records.
+    static inline Action<> SuccessSaveDataEvent;
+
     // Unpainted colour of colour-layer and swatch pieces.
     static constexpr PieceColor kDefaultColor{Color{228.0f / 255, 225.0f / 255, 230.0f / 255, 1.0f}, false};
     // Unpainted colour of background pieces.
@@ -61,6 +67,8 @@ class GamingUI : public VelSingleMono<GamingUI> {
     // The parts above this screen: the completion panel, the progress capture, the palette
     // reward popup. Set by the scene's builder; without it those steps are skipped.
     ColoringHandOver* handOver = nullptr;
+    // The menu's panel switches; set by the scene's builder (none: nothing to switch).
+    MenuPanels* menuPanels = nullptr;
 
     PaletteSlot toggleOnPos;
     bool playing = false;

@@ -13,8 +13,8 @@ class CompletionMenu {
     virtual ~CompletionMenu() = default;
 
     // dialog: panelType::home or panelType::mypic.
-    virtual void InitCountineUI(panelType dialog, const std::string& levelName, const std::string& svg, int id,
-                                const std::string& picType) = 0;
+    virtual void InitCountineUI(panelType dialog, const std::string& levelName, const std::string& svg,
+                                int id, const std::string& picType) = 0;
     virtual void OnClickContinue(panelType dialog) = 0;
     virtual void OnClickDuplicate(panelType dialog) = 0;
     // My works' dialog only.

@@ -13,7 +13,7 @@
 #include "data/Utils.h"
 #include "data/XMLRoot.h"
 #include "data/levelXML.h"
-#include "menus/ConfirmPopupUI.h"
+#include "effects/ConfirmPopupUI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MethodRegistry.h"
 #include "platform/device/Permission.h"

@@ -59,6 +59,50 @@ void MenuLinks::HideLoadingOverlay() {
     }
 }
 
+// ---- MenuPanels -------------------------------------------------------------------------
+
+void MenuLinks::SettingPanelState(bool state) {
+    if (UIMain* menu = Current<UIMain>("UIMain", "SettingPanelState")) {
+        menu->SettingPanelState(state);
+    }
+}
+
+void MenuLinks::ContactPanelState(bool state) {
+    if (UIMain* menu = Current<UIMain>("UIMain", "ContactPanelState")) {
+        menu->ContactPanelState(state);
+    }
+}
+
+void MenuLinks::LoadingUIState(bool state) {
+    if (UIMain* menu = Current<UIMain>("UIMain", "LoadingUIState")) {
+        menu->LoadingUIState(state);
+    }
+}
+
+void MenuLinks::EnterGuideStep1() {
+    if (UIMain* menu = Current<UIMain>("UIMain", "EnterGuideStep1")) {
+        menu->EnterGuideStep1();
+    }
+}
+
+void MenuLinks::ShowColoringScreen() {
+    if (UIMain* menu = Current<UIMain>("UIMain", "ShowUI")) {
+        menu->ShowUI(menu->gamingUI.get());
+    }
+}
+
+void MenuLinks::EnterMenu(const std::string& levelName) {
+    if (UIMain* menu = Current<UIMain>("UIMain", "EnterMenu")) {
+        menu->EnterMenu(levelName);
+    }
+}
+
+void MenuLinks::ShowNotice(const std::string& text) {
+    if (UIMain* menu = Current<UIMain>("UIMain", "ShowNotice")) {
+        menu->ShowNotice(text);
+    }
+}
+
 // ---- ColoringHandOver -------------------------------------------------------------------
 
 void MenuLinks::OpenCompletion(const std::string& levelName, const std::string& svg, int id,

@@ -1,7 +1,8 @@
 // The main scene's side of the parts built below the menu that must reach up: the
-// thumbnail loader root (builds the menu, refreshes the grids), the colouring screen (the
-// completion panel, the progress capture, the palette reward popup) and the completion
-// panel (the continue dialogs, entering pictures, the picture reward popup). Each call
+// thumbnail loader root (builds the menu, refreshes the grids), the panels and screens
+// that switch what the menu shows, the colouring screen (the completion panel, the
+// progress capture, the palette reward popup) and the completion panel (the continue
+// dialogs, entering pictures, the picture reward popup). Each call
 // goes to the current instance of the part and, while there is none, logs a warning and
 // does nothing. The scene builders hand Shared() to those parts.
 #pragma once
@@ -9,8 +10,9 @@
 #include "coloring/ColoringHandOver.h"
 #include "completion/CompletionMenu.h"
 #include "data/CatalogueMenu.h"
+#include "data/MenuPanels.h"
 
-class MenuLinks : public CatalogueMenu, public ColoringHandOver, public CompletionMenu {
+class MenuLinks : public CatalogueMenu, public MenuPanels, public ColoringHandOver, public CompletionMenu {
   public:
     static MenuLinks& Shared();
 
@@ -19,6 +21,15 @@ class MenuLinks : public CatalogueMenu, public ColoringHandOver, public Completi
     void InitGridData(bool isRefresh) override;
     void InitMyData() override;
     void HideLoadingOverlay() override;
+
+    // MenuPanels
+    void SettingPanelState(bool state) override;
+    void ContactPanelState(bool state) override;
+    void LoadingUIState(bool state) override;
+    void EnterGuideStep1() override;
+    void ShowColoringScreen() override;
+    void EnterMenu(const std::string& levelName) override;
+    void ShowNotice(const std::string& text) override;
 
     // ColoringHandOver
     void OpenCompletion(const std::string& levelName, const std::string& svg, int id,

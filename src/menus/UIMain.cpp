@@ -9,9 +9,10 @@
 #include "data/StoredKeys.h"
 #include "data/Utils.h"
 #include "data/levelXML.h"
+#include "effects/ConfirmPopupUI.h"
 #include "menus/BottomMeunManager.h"
 #include "menus/CenterPageController.h"
-#include "menus/ConfirmPopupUI.h"
+#include "menus/GuideStep1.h"
 #include "menus/MenuNotice.h"
 #include "menus/MyListScrollView.h"
 #include "menus/MyPanelUI.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "settings/SettingPanelUI.h"
 #include "startup/GameState.h"
-#include "tutorial/GuideStep1.h"
 #include "tutorial/TutorialGroup.h"
 
 #include <algorithm>

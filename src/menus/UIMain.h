@@ -8,6 +8,7 @@
 // Record names are a safe template name, "-" and the local time "yyyyMMddHHmmssffff".
 #pragma once
 
+#include "coloring/GamingUI.h"
 #include "data/InterfaceLanguage.h"
 #include "data/VelSingleMono.h"
 #include "platform/core/Action.h"
@@ -32,9 +33,10 @@ class UIMain : public VelSingleMono<UIMain> {
     static constexpr float kPhoneCellEdge = 600.0f;
     static constexpr float kPadCellEdge = 376.67f;
 
-    // Raised by the colouring screen when the player finishes a picture; the menu's
-    // listener adds the new record to the saved-records list.
-    static inline Action<> SuccessSaveDataEvent;
+    // Raised by the colouring screen when the player finishes a picture (its
+    // GamingUI::SuccessSaveDataEvent); the menu's listener adds the new record to the
+    // saved-records list.
+    static inline Action<>& SuccessSaveDataEvent = GamingUI::SuccessSaveDataEvent;
 
     // The interface language (InterfaceLanguage, kept here under the menu's name).
     static Lang lang() { return InterfaceLanguage::Current(); }

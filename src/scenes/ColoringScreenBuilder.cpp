@@ -393,6 +393,7 @@ CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
     camera->setOrthographicSize(framing.orthographicSize);
     camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});
     GamingUI::Instance()->handOver = &MenuLinks::Shared();
+    GamingUI::Instance()->menuPanels = &MenuLinks::Shared();
     if (!settings.picture.empty()) {
         auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
         opener->path = settings.picture;

@@ -1,6 +1,7 @@
 #include "scenes/SettingsPanelBuilder.h"
 
 #include "data/InterfaceLanguage.h"
+#include "menus/MenuLinks.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
@@ -241,6 +242,7 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     group->setInteractable(false);
     group->setBlocksRaycasts(false);
     auto* panel = go->AddComponent<SettingPanelUI>();
+    panel->menuPanels = &MenuLinks::Shared();
 
     auto* dim = UiBuilder::MakeFill("Dim", root)->gameObject()->AddComponent<Image>();
     dim->setColor(kDim);
@@ -304,6 +306,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
     go->SetActive(false);
     Ui ui{UiBuilder::ArtScaleOf(parent), InterfaceLanguage::Current() == Lang::zh};
     auto* panel = go->AddComponent<ContactPanelUI>();
+    panel->menuPanels = &MenuLinks::Shared();
     RectTransform* card = Card(ui, root, {kCardWidth, 1060});
     panel->titleText = UiBuilder::AddLabel(Place("Title", card, {0.5f, 1}, {0, -60}, {620, 110}), "", 58,
                                            kInk, TextAnchor::MiddleCenter);
@@ -332,6 +335,7 @@ EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     group->setInteractable(false);
     group->setBlocksRaycasts(false);
     auto* panel = go->AddComponent<EncourageUI>();
+    panel->menuPanels = &MenuLinks::Shared();
     panel->encourageCanvas = group;
 
     RectTransform* card = Card(ui, root, {kCardWidth, 1120});

@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "data/InterfaceLanguage.h"
 #include "data/LocalLanguage.h"
+#include "menus/MenuLinks.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -144,7 +145,12 @@ void StartupScreensBuilder::BuildSplashScene() {
     GameObject::Create("SplashAdManager")->AddComponent<SplashAdManager>()->nextSceneName =
         SplashAdManager::kMainSceneName;
     GameObject::Create("ABTestConfig")->AddComponent<ABTestConfig>();
-    GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
+    GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>()->onSettingsRead =
+        [](bool firstIntoSplash) {
+            if (SplashAdManager* splash = SplashAdManager::Instance()) {
+                splash->InitOMAd(firstIntoSplash);
+            }
+        };
 }
 
 GameObject* StartupScreensBuilder::BuildLoadingScreen() {
@@ -154,6 +160,7 @@ GameObject* StartupScreensBuilder::BuildLoadingScreen() {
     RectTransform* root = Backdrop("StartLoadCanvas", kLoadingSortingOrder);
     // On the canvas, so that the whole screen goes when it removes itself.
     auto* loading = root->parent()->gameObject()->AddComponent<StartLoadUI>();
+    loading->menuPanels = &MenuLinks::Shared();
     Text* hello = KeyedParagraph(UiPlacement::Place("Hello", root, {0.5f, 0}, {0, 560}, {900, 160}),
                                  "ID_Hello", 54, kInk);
     Color clear = kInk;

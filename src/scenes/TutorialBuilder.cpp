@@ -9,6 +9,7 @@
 #include "effects/PZG_Base.h"
 #include "effects/PZG__Component_Hide.h"
 #include "effects/PZG__Component_Show.h"
+#include "menus/GuideStep1.h"
 #include "menus/SvgItem.h"
 #include "platform/core/GameObject.h"
 #include "platform/timeline/PlayableDirector.h"
@@ -27,7 +28,6 @@
 #include "tutorial/GuideController.h"
 #include "tutorial/GuideEndPanel.h"
 #include "tutorial/GuideManager.h"
-#include "tutorial/GuideStep1.h"
 #include "tutorial/GuideStepItem.h"
 
 #include <array>

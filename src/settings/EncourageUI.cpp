@@ -3,8 +3,8 @@
 #include "analytics/TGAEvent.h"
 #include "data/GameRoot.h"
 #include "data/InterfaceLanguage.h"
+#include "data/MenuPanels.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -92,8 +92,8 @@ void EncourageUI::OnEncourageButton() {
     OnCannelButton();
     if (v < kStoreValue) {
         Debug::Log("Open next panel  ~  ");
-        if (UIMain* menu = UIMain::Instance()) {
-            menu->ContactPanelState(true);
+        if (menuPanels) {
+            menuPanels->ContactPanelState(true);
         }
         if (ContactPanelUI* contact = ContactPanelUI::Instance()) {
             contact->InitPanel(PanelType::feedBack);

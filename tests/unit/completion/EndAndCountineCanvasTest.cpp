@@ -2,7 +2,7 @@
 #include "unit/completion/CompletionFixture.h"
 
 #include "data/StoredKeys.h"
-#include "menus/ConfirmPopupUI.h"
+#include "effects/ConfirmPopupUI.h"
 #include "picture/ColoringPiece.h"
 #include "platform/core/Debug.h"
 #include "platform/core/NativeMessages.h"
