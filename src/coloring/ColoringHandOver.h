@@ -1,6 +1,6 @@
 // Where the colouring screen hands over to the parts built above it: the completion panel
 // on a finished picture, the progress capture of a record, and the palette reward popup.
-// The scene's builder gives GamingUI the game's side (MenuLinks); tests give a recorder.
+// The scene's builder gives GamingUI the game's side (SceneLinks); tests give a recorder.
 #pragma once
 
 #include <string>

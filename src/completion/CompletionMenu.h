@@ -1,7 +1,7 @@
 // What the completion panel asks of the menu, which is built above it: the continue
 // dialogs' controllers (the catalogue's, "home", and My works', "mypic"), entering a
 // picture, and the reward popup of a locked next picture. The scene's builder gives the
-// panel the game's side (MenuLinks); tests give a recorder.
+// panel the game's side (SceneLinks); tests give a recorder.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // What the thumbnail loader root (LoadRoot) asks of the menu, which is built above it:
 // build the menu once the catalogue is in, rebuild the two grids, hide the loading
-// overlay. The main scene's builder hands LoadRoot the menu's side (MenuLinks); tests
+// overlay. The main scene's builder hands LoadRoot the menu's side (SceneLinks); tests
 // hand it a recorder.
 #pragma once
 

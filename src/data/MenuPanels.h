@@ -1,7 +1,7 @@
 // The menu's screen and panel switches, for the parts built below the menu that open or
 // close what it shows: the settings and contact panels, the loading overlay, the
 // tutorial's menu step, the way into and out of the colouring screen, the menu's notice.
-// The scene builders give those parts the menu's side (MenuLinks).
+// The scene builders give those parts the menu's side (SceneLinks).
 #pragma once
 
 #include <string>

@@ -20,7 +20,6 @@
 #include "coloring/UIpassGesture.h"
 #include "data/InterfaceLanguage.h"
 #include "data/Utils.h"
-#include "menus/MenuLinks.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
@@ -43,6 +42,7 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "platform/ui/lists/Snapper.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
@@ -392,8 +392,8 @@ CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
                                GamingUI::Instance()->svgPos);
     camera->setOrthographicSize(framing.orthographicSize);
     camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});
-    GamingUI::Instance()->handOver = &MenuLinks::Shared();
-    GamingUI::Instance()->menuPanels = &MenuLinks::Shared();
+    GamingUI::Instance()->handOver = &SceneLinks::Shared();
+    GamingUI::Instance()->menuPanels = &SceneLinks::Shared();
     if (!settings.picture.empty()) {
         auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
         opener->path = settings.picture;

@@ -7,7 +7,6 @@
 #include "completion/VideoCaptureManagerNatCoder.h"
 #include "data/InterfaceLanguage.h"
 #include "data/Utils.h"
-#include "menus/MenuLinks.h"
 #include "picture/SvgImport.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
@@ -340,7 +340,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     panel->shareCanvas = group;
     panel->gamingCanvas = settings.gamingCanvas;
     panel->menuUICanvas = settings.menuUICanvas;
-    panel->menu = &MenuLinks::Shared();
+    panel->menu = &SceneLinks::Shared();
 
     BuildBackdrop(ui, root);
     // Below a notch the picture and its buttons move down by half the inset: the top

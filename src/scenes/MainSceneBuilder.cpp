@@ -18,7 +18,6 @@
 #include "menus/MainCountineUI.h"
 #include "menus/MainGridAdapter.h"
 #include "menus/MainListScrollView.h"
-#include "menus/MenuLinks.h"
 #include "menus/MenuNotice.h"
 #include "menus/MyCountineUI.h"
 #include "menus/MyGridItem.h"
@@ -48,6 +47,7 @@
 #include "scenes/ColoringScreenBuilder.h"
 #include "scenes/CompletionPanelBuilder.h"
 #include "scenes/LoadingOverlayBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
@@ -627,7 +627,7 @@ void MainSceneBuilder::Build(const GameScenes::Settings& settings) {
     LocalLanguage::UseLanguage(settings.lang);
     XMLRoot::SetServerHost(settings.server);
     ContentLoaders::Register();
-    LoadRoot::SetMenu(&MenuLinks::Shared());
+    LoadRoot::SetMenu(&SceneLinks::Shared());
 
     Ui ui{InterfaceLanguage::Current() == Lang::zh};
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();

@@ -1,7 +1,6 @@
 #include "scenes/SettingsPanelBuilder.h"
 
 #include "data/InterfaceLanguage.h"
-#include "menus/MenuLinks.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -242,7 +242,7 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     group->setInteractable(false);
     group->setBlocksRaycasts(false);
     auto* panel = go->AddComponent<SettingPanelUI>();
-    panel->menuPanels = &MenuLinks::Shared();
+    panel->menuPanels = &SceneLinks::Shared();
 
     auto* dim = UiBuilder::MakeFill("Dim", root)->gameObject()->AddComponent<Image>();
     dim->setColor(kDim);
@@ -306,7 +306,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
     go->SetActive(false);
     Ui ui{UiBuilder::ArtScaleOf(parent), InterfaceLanguage::Current() == Lang::zh};
     auto* panel = go->AddComponent<ContactPanelUI>();
-    panel->menuPanels = &MenuLinks::Shared();
+    panel->menuPanels = &SceneLinks::Shared();
     RectTransform* card = Card(ui, root, {kCardWidth, 1060});
     panel->titleText = UiBuilder::AddLabel(Place("Title", card, {0.5f, 1}, {0, -60}, {620, 110}), "", 58,
                                            kInk, TextAnchor::MiddleCenter);
@@ -335,7 +335,7 @@ EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     group->setInteractable(false);
     group->setBlocksRaycasts(false);
     auto* panel = go->AddComponent<EncourageUI>();
-    panel->menuPanels = &MenuLinks::Shared();
+    panel->menuPanels = &SceneLinks::Shared();
     panel->encourageCanvas = group;
 
     RectTransform* card = Card(ui, root, {kCardWidth, 1120});

@@ -5,7 +5,6 @@
 #include "data/Config.h"
 #include "data/InterfaceLanguage.h"
 #include "data/LocalLanguage.h"
-#include "menus/MenuLinks.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "startup/GameState.h"
@@ -160,7 +160,7 @@ GameObject* StartupScreensBuilder::BuildLoadingScreen() {
     RectTransform* root = Backdrop("StartLoadCanvas", kLoadingSortingOrder);
     // On the canvas, so that the whole screen goes when it removes itself.
     auto* loading = root->parent()->gameObject()->AddComponent<StartLoadUI>();
-    loading->menuPanels = &MenuLinks::Shared();
+    loading->menuPanels = &SceneLinks::Shared();
     Text* hello = KeyedParagraph(UiPlacement::Place("Hello", root, {0.5f, 0}, {0, 560}, {900, 160}),
                                  "ID_Hello", 54, kInk);
     Color clear = kInk;

@@ -1,4 +1,4 @@
-#include "menus/MenuLinks.h"
+#include "scenes/SceneLinks.h"
 
 #include "completion/CaptureCamera.h"
 #include "completion/EndAndCountineCanvas.h"
@@ -20,39 +20,40 @@ namespace {
 template <class T> T* Current(const char* part, const char* call) {
     T* instance = T::Instance();
     if (!instance) {
-        Debug::LogWarning(std::string("menu: ") + part + "." + call + " called while the scene has none");
+        Debug::LogWarning(std::string("SceneLinks: ") + part + "." + call +
+                          " called while the scene has none");
     }
     return instance;
 }
 
 } // namespace
 
-MenuLinks& MenuLinks::Shared() {
-    static MenuLinks links;
+SceneLinks& SceneLinks::Shared() {
+    static SceneLinks links;
     return links;
 }
 
 // ---- CatalogueMenu ----------------------------------------------------------------------
 
-void MenuLinks::Init() {
+void SceneLinks::Init() {
     if (UIMain* menu = Current<UIMain>("UIMain", "Init")) {
         menu->Init();
     }
 }
 
-void MenuLinks::InitGridData(bool isRefresh) {
+void SceneLinks::InitGridData(bool isRefresh) {
     if (MainListScrollView* grid = Current<MainListScrollView>("MainListScrollView", "InitGridData")) {
         grid->InitGridData(isRefresh);
     }
 }
 
-void MenuLinks::InitMyData() {
+void SceneLinks::InitMyData() {
     if (MyListScrollView* grid = Current<MyListScrollView>("MyListScrollView", "InitMyData")) {
         grid->InitMyData();
     }
 }
 
-void MenuLinks::HideLoadingOverlay() {
+void SceneLinks::HideLoadingOverlay() {
     UIMain* menu = Current<UIMain>("UIMain", "loading_go");
     if (menu && menu->loading_go) {
         menu->loading_go->SetActive(false);
@@ -61,43 +62,43 @@ void MenuLinks::HideLoadingOverlay() {
 
 // ---- MenuPanels -------------------------------------------------------------------------
 
-void MenuLinks::SettingPanelState(bool state) {
+void SceneLinks::SettingPanelState(bool state) {
     if (UIMain* menu = Current<UIMain>("UIMain", "SettingPanelState")) {
         menu->SettingPanelState(state);
     }
 }
 
-void MenuLinks::ContactPanelState(bool state) {
+void SceneLinks::ContactPanelState(bool state) {
     if (UIMain* menu = Current<UIMain>("UIMain", "ContactPanelState")) {
         menu->ContactPanelState(state);
     }
 }
 
-void MenuLinks::LoadingUIState(bool state) {
+void SceneLinks::LoadingUIState(bool state) {
     if (UIMain* menu = Current<UIMain>("UIMain", "LoadingUIState")) {
         menu->LoadingUIState(state);
     }
 }
 
-void MenuLinks::EnterGuideStep1() {
+void SceneLinks::EnterGuideStep1() {
     if (UIMain* menu = Current<UIMain>("UIMain", "EnterGuideStep1")) {
         menu->EnterGuideStep1();
     }
 }
 
-void MenuLinks::ShowColoringScreen() {
+void SceneLinks::ShowColoringScreen() {
     if (UIMain* menu = Current<UIMain>("UIMain", "ShowUI")) {
         menu->ShowUI(menu->gamingUI.get());
     }
 }
 
-void MenuLinks::EnterMenu(const std::string& levelName) {
+void SceneLinks::EnterMenu(const std::string& levelName) {
     if (UIMain* menu = Current<UIMain>("UIMain", "EnterMenu")) {
         menu->EnterMenu(levelName);
     }
 }
 
-void MenuLinks::ShowNotice(const std::string& text) {
+void SceneLinks::ShowNotice(const std::string& text) {
     if (UIMain* menu = Current<UIMain>("UIMain", "ShowNotice")) {
         menu->ShowNotice(text);
     }
@@ -105,24 +106,24 @@ void MenuLinks::ShowNotice(const std::string& text) {
 
 // ---- ColoringHandOver -------------------------------------------------------------------
 
-void MenuLinks::OpenCompletion(const std::string& levelName, const std::string& svg, int id,
-                               const std::string& picType) {
+void SceneLinks::OpenCompletion(const std::string& levelName, const std::string& svg, int id,
+                                const std::string& picType) {
     if (auto* panel = Current<EndAndCountineCanvas>("EndAndCountineCanvas", "InitBaseInfo")) {
         panel->InitBaseInfo(levelName, svg, id, picType, panelType::share);
     }
 }
 
-bool MenuLinks::CanSaveProgImage() const {
+bool SceneLinks::CanSaveProgImage() const {
     return CaptureCamera::Instance() != nullptr;
 }
 
-void MenuLinks::SaveProgImage(const std::string& levelName) {
+void SceneLinks::SaveProgImage(const std::string& levelName) {
     if (CaptureCamera* capture = Current<CaptureCamera>("CaptureCamera", "saveProgImage")) {
         capture->saveProgImage(levelName);
     }
 }
 
-void MenuLinks::OfferBoardReward(const std::string& currentPlayingId, const std::string& currentPaletteId) {
+void SceneLinks::OfferBoardReward(const std::string& currentPlayingId, const std::string& currentPaletteId) {
     if (UIMain* menu = Current<UIMain>("UIMain", "RewardBoardPopupUIState")) {
         menu->RewardBoardPopupUIState(true);
     }
@@ -133,8 +134,8 @@ void MenuLinks::OfferBoardReward(const std::string& currentPlayingId, const std:
 
 // ---- CompletionMenu ---------------------------------------------------------------------
 
-void MenuLinks::InitCountineUI(panelType dialog, const std::string& levelName, const std::string& svg, int id,
-                               const std::string& picType) {
+void SceneLinks::InitCountineUI(panelType dialog, const std::string& levelName, const std::string& svg,
+                                int id, const std::string& picType) {
     if (dialog == panelType::mypic) {
         if (MyCountineUI* mine = Current<MyCountineUI>("MyCountineUI", "InitMyCountineUI")) {
             mine->InitMyCountineUI(levelName, svg, id, picType);
@@ -144,7 +145,7 @@ void MenuLinks::InitCountineUI(panelType dialog, const std::string& levelName, c
     }
 }
 
-void MenuLinks::OnClickContinue(panelType dialog) {
+void SceneLinks::OnClickContinue(panelType dialog) {
     if (dialog == panelType::mypic) {
         if (MyCountineUI* mine = Current<MyCountineUI>("MyCountineUI", "OnClickContinue")) {
             mine->OnClickContinue();
@@ -154,7 +155,7 @@ void MenuLinks::OnClickContinue(panelType dialog) {
     }
 }
 
-void MenuLinks::OnClickDuplicate(panelType dialog) {
+void SceneLinks::OnClickDuplicate(panelType dialog) {
     if (dialog == panelType::mypic) {
         if (MyCountineUI* mine = Current<MyCountineUI>("MyCountineUI", "OnClickDuplicate")) {
             mine->OnClickDuplicate();
@@ -164,25 +165,25 @@ void MenuLinks::OnClickDuplicate(panelType dialog) {
     }
 }
 
-void MenuLinks::OnClickDelete() {
+void SceneLinks::OnClickDelete() {
     if (MyCountineUI* mine = Current<MyCountineUI>("MyCountineUI", "OnClickDelete")) {
         mine->OnClickDelete();
     }
 }
 
-void MenuLinks::EnterGame(const std::string& levelName, const std::string& svg, bool isRestart) {
+void SceneLinks::EnterGame(const std::string& levelName, const std::string& svg, bool isRestart) {
     if (UIMain* menu = Current<UIMain>("UIMain", "EnterGame")) {
         menu->EnterGame(levelName, svg, isRestart);
     }
 }
 
-void MenuLinks::RewardPopupUIState(bool state) {
+void SceneLinks::RewardPopupUIState(bool state) {
     if (UIMain* menu = Current<UIMain>("UIMain", "RewardPopupUIState")) {
         menu->RewardPopupUIState(state);
     }
 }
 
-void MenuLinks::InitRewardPopupUI(const std::string& levelName, const std::string& svg, int id) {
+void SceneLinks::InitRewardPopupUI(const std::string& levelName, const std::string& svg, int id) {
     if (RewardPopupUI* popup = Current<RewardPopupUI>("RewardPopupUI", "InitRewardPopupUI")) {
         popup->InitRewardPopupUI(levelName, svg, id);
     }

@@ -1,4 +1,4 @@
-// The main scene's side of the parts built below the menu that must reach up: the
+// The game's side of the parts built below the ones they must reach up to: the
 // thumbnail loader root (builds the menu, refreshes the grids), the panels and screens
 // that switch what the menu shows, the colouring screen (the completion panel, the
 // progress capture, the palette reward popup) and the completion panel (the continue
@@ -12,9 +12,9 @@
 #include "data/CatalogueMenu.h"
 #include "data/MenuPanels.h"
 
-class MenuLinks : public CatalogueMenu, public MenuPanels, public ColoringHandOver, public CompletionMenu {
+class SceneLinks : public CatalogueMenu, public MenuPanels, public ColoringHandOver, public CompletionMenu {
   public:
-    static MenuLinks& Shared();
+    static SceneLinks& Shared();
 
     // CatalogueMenu
     void Init() override;
