@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Keeps the layers honest:
 #   - the folders of src/ include one another only in the direction the README's
-#     "Which folder may include which" list gives (a folder may include its own line and
-#     the lines above it); every folder of src/ must have its line;
+#     "Which folder may include which" list gives (a folder may include the folders on
+#     the lines above its own); every folder of src/ must have its line;
 #   - the game folders never include a library the engine wraps (SDL and its parts,
 #     curl, SQLite, pugixml, GL/GLU, Clipper, fontconfig, FFmpeg), in <...> or "..." form;
 #   - no source climbs out of its folder with a relative include ("../...").
@@ -16,8 +16,8 @@ fail() {
   status=1
 }
 
-# The README's list as "folder rank" lines: a numbered item names its folders in
-# backticks, e.g. "8. `picture/`, `coloring/` ...".
+# The README's list as "folder rank" lines: a numbered item names its folder in
+# backticks, e.g. "8. `picture/` the picture's pieces ...".
 ranks="$(awk '
   /^### Which folder may include which/ { inside = 1; next }
   inside && /^#/ { exit }

@@ -1,5 +1,7 @@
 #include "scenes/SceneLinks.h"
 
+#include "coloring/CGameMain.h"
+#include "coloring/GamingUI.h"
 #include "completion/CaptureCamera.h"
 #include "completion/EndAndCountineCanvas.h"
 #include "menus/BoardRewardPopupUI.h"
@@ -11,6 +13,8 @@
 #include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "tutorial/GuideController.h"
+#include "tutorial/TutorialGroup.h"
 
 #include <string>
 
@@ -102,6 +106,57 @@ void SceneLinks::ShowNotice(const std::string& text) {
     if (UIMain* menu = Current<UIMain>("UIMain", "ShowNotice")) {
         menu->ShowNotice(text);
     }
+}
+
+// ---- PieceHost --------------------------------------------------------------------------
+// Pieces also live in the painted view, which has no colouring screen: they keep the
+// screen's defaults there, silently.
+
+PieceColor SceneLinks::Unpainted() const {
+    GamingUI* ui = GamingUI::Instance();
+    return ui ? ui->defaultColor : GamingUI::kDefaultColor;
+}
+
+PieceColor SceneLinks::UnpaintedBg() const {
+    GamingUI* ui = GamingUI::Instance();
+    return ui ? ui->defaultColorBg : GamingUI::kDefaultColorBg;
+}
+
+std::shared_ptr<Material> SceneLinks::BlingMaterial() const {
+    GamingUI* ui = GamingUI::Instance();
+    return ui ? ui->blingMat : nullptr;
+}
+
+std::shared_ptr<Material> SceneLinks::HighLightMaterial() const {
+    GamingUI* ui = GamingUI::Instance();
+    return ui ? ui->highLightMat : nullptr;
+}
+
+bool SceneLinks::HasStepTutorial() const {
+    return TutorialGroup::HasStepTutorial();
+}
+
+void SceneLinks::OnSetColor() {
+    GuideController::OnSetColorEvent.Invoke();
+}
+
+// ---- GuidedScreen -----------------------------------------------------------------------
+
+void SceneLinks::GamingGuideAnim(int guideType) {
+    if (CGameMain* camera = Current<CGameMain>("CGameMain", "GamingGuideAnim")) {
+        camera->GamingGuideAnim(guideType);
+    }
+}
+
+void SceneLinks::SetPlaying(bool playing) {
+    if (GamingUI* coloring = Current<GamingUI>("GamingUI", "playing")) {
+        coloring->playing = playing;
+    }
+}
+
+int SceneLinks::BannerWidth() const {
+    GamingUI* coloring = GamingUI::Instance();
+    return coloring ? coloring->bannerWidth : GamingUI::kBannerWidth;
 }
 
 // ---- ColoringHandOver -------------------------------------------------------------------

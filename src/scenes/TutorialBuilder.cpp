@@ -23,6 +23,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ColoringScreenBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "tutorial/GuideController.h"
@@ -116,6 +117,7 @@ StepParts StepItem(const std::string& name, Transform* guide, GuideType type, Re
     RectTransform* root = Fill(name, guide);
     root->gameObject()->SetActive(false);
     auto* item = root->gameObject()->AddComponent<GuideStepItem>();
+    item->screen = &SceneLinks::Shared();
     item->guideType = type;
     item->_canvasRect = canvas;
     return {item, root};
@@ -144,6 +146,7 @@ void BandedStep(const StepParts& step, const Say& say, const std::string& hint, 
 void BuildStepTutorial(RectTransform* gamingUi, float inset, const Say& say) {
     RectTransform* guide = Fill("Guide", gamingUi);
     auto* controller = guide->gameObject()->AddComponent<GuideController>();
+    controller->screen = &SceneLinks::Shared();
     float panel = ColoringScreenBuilder::kPanelHeight;
 
     StepParts zoom = StepItem("ZoomStep", guide, GuideType::zoom, gamingUi);
@@ -215,6 +218,7 @@ void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Say& say)
         director->playableAsset = std::make_shared<const TimelineAsset>(std::move(*asset));
     }
     auto* manager = root->gameObject()->AddComponent<GuideManager>();
+    manager->screen = &SceneLinks::Shared();
     manager->activeDirector = director;
     float panel = ColoringScreenBuilder::kPanelHeight;
     float top = -(inset + ColoringScreenBuilder::kTopBarHeight + 120);
