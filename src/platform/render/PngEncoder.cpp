@@ -40,7 +40,8 @@ bool Write(png_structp png, png_infop info, std::string* out, const Color32* pix
 } // namespace
 
 std::string PngEncoder::Encode(std::span<const Color32> pixels, int width, int height, bool withAlpha) {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
         Debug::LogError("PngEncoder: no image to encode (" + std::to_string(width) + " x " +
                         std::to_string(height) + ", " + std::to_string(pixels.size()) + " pixels)");
         return {};
