@@ -43,7 +43,8 @@ std::unique_ptr<FfmpegLibraries> Load() {
     auto avformat = [&](auto find) { FENNICK_FFMPEG_AVFORMAT(FENNICK_FFMPEG_LOOKUP) };
     auto swscale = [&](auto find) { FENNICK_FFMPEG_SWSCALE(FENNICK_FFMPEG_LOOKUP) };
 #undef FENNICK_FFMPEG_LOOKUP
-    bool ok = Open("avutil", LIBAVUTIL_VERSION_MAJOR, avutil) && Open("avcodec", LIBAVCODEC_VERSION_MAJOR, avcodec) &&
+    bool ok = Open("avutil", LIBAVUTIL_VERSION_MAJOR, avutil) &&
+              Open("avcodec", LIBAVCODEC_VERSION_MAJOR, avcodec) &&
               Open("avformat", LIBAVFORMAT_VERSION_MAJOR, avformat) &&
               Open("swscale", LIBSWSCALE_VERSION_MAJOR, swscale);
     return ok ? std::move(table) : nullptr;
