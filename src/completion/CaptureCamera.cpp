@@ -1,12 +1,10 @@
 #include "completion/CaptureCamera.h"
 
-#include "coloring/ColoringContract.h"
 #include "completion/EndAndCountineCanvas.h"
 #include "data/CFunc.h"
+#include "data/InterfaceLanguage.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/files/FileUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
@@ -36,19 +34,6 @@ void CaptureCamera::Awake() {
         // The camera moves with the picture, so nothing pans into view: no margin.
         svgCamera->KeepImage(transform()->root(), 0);
         svgCamera->setEnabled(false);
-    }
-    using namespace ColoringContract;
-    MethodRegistry::Register<SaveProgImageFn>(kCaptureCamera, kSaveProgImage,
-                                              [](const std::string& levelName) {
-                                                  if (CaptureCamera* capture = Instance()) {
-                                                      capture->saveProgImage(levelName);
-                                                  }
-                                              });
-}
-
-void CaptureCamera::OnDestroy() {
-    if (Instance() == this || !Instance()) {
-        MethodRegistry::Unregister(ColoringContract::kCaptureCamera);
     }
 }
 
@@ -81,7 +66,7 @@ void CaptureCamera::saveProgImage(const std::string& levelName) {
         return;
     }
     PlayerPrefs::SetString(StoredKeys::DateTime(levelName),
-                           GeneralDateTime(LocalClock::Now(), UIMain::lang() == Lang::zh));
+                           GeneralDateTime(LocalClock::Now(), InterfaceLanguage::Current() == Lang::zh));
     std::shared_ptr<Texture2D> image = DrawAndRead();
     if (!image) {
         Debug::LogError(failure + path);
