@@ -135,3 +135,30 @@ TEST_F(LayoutGroupTest, LayoutElementOutranksTheImageSize) {
     element->setEnabled(false);
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(*Rt(image)), 64);
 }
+
+namespace {
+// A controller that asks for every canvas's layout from inside the layout pass.
+class ReentrantController : public Component, public ILayoutController {
+  public:
+    void SetLayoutHorizontal() override { Canvas::ForceUpdateCanvases(); }
+    void SetLayoutVertical() override {}
+};
+} // namespace
+
+class LayoutGroupDeathTest : public LayoutGroupTest {
+  protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        LayoutGroupTest::SetUp();
+    }
+};
+
+TEST_F(LayoutGroupDeathTest, ALayoutIsNotRebuiltWhileItIsBeingBuilt) {
+    Child("A", 80, 100);
+    group->gameObject()->AddComponent<VerticalLayoutGroup>();
+    Step();
+    group->gameObject()->AddComponent<ReentrantController>();
+    EXPECT_DEATH(
+        Canvas::ForceUpdateCanvases(),
+        "assertion failed at .*LayoutRebuilder\\.cpp:[0-9]+: a layout was rebuilt while it was being built");
+}
