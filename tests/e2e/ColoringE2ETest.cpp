@@ -3,6 +3,7 @@
 // under the same record.
 #include "ProgramFixture.h"
 #include "platform/render/Texture2D.h"
+#include "support/CaseName.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -174,7 +175,7 @@ TEST_P(ColoringQuitTest, TheFillsAreStoredWhenTheProgramQuits) {
 INSTANTIATE_TEST_SUITE_P(Ways, ColoringQuitTest,
                          ::testing::Values(QuitCase{"EndOfScript", 0}, QuitCase{"Sigterm", SIGTERM},
                                            QuitCase{"Sigint", SIGINT}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 // A detailed picture coloured by its numbers: with no colour chosen, the hint picks a
 // colour and brings one of its pieces into the middle of the view, where a tap fills it.

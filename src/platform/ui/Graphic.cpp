@@ -86,3 +86,10 @@ void Graphic::DrawTextureQuad(RenderContext& context, const Texture2D& texture, 
     quad.AddQuad(local, uv, color);
     DrawMesh(context, quad, &texture);
 }
+
+void Graphic::SizeRectTo(Vector2 size) {
+    if (RectTransform* rt = rectTransform()) {
+        rt->setAnchorMax(rt->anchorMin());
+        rt->setSizeDelta(size);
+    }
+}

@@ -38,13 +38,9 @@ void Image::setFillCenter(bool fill) {
 }
 
 void Image::SetNativeSize() {
-    RectTransform* rt = rectTransform();
-    if (!rt || !sprite_) {
-        return;
+    if (sprite_) {
+        SizeRectTo(sprite_->nativeSize());
     }
-    Vector2 size = sprite_->nativeSize();
-    rt->setAnchorMax(rt->anchorMin());
-    rt->setSizeDelta(size);
 }
 
 float Image::preferredWidth() const {

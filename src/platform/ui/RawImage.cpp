@@ -21,13 +21,10 @@ void RawImage::setUvRect(const Rect& uv) {
 }
 
 void RawImage::SetNativeSize() {
-    RectTransform* rt = rectTransform();
-    if (!rt || !texture_) {
-        return;
+    if (texture_) {
+        SizeRectTo({static_cast<float>(texture_->width()) * uvRect_.width,
+                    static_cast<float>(texture_->height()) * uvRect_.height});
     }
-    rt->setAnchorMax(rt->anchorMin());
-    rt->setSizeDelta({static_cast<float>(texture_->width()) * uvRect_.width,
-                      static_cast<float>(texture_->height()) * uvRect_.height});
 }
 
 void RawImage::Draw(RenderContext& context, float alpha) {
