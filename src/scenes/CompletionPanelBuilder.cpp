@@ -6,7 +6,6 @@
 #include "completion/StarRays.h"
 #include "completion/VideoCaptureManagerNatCoder.h"
 #include "data/Utils.h"
-#include "menus/UIMain.h"
 #include "picture/SvgImport.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PictureRootBuilder.h"
 #include "scenes/TutorialBuilder.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -65,12 +65,6 @@ constexpr float kMainButtonHeight = 150.0f;
 constexpr float kHintDrop = 98.0f;
 constexpr float kNoticeHeight = EndAndCountineCanvas::kNoticeDrop;
 constexpr float kMatchHeight = 1.0f;
-
-struct Ui {
-    float scale = 1.0f;
-    bool chinese = false;
-    const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
-};
 
 Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
            float border = 0) {
@@ -324,7 +318,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
         // the panel keeps its main button on screen, where it stays on tablets.
         canvas->GetComponent<CanvasScaler>()->setMatchWidthOrHeight(kMatchHeight);
     }
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui(canvas->scaleFactor());
     GameObject* go = canvas->gameObject();
     // References first, then Awake.
     go->SetActive(false);

@@ -1,6 +1,5 @@
 #include "scenes/SettingsPanelBuilder.h"
 
-#include "menus/UIMain.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -43,12 +43,6 @@ constexpr float kPillHeight = 128.0f;
 constexpr float kSidePadding = 70.0f;
 constexpr float kRowHeight = SettingsPanelBuilder::kRowStep - SettingPanelUI::kButtonSpacing;
 constexpr float kBadgeSize = 92.0f;
-
-struct Ui {
-    float scale = 1.0f;
-    bool chinese = false;
-    const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
-};
 
 Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
            float border = 0) {
@@ -233,7 +227,7 @@ void StarRow(const Ui& ui, RectTransform* card, EncourageUI& panel) {
 
 SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     Canvas* canvas = UiBuilder::MakeCanvas("SettingPanel", sortingOrder);
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui(canvas->scaleFactor());
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
     auto* group = go->AddComponent<CanvasGroup>();
@@ -302,7 +296,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
     RectTransform* root = UiBuilder::MakeInset("ContactPanel", parent, 0, 0, 0, 0);
     GameObject* go = root->gameObject();
     go->SetActive(false);
-    Ui ui{UiBuilder::ArtScaleOf(parent), UIMain::lang() == Lang::zh};
+    Ui ui(UiBuilder::ArtScaleOf(parent));
     auto* panel = go->AddComponent<ContactPanelUI>();
     RectTransform* card = Card(ui, root, {kCardWidth, 1060});
     panel->titleText = UiBuilder::AddLabel(Place("Title", card, {0.5f, 1}, {0, -60}, {620, 110}), "", 58,
@@ -324,7 +318,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
 
 EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     Canvas* canvas = UiBuilder::MakeCanvas("EncourageCanvas", sortingOrder);
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui(canvas->scaleFactor());
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
     auto* group = go->AddComponent<CanvasGroup>();
