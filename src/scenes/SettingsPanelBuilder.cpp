@@ -13,7 +13,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -201,8 +200,8 @@ void StarRow(const Ui& ui, RectTransform* card, EncourageUI& panel) {
     // The handle's area runs from the slot's centre (value 1) to the last star's (value 6).
     RectTransform* area = Place("SlideArea", row, {0.5f, 0.5f}, {0, 0}, {kStarStep * kStars, 170});
     slider->setHandleRect(Place("Handle", area, {0, 0.5f}, {0, 0}, {1, 1}));
-    panel.hightLight = SpriteLoader::FromSvgScaled("ui/star_full", ui.scale);
-    panel.darkLight = SpriteLoader::FromSvgScaled("ui/star_empty", ui.scale);
+    panel.hightLight = ui.Art("star_full");
+    panel.darkLight = ui.Art("star_empty");
     float slotX = -kStarStep * kStars / 2.0f;
     for (int i = 0; i <= kStars; ++i) {
         RectTransform* star = Place(i == 0 ? "Slot" : "Star" + std::to_string(i), row, {0.5f, 0.5f},
@@ -223,6 +222,15 @@ void StarRow(const Ui& ui, RectTransform* card, EncourageUI& panel) {
     panel.starSlider = slider;
 }
 
+// A panel's group as it is built: hidden, taking no touches, until the panel shows it.
+CanvasGroup* AddHiddenGroup(GameObject& panel) {
+    auto* group = panel.AddComponent<CanvasGroup>();
+    group->setAlpha(0.0f);
+    group->setInteractable(false);
+    group->setBlocksRaycasts(false);
+    return group;
+}
+
 } // namespace
 
 SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
@@ -230,10 +238,7 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     Ui ui(canvas->scaleFactor());
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
-    auto* group = go->AddComponent<CanvasGroup>();
-    group->setAlpha(0.0f);
-    group->setInteractable(false);
-    group->setBlocksRaycasts(false);
+    CanvasGroup* group = AddHiddenGroup(*go);
     auto* panel = go->AddComponent<SettingPanelUI>();
 
     auto* dim = UiBuilder::MakeFill("Dim", root)->gameObject()->AddComponent<Image>();
@@ -272,8 +277,8 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
             &SettingPanelUI::OnClickPrivacy);
     LinkRow(ui, column, "Terms", "icon_terms", ui.Say("Terms of use", "用户协议"), "#ffdcdc", panel,
             &SettingPanelUI::OnClickProtocol);
-    panel->hightImage = SpriteLoader::FromSvgScaled("ui/switch_on", ui.scale);
-    panel->darkImage = SpriteLoader::FromSvgScaled("ui/switch_off", ui.scale);
+    panel->hightImage = ui.Art("switch_on");
+    panel->darkImage = ui.Art("switch_off");
     return Built{panel, group};
 }
 
@@ -321,10 +326,7 @@ EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     Ui ui(canvas->scaleFactor());
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
-    auto* group = go->AddComponent<CanvasGroup>();
-    group->setAlpha(0.0f);
-    group->setInteractable(false);
-    group->setBlocksRaycasts(false);
+    CanvasGroup* group = AddHiddenGroup(*go);
     auto* panel = go->AddComponent<EncourageUI>();
     panel->encourageCanvas = group;
 

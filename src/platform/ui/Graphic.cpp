@@ -93,3 +93,14 @@ void Graphic::SizeRectTo(Vector2 size) {
         rt->setSizeDelta(size);
     }
 }
+
+void Graphic::FillPlain(RenderContext& context, const Rect& local, Color color) const {
+    Rect screen;
+    if (ScreenRectOf(local, screen)) {
+        context.FillRect(screen, color);
+        return;
+    }
+    VertexHelper quad;
+    quad.AddQuad(local, {0, 0, 1, 1}, color);
+    DrawMesh(context, quad, nullptr);
+}

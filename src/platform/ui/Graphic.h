@@ -47,6 +47,8 @@ class Graphic : public UIBehaviour {
     bool ScreenRectOf(const Rect& local, Rect& screen) const;
     // SetNativeSize of an image: the rect `size` big, its anchors made one point.
     void SizeRectTo(Vector2 size);
+    // A local rect in one colour: an image without its art.
+    void FillPlain(RenderContext& context, const Rect& local, Color color) const;
 
   private:
     Color color_ = Color::white();

@@ -75,17 +75,6 @@ void Image::Draw(RenderContext& context, float alpha) {
     }
 }
 
-void Image::FillPlain(RenderContext& context, const Rect& local, Color color) const {
-    Rect screen;
-    if (ScreenRectOf(local, screen)) {
-        context.FillRect(screen, color);
-        return;
-    }
-    VertexHelper quad;
-    quad.AddQuad(local, {0, 0, 1, 1}, color);
-    DrawMesh(context, quad, nullptr);
-}
-
 Rect Image::AspectFitted(Rect local) const {
     Vector2 native = sprite_->nativeSize();
     if (native.x <= 0.0f || native.y <= 0.0f || local.width <= 0.0f || local.height <= 0.0f) {

@@ -4,7 +4,6 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/VertexHelper.h"
 
 void RawImage::setTexture(std::shared_ptr<Texture2D> texture) {
     if (texture != texture_) {
@@ -38,12 +37,5 @@ void RawImage::Draw(RenderContext& context, float alpha) {
         DrawTextureQuad(context, *texture_, local, uvRect_, color);
         return;
     }
-    Rect screen;
-    if (ScreenRectOf(local, screen)) {
-        context.FillRect(screen, color);
-        return;
-    }
-    VertexHelper quad;
-    quad.AddQuad(local, {0, 0, 1, 1}, color);
-    DrawMesh(context, quad, nullptr);
+    FillPlain(context, local, color);
 }
