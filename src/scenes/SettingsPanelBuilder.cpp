@@ -247,12 +247,7 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     Art(card, ui, "popup_panel", Color::white(), 44)->setRaycastTarget(true);
     BuildTitle(ui, card);
 
-    Button* close = UiBuilder::MakeIconButton("CloseButton", card, "icon_close", {0, 0}, 96, "",
-                                              UiBuilder::Hex("#f4eef1"));
-    auto* closeRect = static_cast<RectTransform*>(close->transform());
-    closeRect->setAnchors({1, 1}, {1, 1});
-    closeRect->setAnchoredPosition({-78, -86});
-    close->onClick.Add(Delegate<>(close, PlayButtonSound));
+    Button* close = CornerClose(card);
     close->onClick.Add(panel, &SettingPanelUI::OnClickClose);
 
     RectTransform* column = Rt(GameObject::CreateWith<RectTransform>("Buttons", card));
