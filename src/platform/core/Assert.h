@@ -29,12 +29,15 @@ namespace fennick_assert {
 }
 } // namespace fennick_assert
 
+// kFennickAssertsOn: whether this build checks (tests of the checks skip where it does not).
 #ifdef NDEBUG
+inline constexpr bool kFennickAssertsOn = false;
 #define FENNICK_ASSERT(condition, what)                                                                      \
     do {                                                                                                     \
         (void)sizeof(!(condition));                                                                          \
     } while (false)
 #else
+inline constexpr bool kFennickAssertsOn = true;
 #define FENNICK_ASSERT(condition, what)                                                                      \
     do {                                                                                                     \
         if (!(condition)) {                                                                                  \

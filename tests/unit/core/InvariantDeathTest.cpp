@@ -1,5 +1,6 @@
 // The engine's own invariants fail loudly (one line naming file, line and what broke, then
 // an abort) instead of running on with a broken world.
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -15,6 +16,9 @@ namespace {
 class EngineInvariantDeathTest : public EngineFixture {
   protected:
     void SetUp() override {
+        if (!kFennickAssertsOn) {
+            GTEST_SKIP() << "assertions are compiled out of this build";
+        }
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         EngineFixture::SetUp();
         SceneManager::RegisterScene("Other", [](Scene&) { GameObject::Create("Other"); });

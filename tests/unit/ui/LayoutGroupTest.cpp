@@ -1,3 +1,4 @@
+#include "platform/core/Assert.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -148,6 +149,9 @@ class ReentrantController : public Component, public ILayoutController {
 class LayoutGroupDeathTest : public LayoutGroupTest {
   protected:
     void SetUp() override {
+        if (!kFennickAssertsOn) {
+            GTEST_SKIP() << "assertions are compiled out of this build";
+        }
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         LayoutGroupTest::SetUp();
     }
