@@ -40,6 +40,7 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "platform/ui/lists/Snapper.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
@@ -379,6 +380,8 @@ CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
                                GamingUI::Instance()->svgPos);
     camera->setOrthographicSize(framing.orthographicSize);
     camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});
+    GamingUI::Instance()->handOver = &SceneLinks::Shared();
+    GamingUI::Instance()->menuPanels = &SceneLinks::Shared();
     if (!settings.picture.empty()) {
         auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
         opener->path = settings.picture;

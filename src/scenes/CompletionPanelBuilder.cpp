@@ -27,6 +27,7 @@
 #include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
@@ -333,6 +334,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     panel->shareCanvas = group;
     panel->gamingCanvas = settings.gamingCanvas;
     panel->menuUICanvas = settings.menuUICanvas;
+    panel->menu = &SceneLinks::Shared();
 
     BuildBackdrop(ui, root);
     // Below a notch the picture and its buttons move down by half the inset: the top

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
@@ -240,6 +241,7 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     RectTransform* root = Rt(go);
     CanvasGroup* group = AddHiddenGroup(*go);
     auto* panel = go->AddComponent<SettingPanelUI>();
+    panel->menuPanels = &SceneLinks::Shared();
 
     auto* dim = UiBuilder::MakeFill("Dim", root)->gameObject()->AddComponent<Image>();
     dim->setColor(kDim);
@@ -298,6 +300,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
     go->SetActive(false);
     Ui ui(UiBuilder::ArtScaleOf(parent));
     auto* panel = go->AddComponent<ContactPanelUI>();
+    panel->menuPanels = &SceneLinks::Shared();
     RectTransform* card = Card(ui, root, {kCardWidth, 1060});
     panel->titleText = UiBuilder::AddLabel(Place("Title", card, {0.5f, 1}, {0, -60}, {620, 110}), "", 58,
                                            kInk, TextAnchor::MiddleCenter);
@@ -323,6 +326,7 @@ EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     RectTransform* root = Rt(go);
     CanvasGroup* group = AddHiddenGroup(*go);
     auto* panel = go->AddComponent<EncourageUI>();
+    panel->menuPanels = &SceneLinks::Shared();
     panel->encourageCanvas = group;
 
     RectTransform* card = Card(ui, root, {kCardWidth, 1120});

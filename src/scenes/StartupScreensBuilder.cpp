@@ -4,7 +4,6 @@
 #include "data/AndroidConfig.h"
 #include "data/Config.h"
 #include "data/LocalLanguage.h"
-#include "menus/UIMain.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -12,6 +11,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneLinks.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "startup/GameState.h"
@@ -36,10 +37,6 @@ const Color kPanelRim = Color::FromBytes(0xff, 0xf8, 0xf0);
 const Color kTrack = Color::FromBytes(0xf1, 0xe4, 0xdc);
 const Color kFill = Color::FromBytes(0xff, 0x7a, 0x6b);
 
-bool Chinese() {
-    return UIMain::lang() == Lang::zh;
-}
-
 // A text that shows the interface text of `key` when its scene starts.
 Text* KeyedLabel(RectTransform* rect, const std::string& key, int fontSize, Color color) {
     Text* text = UI::AddLabel(rect, "", fontSize, color);
@@ -61,8 +58,9 @@ RectTransform* Backdrop(const std::string& canvasName, int sortingOrder) {
     Canvas* canvas = UI::MakeCanvas(canvasName, sortingOrder, kReference);
     RectTransform* root = UI::MakeInset("Backdrop", canvas->transform(), 0, 0, 0, 0);
     UI::AddArt(root, "splash_backdrop", Color::white(), 0, true);
+    Ui ui;
     UI::AddLabel(UiPlacement::Place("Title", root, {0.5f, 1}, {0, -300}, {1000, 200}),
-                 Chinese() ? "芬尼克涂色" : "Fennick", Chinese() ? 132 : 150, kInk);
+                 ui.Say("Fennick", "芬尼克涂色"), ui.chinese ? 132 : 150, kInk);
     KeyedLabel(UiPlacement::Place("Tagline", root, {0.5f, 1}, {0, -480}, {1000, 80}), "ID_Tagline", 48,
                kMutedInk);
     return root;
@@ -144,7 +142,12 @@ void StartupScreensBuilder::BuildSplashScene() {
     GameObject::Create("SplashAdManager")->AddComponent<SplashAdManager>()->nextSceneName =
         SplashAdManager::kMainSceneName;
     GameObject::Create("ABTestConfig")->AddComponent<ABTestConfig>();
-    GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
+    GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>()->onSettingsRead =
+        [](bool firstIntoSplash) {
+            if (SplashAdManager* splash = SplashAdManager::Instance()) {
+                splash->InitOMAd(firstIntoSplash);
+            }
+        };
 }
 
 GameObject* StartupScreensBuilder::BuildLoadingScreen() {
@@ -154,6 +157,7 @@ GameObject* StartupScreensBuilder::BuildLoadingScreen() {
     RectTransform* root = Backdrop("StartLoadCanvas", kLoadingSortingOrder);
     // On the canvas, so that the whole screen goes when it removes itself.
     auto* loading = root->parent()->gameObject()->AddComponent<StartLoadUI>();
+    loading->menuPanels = &SceneLinks::Shared();
     Text* hello = KeyedParagraph(UiPlacement::Place("Hello", root, {0.5f, 0}, {0, 560}, {900, 160}),
                                  "ID_Hello", 54, kInk);
     Color clear = kInk;

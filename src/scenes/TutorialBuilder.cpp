@@ -8,6 +8,7 @@
 #include "effects/PZG_Base.h"
 #include "effects/PZG__Component_Hide.h"
 #include "effects/PZG__Component_Show.h"
+#include "menus/GuideStep1.h"
 #include "menus/SvgItem.h"
 #include "platform/core/GameObject.h"
 #include "platform/timeline/PlayableDirector.h"
@@ -21,13 +22,13 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ColoringScreenBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "tutorial/GuideController.h"
 #include "tutorial/GuideEndPanel.h"
 #include "tutorial/GuideManager.h"
-#include "tutorial/GuideStep1.h"
 #include "tutorial/GuideStepItem.h"
 
 #include <array>
@@ -109,6 +110,7 @@ StepParts StepItem(const std::string& name, Transform* guide, GuideType type, Re
     RectTransform* root = Fill(name, guide);
     root->gameObject()->SetActive(false);
     auto* item = root->gameObject()->AddComponent<GuideStepItem>();
+    item->screen = &SceneLinks::Shared();
     item->guideType = type;
     item->_canvasRect = canvas;
     return {item, root};
@@ -137,6 +139,7 @@ void BandedStep(const StepParts& step, const Ui& ui, const std::string& hint, fl
 void BuildStepTutorial(RectTransform* gamingUi, float inset, const Ui& ui) {
     RectTransform* guide = Fill("Guide", gamingUi);
     auto* controller = guide->gameObject()->AddComponent<GuideController>();
+    controller->screen = &SceneLinks::Shared();
     float panel = ColoringScreenBuilder::kPanelHeight;
 
     StepParts zoom = StepItem("ZoomStep", guide, GuideType::zoom, gamingUi);
@@ -208,6 +211,7 @@ void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Ui& ui) {
         director->playableAsset = std::make_shared<const TimelineAsset>(std::move(*asset));
     }
     auto* manager = root->gameObject()->AddComponent<GuideManager>();
+    manager->screen = &SceneLinks::Shared();
     manager->activeDirector = director;
     float panel = ColoringScreenBuilder::kPanelHeight;
     float top = -(inset + ColoringScreenBuilder::kTopBarHeight + 120);

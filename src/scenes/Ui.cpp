@@ -1,9 +1,9 @@
 #include "scenes/Ui.h"
 
-#include "menus/UIMain.h"
+#include "data/InterfaceLanguage.h"
 #include "platform/ui/SpriteLoader.h"
 
-Ui::Ui(float artScale) : scale(artScale), chinese(UIMain::lang() == Lang::zh) {}
+Ui::Ui(float artScale) : scale(artScale), chinese(InterfaceLanguage::Current() == Lang::zh) {}
 
 const char* Ui::Say(const char* english, const char* chineseText) const {
     return chinese ? chineseText : english;
