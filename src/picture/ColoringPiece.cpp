@@ -121,6 +121,15 @@ void ColoringPiece::SetColor(PieceColor color, bool isAuto) {
     ApplyMaterialByBling();
 }
 
+void ColoringPiece::Restore(PieceColor color) {
+    if (!mesh) {
+        return;
+    }
+    Extension::ChangeVertexColor(*mesh, color.color);
+    PlaceByBling(color.withBling);
+    ApplyMaterialByBling();
+}
+
 void ColoringPiece::SetTutorialMarks() {
     Transform* container = transform()->parent();
     if (container && container->gameObject()->name().find("Bg") != std::string::npos) {

@@ -296,6 +296,23 @@ TEST_F(GamingUITest, ReopeningARecordRestoresColoursAndBlingButNotTheUndoStep) {
     EXPECT_EQ(Piece(0).lastColor, GamingUI::kDefaultColor);
 }
 
+// Fills wait while a rewarded ad's close action is pending; restoring saved progress must
+// not, or the record would open blank and its next save would wipe the player's work.
+TEST_F(GamingUITest, ReopeningARecordWhileARewardIsPendingStillRestoresItsColours) {
+    Open("reward-1");
+    Select(kBlue);
+    ui->clickCheck(DocPoint(150, 150));
+    ui->BackMenuPanel();
+
+    FakeAdFacade ads;
+    static const int kOwner = 0;
+    ads.reward.Add(Delegate<>(&kOwner, [] {}));
+    Open("reward-1");
+    EXPECT_EQ(Piece(0).CurColor().color, kBlue);
+    ui->SaveProg();
+    EXPECT_EQ(PlayerPrefsX::GetColorArray("reward-1_ColorArr").at(0), kBlue);
+}
+
 // A record whose document is missing opens onto an empty screen; leaving it must not
 // overwrite the record's progress or its progress image with an empty picture.
 TEST_F(GamingUITest, LeavingAPictureThatCouldNotBeImportedKeepsItsProgress) {
