@@ -69,8 +69,12 @@ void ColoringPiece::PlaceByBling(bool withBling) {
 
 void ColoringPiece::ApplyMaterialByBling() {
     if (MeshRenderer* r = Renderer()) {
-        bool bling = transform()->position().z == 0.0f;
-        r->setSharedMaterial(bling ? myBlingMat : myMat);
+        const bool bling = transform()->position().z == 0.0f;
+        const std::shared_ptr<Material>& wanted = bling ? myBlingMat : myMat;
+        // Restoring thousands of pieces mostly finds the material in place: no copy then.
+        if (r->sharedMaterial() != wanted) {
+            r->setSharedMaterial(wanted);
+        }
     }
 }
 

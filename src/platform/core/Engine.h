@@ -59,6 +59,7 @@ class Engine {
     bool buildingScene() const { return !buildStack_.empty(); }
     void ScheduleDestroy(Object* object, float delay);
     void DestroyImmediate(Object* object);
+    void DestroyChildrenImmediate(GameObject* parent);
 
   private:
     struct DelayedDestroy {
