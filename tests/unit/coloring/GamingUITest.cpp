@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "support/CaseName.h"
 #include "tutorial/GuideManager.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
@@ -85,6 +86,28 @@ TEST_F(GamingUITest, ATapFillsTheHitNearestToTheFinger) {
     EXPECT_EQ(Piece(0).CurColor(), GamingUI::kDefaultColor);
     ui->clickCheck(DocPoint(198, 150));
     EXPECT_EQ(Piece(0).CurColor().color, kBlue);
+}
+
+// The player zoomed in and dragged the picture aside: taps still land on the piece under
+// the finger, on either side of the border between two pieces.
+TEST_F(GamingUITest, ATapAfterAPanAndAZoomFillsThePieceUnderTheFinger) {
+    Open();
+    Select(kBlue);
+    Transform* root = SvgPivot::Instance()->transform();
+    root->setLocalScale(root->localScale() * 2.5f);
+    root->Translate({1.0f, -1.5f, 0.0f});
+    auto onScreen = [&](float x, float y) {
+        Vector3 world = root->TransformPoint({(x - 250.0f) / 100.0f, -(y - 250.0f) / 100.0f, 0.0f});
+        Vector3 screen = Camera::main()->WorldToScreenPoint(world);
+        return Vector3{screen.x, screen.y, 0.0f};
+    };
+    ui->clickCheck(onScreen(204, 150));
+    EXPECT_EQ(Piece(2).CurColor().color, kBlue);
+    EXPECT_EQ(Piece(0).CurColor(), GamingUI::kDefaultColor);
+    ui->clickCheck(onScreen(199, 150));
+    EXPECT_EQ(Piece(0).CurColor().color, kBlue);
+    ui->clickCheck(onScreen(350, 120));
+    EXPECT_EQ(Piece(1).CurColor().color, kBlue);
 }
 
 // A square on a square: the tap in the middle of the top square touches both at the same
@@ -261,6 +284,23 @@ TEST_F(GamingUITest, ReopeningARecordRestoresColoursAndBlingButNotTheUndoStep) {
     EXPECT_EQ(Piece(0).lastColor, GamingUI::kDefaultColor);
 }
 
+// Fills wait while a rewarded ad's close action is pending; restoring saved progress must
+// not, or the record would open blank and its next save would wipe the player's work.
+TEST_F(GamingUITest, ReopeningARecordWhileARewardIsPendingStillRestoresItsColours) {
+    Open("reward-1");
+    Select(kBlue);
+    ui->clickCheck(DocPoint(150, 150));
+    ui->BackMenuPanel();
+
+    FakeAdFacade ads;
+    static const int kOwner = 0;
+    ads.reward.Add(Delegate<>(&kOwner, [] {}));
+    Open("reward-1");
+    EXPECT_EQ(Piece(0).CurColor().color, kBlue);
+    ui->SaveProg();
+    EXPECT_EQ(PlayerPrefsX::GetColorArray("reward-1_ColorArr").at(0), kBlue);
+}
+
 // A record whose document is missing opens onto an empty screen; leaving it must not
 // overwrite the record's progress or its progress image with an empty picture.
 TEST_F(GamingUITest, LeavingAPictureThatCouldNotBeImportedKeepsItsProgress) {
@@ -354,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredProgress{
             "FewerFlagsThanColours", {kRed, kRed}, {true}, "", {{kRed, true}, {kRed, false}, kU, kUBg}},
         StoredProgress{"Corrupt", {}, {true}, "not base64 at all!", {kU, kU, kU, kUBg}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(GamingUITest, BackWithoutAnInterstitialSavesClosesAndShowsTheMenu) {
     Open("back-1");
