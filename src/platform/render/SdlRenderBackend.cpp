@@ -361,10 +361,12 @@ SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture
         slot->repeatsY == repeatsY && slot->width() == width && slot->height() == height) {
         return {slot->get(), repeatsX, repeatsY, slot->opaque};
     }
+    const bool screenOrder = texture.format() == TextureFormat::BGRA32;
     if (!slot || !slot->get() || slot->width() != width || slot->height() != height) {
         slot.reset();
         SDL_Texture* made =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+            SDL_CreateTexture(renderer_, screenOrder ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
+                              SDL_TEXTUREACCESS_STATIC, width, height);
         if (!made) {
             Debug::LogError("render: could not upload the texture \"" + texture.name() + "\" (" +
                             SDL_GetError() + ")");
@@ -374,11 +376,18 @@ SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture
     }
     const std::vector<Color32>& source = texture.pixelsTopDown();
     int pitch = width * static_cast<int>(sizeof(Color32));
-    if (width == texture.width() && height == texture.height()) {
+    if (width == texture.width() && height == texture.height() && !screenOrder) {
         SDL_UpdateTexture(slot->get(), nullptr, source.data(), pitch);
     } else {
-        SDL_UpdateTexture(slot->get(), nullptr, Resample(texture, repeatsX, repeatsY, width, height).data(),
-                          pitch);
+        std::vector<Color32> pixels = width == texture.width() && height == texture.height()
+                                          ? source
+                                          : Resample(texture, repeatsX, repeatsY, width, height);
+        if (screenOrder) {
+            for (Color32& c : pixels) {
+                std::swap(c.r, c.b);
+            }
+        }
+        SDL_UpdateTexture(slot->get(), nullptr, pixels.data(), pitch);
     }
     SDL_SetTextureScaleMode(slot->get(), texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                    : SDL_ScaleModeLinear);
