@@ -10,6 +10,7 @@
 #include "coloring/ColoringStateDump.h"
 #include "coloring/GamingUI.h"
 #include "coloring/PieceNumbers.h"
+#include "menus/UIMain.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
@@ -60,6 +61,10 @@ GamingUI& OpenScreen() {
         SceneManager::RegisterScene("ColoringBench", [](Scene&) { PictureSceneBuilder::Build({}); });
         SceneManager::LoadScene("ColoringBench");
         StepFrame();
+        // The colouring screen shown as the menu shows it when a picture is entered (else
+        // the menu's card covers the picture).
+        UIMain* menu = UIMain::Instance();
+        menu->ShowUI(menu->gamingUI.get());
         GamingUI::Instance()->StartColor("bench-0", GeneratedPicture::Make(5000));
         for (int i = 0; i < 10; ++i) {
             StepFrame();
