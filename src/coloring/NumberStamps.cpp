@@ -177,7 +177,7 @@ NumberStamps::Sheet& NumberStamps::Room(int width, int height, int& x, int& y) {
     }
     Sheet& sheet = sheets_.emplace_back();
     sheet.side = side;
-    sheet.texture = std::make_unique<Texture2D>(side, side, TextureFormat::BGRA32);
+    sheet.texture = std::make_unique<Texture2D>(side, side);
     sheet.pixels.assign(static_cast<size_t>(side) * static_cast<size_t>(side), Color32(0, 0, 0, 0));
     sheet.shelfX = width;
     sheet.shelfHeight = height;

@@ -18,10 +18,8 @@
 
 class BackendTexture;
 
-// RGB24 keeps alpha at 255 and is written to PNG without an alpha channel. BGRA32 is
-// RGBA32 kept by the renderer in the screen's byte order, which the software renderer
-// blends about twice as fast (for images drawn by the thousand, such as piece numbers).
-enum class TextureFormat { RGBA32, RGB24, BGRA32 };
+// RGB24 keeps alpha at 255 and is written to PNG without an alpha channel.
+enum class TextureFormat { RGBA32, RGB24 };
 enum class FilterMode { Point, Bilinear };
 // Repeat lets a material's texture scale tile the picture; Clamp stretches the edge texels.
 enum class TextureWrapMode { Repeat, Clamp };
