@@ -31,6 +31,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -58,6 +59,12 @@ GamingUI& OpenScreen() {
                                         [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
         RenderSystem::Instance().InitHeadless(1080, 1920);
         RenderSystem::Instance().AttachToEngine();
+        // The scene goes before the renderer it draws with (a static that outlives this).
+        std::atexit([] {
+            Engine::Instance().Reset(&benchClock);
+            RenderSystem::Instance().Shutdown();
+            PlayerPrefs::Close();
+        });
         SceneManager::RegisterScene("ColoringBench", [](Scene&) { PictureSceneBuilder::Build({}); });
         SceneManager::LoadScene("ColoringBench");
         StepFrame();
