@@ -9,6 +9,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "tutorial/GuidedScreen.h"
 
 class Camera;
 
@@ -34,9 +35,9 @@ class CGameMain : public VelSingleMono<CGameMain> {
     Sequence sequenceMove;
 
     // The tutorial's guide types that have an animation.
-    static constexpr int kGuideZoom = 1;
-    static constexpr int kGuideMove = 2;
-    static constexpr int kGuideDownBoard = 3;
+    static constexpr int kGuideZoom = GuidedScreen::kGuideZoom;
+    static constexpr int kGuideMove = GuidedScreen::kGuideMove;
+    static constexpr int kGuideDownBoard = GuidedScreen::kGuideDownBoard;
 
     void Start() override;
     void LateUpdate() override;

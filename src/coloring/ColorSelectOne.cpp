@@ -5,13 +5,11 @@
 #include "coloring/BlingToggle.h"
 #include "coloring/ColorSelectPageToggleGroup.h"
 #include "coloring/ColorSelectTagButtonView.h"
-#include "coloring/ColoringContract.h"
+#include "coloring/ColoringHandOver.h"
 #include "coloring/GamingUI.h"
 #include "coloring/PaletteLock.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -76,13 +74,11 @@ void ColorSelectOne::OnPointerClick(PointerEventData& /*eventData*/) {
         return;
     }
     AdsReflection::AddRewardCloseAction(Delegate<>(this, &ColorSelectOne::OnGetBoardRewardCompleteCallback));
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->RewardBoardPopupUIState(true);
-    }
-    using namespace ColoringContract;
-    if (auto popup =
-            MethodRegistry::Find<InitBoardRewardPopupFn>(kBoardRewardPopupUI, kInitBoardRewardPopupUI)) {
-        popup(currentPlayingId, currentPaletteId);
+    GamingUI* ui = GamingUI::Instance();
+    if (ui && ui->handOver) {
+        ui->handOver->OfferBoardReward(currentPlayingId, currentPaletteId);
+    } else {
+        Debug::LogWarning("ColorSelectOne: no palette reward popup in this scene for " + currentPaletteId);
     }
 }
 

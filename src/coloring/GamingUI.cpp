@@ -7,19 +7,19 @@
 #include "coloring/ColorSelectPageView.h"
 #include "coloring/ColorSelectTagButtonView.h"
 #include "coloring/ColorTagFile.h"
-#include "coloring/ColoringContract.h"
+#include "coloring/ColoringHandOver.h"
 #include "coloring/PieceNumbers.h"
 #include "coloring/TapTolerance.h"
 #include "data/GameRoot.h"
+#include "data/InterfaceLanguage.h"
+#include "data/MenuPanels.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "picture/ColoringPiece.h"
 #include "picture/PictureMaterials.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/files/Resources.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -98,10 +98,6 @@ bool DrawnOver(const Camera& camera, const Transform& a, const Transform& b) {
 
 constexpr Color kDefaultTagColor{255.0f / 255, 245.0f / 255, 221.0f / 255, 1.0f};
 
-template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
-    return MethodRegistry::Find<Sig>(className, method);
-}
-
 RectTransform* RectOf(const Component* component) {
     return component ? dynamic_cast<RectTransform*>(component->transform()) : nullptr;
 }
@@ -149,7 +145,7 @@ void GamingUI::Awake() {
 void GamingUI::ApplyColorTags(const std::string& text) {
     colorTags = text;
     BuildDefaultPage();
-    bool chinese = UIMain::lang() == Lang::zh;
+    bool chinese = InterfaceLanguage::Current() == Lang::zh;
     for (ColorTagFile::Entry& entry : ColorTagFile::Parse(text)) {
         colorTagNames.push_back(chinese ? entry.chineseName : entry.englishName);
         colorNameColors.push_back(entry.tagColor);
@@ -158,7 +154,7 @@ void GamingUI::ApplyColorTags(const std::string& text) {
 }
 
 void GamingUI::BuildDefaultPage() {
-    colorTagNames = {UIMain::lang() == Lang::zh ? "默认" : "Default"};
+    colorTagNames = {InterfaceLanguage::Current() == Lang::zh ? "默认" : "Default"};
     colorNameColors = {kDefaultTagColor};
     colorTagColors = {kPlaceholderPage};
 }
@@ -414,7 +410,6 @@ std::optional<Color> GamingUI::SelectedColor() const {
 }
 
 void GamingUI::OnFinishedButton() {
-    using namespace ColoringContract;
     if (PlayerPrefs::GetString(StoredKeys::GuideSetBG) != "true" && TutorialGroup::HasStepTutorial() &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState) &&
         PlayerPrefs::GetInt(StoredKeys::NewVersionGuide, 0) < 2) {
@@ -430,15 +425,17 @@ void GamingUI::OnFinishedButton() {
         return;
     }
     SaveProg();
-    UIMain::SuccessSaveDataEvent.Invoke();
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->EnterMenu(levelName);
+    SuccessSaveDataEvent.Invoke();
+    if (menuPanels) {
+        menuPanels->EnterMenu(levelName);
     }
     if (EncourageUI* encourage = EncourageUI::Instance()) {
         encourage->InitEncouragePanel();
     }
-    if (auto completion = LaterPart<InitBaseInfoFn>(kEndAndCountineCanvas, kInitBaseInfo)) {
-        completion(levelName, svg, svgId, picType, kPanelTypeShare);
+    if (handOver) {
+        handOver->OpenCompletion(levelName, svg, svgId, picType);
+    } else {
+        Debug::LogWarning("GamingUI: no completion panel in this scene for " + levelName);
     }
 }
 
@@ -447,10 +444,10 @@ void GamingUI::OnFinishedButton() {
 void GamingUI::LeaveUnimportedPicture() {
     Debug::LogWarning("GamingUI: " + levelName + " has no pieces open; finishing it saves nothing");
     BackMenuPanel();
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->ShowNotice(UIMain::lang() == Lang::zh
-                             ? "这张图片无法打开，没有保存任何内容"
-                             : "This picture could not be opened, so nothing was saved");
+    if (menuPanels) {
+        menuPanels->ShowNotice(InterfaceLanguage::Current() == Lang::zh
+                                   ? "这张图片无法打开，没有保存任何内容"
+                                   : "This picture could not be opened, so nothing was saved");
     }
 }
 
@@ -459,9 +456,8 @@ std::string GamingUI::InterstitialPosition() const {
 }
 
 void GamingUI::BackToMenu(const std::string& _type) {
-    UIMain* menu = UIMain::Instance();
-    if (menu) {
-        menu->LoadingUIState(true);
+    if (menuPanels) {
+        menuPanels->LoadingUIState(true);
     }
     TGAEvent::TrackSetUserAddProperty("complete_template", 1);
     inter_type = _type;
@@ -475,15 +471,14 @@ void GamingUI::BackToMenu(const std::string& _type) {
         GameState::currentGameState = currentState::interstitial;
         TGAEvent::BaseTrackProductNameEvent("interstitial_request", "position", InterstitialPosition());
         AdsReflection::ShowInter();
-        if (menu) {
-            menu->LoadingUIState(false);
+        if (menuPanels) {
+            menuPanels->LoadingUIState(false);
         }
     }
     ReportLeavingPicture();
 }
 
 void GamingUI::ReportLeavingPicture() {
-    using namespace ColoringContract;
     GameRoot* root = GameRoot::Instance();
     int ownPictures = root ? static_cast<int>(root->playerSaveData.size()) : 0;
     TGAEvent::TrackSetUserAddProperty("finish_pic_count", ownPictures);
@@ -505,17 +500,16 @@ void GamingUI::OnInterstitialCompleteCallback() {
 }
 
 void GamingUI::BackMenuPanel() {
-    UIMain* menu = UIMain::Instance();
-    if (menu) {
-        menu->LoadingUIState(false);
+    if (menuPanels) {
+        menuPanels->LoadingUIState(false);
     }
     SaveProg();
     if (svgImport) {
         svgImport->CloseSvg();
     }
     playing = false;
-    if (menu) {
-        menu->EnterMenu(levelName);
+    if (menuPanels) {
+        menuPanels->EnterMenu(levelName);
     }
 }
 
@@ -582,13 +576,11 @@ void GamingUI::SaveProg() {
 }
 
 void GamingUI::CaptureProgressImage() {
-    using namespace ColoringContract;
-    auto capture = LaterPart<SaveProgImageFn>(kCaptureCamera, kSaveProgImage);
-    if (!capture) {
+    if (!handOver || !handOver->CanSaveProgImage()) {
         return;
     }
     HighlightPiecesOf(std::nullopt);
-    capture(levelName);
+    handOver->SaveProgImage(levelName);
     HighlightPiecesOf(SelectedColor());
 }
 
@@ -606,7 +598,7 @@ void GamingUI::LoadProg() {
         }
     }
     RecountProgress();
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->LoadingUIState(false);
+    if (menuPanels) {
+        menuPanels->LoadingUIState(false);
     }
 }

@@ -9,10 +9,13 @@
 #include "coloring/PaletteSlot.h"
 #include "data/LocalClock.h"
 #include "data/VelSingleMono.h"
+#include "picture/ColoringPiece.h"
 #include "picture/PieceColor.h"
+#include "platform/core/Action.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "tutorial/GuidedScreen.h"
 
 #include <memory>
 #include <optional>
@@ -23,23 +26,27 @@ namespace VEL::Lists {
 class ColorSelectPageView;
 class ColorSelectTagButtonView;
 } // namespace VEL::Lists
-class ColoringPiece;
+class ColoringHandOver;
 class Material;
+class MenuPanels;
 class RectTransform;
 class SvgImport;
 class Toggle;
 
 class GamingUI : public VelSingleMono<GamingUI> {
   public:
-    // Unpainted colour of colour-layer and swatch pieces.
-    static constexpr PieceColor kDefaultColor{Color{228.0f / 255, 225.0f / 255, 230.0f / 255, 1.0f}, false};
-    // Unpainted colour of background pieces.
-    static constexpr PieceColor kDefaultColorBg{Color{254.0f / 255, 254.0f / 255, 254.0f / 255, 1.0f}, false};
+    // Raised when the player finishes a picture, before the menu comes back: the menu (or
+    // the stand-alone screen's opener) adds the new record to the saved records.
+    static inline Action<> SuccessSaveDataEvent;
+
+    // Unpainted colour of colour-layer and swatch pieces, and of background pieces.
+    static constexpr PieceColor kDefaultColor = ColoringPiece::kUnpainted;
+    static constexpr PieceColor kDefaultColorBg = ColoringPiece::kUnpaintedBg;
     // The paint colour that means "none selected": a tap then erases.
     static constexpr PieceColor kNoPaint{Color{1, 1, 1, 1}, false};
     // The built-in resource read when no tag text was given.
     static constexpr const char* kColorTagsResource = "colorTags";
-    static constexpr int kBannerWidth = 250;
+    static constexpr int kBannerWidth = GuidedScreen::kDefaultBannerWidth;
     // Layout units between two highlight stripes on the screen.
     static constexpr float kStripeSpacing = 20.0f;
 
@@ -57,6 +64,11 @@ class GamingUI : public VelSingleMono<GamingUI> {
     Ref<RectTransform> paintArea;
     std::shared_ptr<Material> blingMat;
     std::shared_ptr<Material> highLightMat;
+    // The parts above this screen: the completion panel, the progress capture, the palette
+    // reward popup. Set by the scene's builder; without it those steps are skipped.
+    ColoringHandOver* handOver = nullptr;
+    // The menu's panel switches; set by the scene's builder (none: nothing to switch).
+    MenuPanels* menuPanels = nullptr;
 
     PaletteSlot toggleOnPos;
     bool playing = false;

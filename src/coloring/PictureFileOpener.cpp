@@ -3,8 +3,8 @@
 #include "coloring/GamingUI.h"
 #include "data/GameRoot.h"
 #include "data/LocalClock.h"
+#include "data/MenuPanels.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/files/FileUtil.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -48,18 +48,17 @@ void PictureFileOpener::Start() {
     opened_ = RecordNameFor(path, record);
     PlayerPrefs::SetString(StoredKeys::CurrentPlayingId, TemplateNameOf(path));
     PlayerPrefs::Save();
-    UIMain::SuccessSaveDataEvent.Clear();
-    UIMain::SuccessSaveDataEvent.Add(this, &PictureFileOpener::SaveFinishedRecord);
-    UIMain* menu = UIMain::Instance();
-    if (menu) {
-        menu->ShowUI(menu->gamingUI.get());
+    GamingUI::SuccessSaveDataEvent.Clear();
+    GamingUI::SuccessSaveDataEvent.Add(this, &PictureFileOpener::SaveFinishedRecord);
+    if (coloring->menuPanels) {
+        coloring->menuPanels->ShowColoringScreen();
     }
     Debug::Log("PictureFileOpener: opening " + path + " as " + opened_);
     coloring->StartColor(opened_, *text);
 }
 
 void PictureFileOpener::OnDestroy() {
-    UIMain::SuccessSaveDataEvent.Remove(this, &PictureFileOpener::SaveFinishedRecord);
+    GamingUI::SuccessSaveDataEvent.Remove(this, &PictureFileOpener::SaveFinishedRecord);
 }
 
 void PictureFileOpener::SaveFinishedRecord() {

@@ -1,12 +1,10 @@
 #include "completion/CaptureCamera.h"
 
-#include "coloring/ColoringContract.h"
 #include "completion/EndAndCountineCanvas.h"
 #include "data/CFunc.h"
+#include "data/InterfaceLanguage.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/files/FileUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
@@ -35,19 +33,6 @@ void CaptureCamera::Awake() {
         // Kept between captures, so a capture redraws only the pieces filled since the last.
         svgCamera->KeepImage(transform()->root());
         svgCamera->setEnabled(false);
-    }
-    using namespace ColoringContract;
-    MethodRegistry::Register<SaveProgImageFn>(kCaptureCamera, kSaveProgImage,
-                                              [](const std::string& levelName) {
-                                                  if (CaptureCamera* capture = Instance()) {
-                                                      capture->saveProgImage(levelName);
-                                                  }
-                                              });
-}
-
-void CaptureCamera::OnDestroy() {
-    if (Instance() == this || !Instance()) {
-        MethodRegistry::Unregister(ColoringContract::kCaptureCamera);
     }
 }
 
@@ -80,7 +65,7 @@ void CaptureCamera::saveProgImage(const std::string& levelName) {
         return;
     }
     PlayerPrefs::SetString(StoredKeys::DateTime(levelName),
-                           GeneralDateTime(LocalClock::Now(), UIMain::lang() == Lang::zh));
+                           GeneralDateTime(LocalClock::Now(), InterfaceLanguage::Current() == Lang::zh));
     std::shared_ptr<Texture2D> image = DrawAndRead();
     if (!image) {
         Debug::LogError(failure + path);

@@ -33,7 +33,6 @@ class CaptureCamera : public VelSingleMono<CaptureCamera> {
     // off until a capture.
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
     void saveProgImage(const std::string& levelName);
     // The render texture's pixels as an RGBA texture; null when they cannot be read.

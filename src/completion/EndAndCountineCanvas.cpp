@@ -3,18 +3,17 @@
 #include "ads/AdsContract.h"
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
-#include "coloring/ColoringContract.h"
 #include "coloring/GamingUI.h"
-#include "completion/CompletionContract.h"
+#include "completion/CompletionMenu.h"
 #include "data/AndroidConfig.h"
 #include "data/GameRoot.h"
+#include "data/InterfaceLanguage.h"
 #include "data/ResLoad.h"
 #include "data/StoredKeys.h"
 #include "data/Utils.h"
 #include "data/XMLRoot.h"
 #include "data/levelXML.h"
-#include "menus/ConfirmPopupUI.h"
-#include "menus/UIMain.h"
+#include "effects/ConfirmPopupUI.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MethodRegistry.h"
 #include "platform/device/Permission.h"
@@ -50,8 +49,6 @@
 
 namespace {
 
-using namespace CompletionContract;
-
 // Phone layout of the main button: y = (h / 2 - 620) / 2 + 620 below the panel's centre,
 // the decoration 98 further down.
 constexpr float kButtonMinDrop = 620.0f;
@@ -67,14 +64,6 @@ constexpr float kEntranceFadeSeconds = 0.25f;
 constexpr float kEntranceScaleSeconds = 0.35f;
 constexpr float kEntranceScale = 0.86f;
 constexpr int kRandomPrefixMax = 999;
-
-template <class Sig> std::function<Sig> LaterPart(const std::string& className, const std::string& method) {
-    auto fn = MethodRegistry::Find<Sig>(className, method);
-    if (!fn) {
-        Debug::LogWarning("EndAndCountineCanvas: " + className + "." + method + " is not there yet");
-    }
-    return fn;
-}
 
 template <class Sig> std::function<Sig> Sdk(const std::string& className, const std::string& method) {
     auto fn = MethodRegistry::Find<Sig>(className, method);
@@ -125,21 +114,6 @@ void EndAndCountineCanvas::Awake() {
     if (callbackImage) {
         noticeHeight_ = RectOf(callbackImage.get())->sizeDelta().y;
     }
-    using namespace ColoringContract;
-    MethodRegistry::Register<InitBaseInfoFn>(kEndAndCountineCanvas, kInitBaseInfo,
-                                             [](const std::string& name, const std::string& svgText,
-                                                int pictureId, const std::string& type, int mode) {
-                                                 if (EndAndCountineCanvas* panel = Instance()) {
-                                                     panel->InitBaseInfo(name, svgText, pictureId, type,
-                                                                         static_cast<panelType>(mode));
-                                                 }
-                                             });
-}
-
-void EndAndCountineCanvas::OnDestroy() {
-    if (Instance() == this || !Instance()) {
-        MethodRegistry::Unregister(ColoringContract::kEndAndCountineCanvas);
-    }
 }
 
 void EndAndCountineCanvas::Update() {
@@ -164,16 +138,11 @@ void EndAndCountineCanvas::InitBaseInfo(const std::string& _levelName, const std
     svgId = _id;
     picType = _picType;
     openPanelType = _panelType;
-    if (openPanelType == panelType::mypic) {
-        if (auto init = LaterPart<InitCountineFn>(kMyCountineUI, kInitMyCountineUI)) {
-            init(_levelName, _svg, _id, _picType);
+    if (InDialogMode()) {
+        if (CompletionMenu* dialogs = MenuFor("filling the continue dialog")) {
+            dialogs->InitCountineUI(openPanelType, _levelName, _svg, _id, _picType);
         }
-        GameState::currentPicPostion = "myPic";
-    } else if (openPanelType == panelType::home) {
-        if (auto init = LaterPart<InitCountineFn>(kMainCountineUI, kInitCountineUI)) {
-            init(_levelName, _svg, _id, _picType);
-        }
-        GameState::currentPicPostion = "home";
+        GameState::currentPicPostion = openPanelType == panelType::mypic ? "myPic" : "home";
     }
     UpdateLayout(openPanelType);
     OpenSharePanel(levelName);
@@ -244,7 +213,7 @@ void EndAndCountineCanvas::OpenSharePanel(const std::string& _levelName) {
             guideEndPanel->StartCoroutine(guideEndPanel->OpenEndPanel());
         }
         if (finishImage) {
-            finishImage->setSprite(UIMain::lang() == Lang::zh ? finish_CN : finish_EN);
+            finishImage->setSprite(InterfaceLanguage::Current() == Lang::zh ? finish_CN : finish_EN);
             finishImage->SetNativeSize();
             if (finishImage->transform()->parent()) {
                 finishImage->transform()->parent()->gameObject()->SetActive(true);
@@ -348,13 +317,9 @@ void EndAndCountineCanvas::OnClickCountineBtn() {
         ShareCountiune();
         return;
     case panelType::mypic:
-        if (auto go = LaterPart<CommandFn>(kMyCountineUI, kOnClickContinue)) {
-            go();
-        }
-        break;
     case panelType::home:
-        if (auto go = LaterPart<CommandFn>(kMainCountineUI, kOnClickContinue)) {
-            go();
+        if (CompletionMenu* dialogs = MenuFor("continue")) {
+            dialogs->OnClickContinue(openPanelType);
         }
         break;
     }
@@ -422,11 +387,9 @@ void EndAndCountineCanvas::OnEnterNextPicItem() {
         TGAEvent::BaseTrackProductNameEvent("next_click", "template_type", type == 1 ? "reward" : "sub");
         AdsReflection::AddRewardCloseAction(
             Delegate<>(this, &EndAndCountineCanvas::OnRewardCompleteCallback));
-        if (auto show = LaterPart<PanelStateFn>(kUIMain, kRewardPopupUIState)) {
-            show(true);
-        }
-        if (auto fill = LaterPart<InitRewardPopupFn>(kRewardPopupUI, kInitRewardPopupUI)) {
-            fill(next->name, nextSvginfo, nextItemIndex);
+        if (CompletionMenu* popup = MenuFor("the reward popup")) {
+            popup->RewardPopupUIState(true);
+            popup->InitRewardPopupUI(next->name, nextSvginfo, nextItemIndex);
         }
         return;
     }
@@ -471,8 +434,8 @@ void EndAndCountineCanvas::OnRewardCompleteCallback() {
 
 void EndAndCountineCanvas::EnterNextPicture(const levelXML& next) {
     PlayerPrefs::SetInt(StoredKeys::CurrentPicId, next.id);
-    if (auto enter = LaterPart<EnterGameFn>(kUIMain, kEnterGame)) {
-        enter(next.name, nextSvginfo, false);
+    if (CompletionMenu* entry = MenuFor("entering the next picture")) {
+        entry->EnterGame(next.name, nextSvginfo, false);
     }
 }
 
@@ -537,10 +500,9 @@ void EndAndCountineCanvas::CloseSharePanel() {
 }
 
 void EndAndCountineCanvas::OnClickDuplicate() {
-    const std::string& owner = openPanelType == panelType::mypic ? kMyCountineUI : kMainCountineUI;
     if (InDialogMode()) {
-        if (auto restart = LaterPart<CommandFn>(owner, kOnClickDuplicate)) {
-            restart();
+        if (CompletionMenu* dialogs = MenuFor("restart")) {
+            dialogs->OnClickDuplicate(openPanelType);
         }
     }
     CloseSharePanel();
@@ -562,8 +524,8 @@ void EndAndCountineCanvas::OnClickDelete() {
 }
 
 void EndAndCountineCanvas::DeleteRecord() {
-    if (auto remove = LaterPart<CommandFn>(kMyCountineUI, kOnClickDelete)) {
-        remove();
+    if (CompletionMenu* dialogs = MenuFor("delete")) {
+        dialogs->OnClickDelete();
     }
     CloseSharePanel();
 }
@@ -690,7 +652,7 @@ std::string EndAndCountineCanvas::SaveNotice(const std::string& toast, const std
 }
 
 void EndAndCountineCanvas::GetGameFuncName(const std::string& toast) {
-    std::string notice = SaveNotice(toast, UIMain::SystemLanguageName());
+    std::string notice = SaveNotice(toast, InterfaceLanguage::SystemLanguageName());
     if (notice.empty()) {
         return;
     }
@@ -738,6 +700,13 @@ void EndAndCountineCanvas::ShowColoringScreen(bool shown) {
 void EndAndCountineCanvas::ReportSharePanelEvent(const std::string& eventName) const {
     TGAEvent::TrackAttributeGroupCommonEvent(eventName, false, picType, "", id, 0.0f, 0, "normal",
                                              GameState::currentPicPostion);
+}
+
+CompletionMenu* EndAndCountineCanvas::MenuFor(const std::string& step) const {
+    if (!menu) {
+        Debug::LogWarning("EndAndCountineCanvas: no menu in this scene; " + step + " skipped");
+    }
+    return menu;
 }
 
 std::string EndAndCountineCanvas::ObjectName() const {

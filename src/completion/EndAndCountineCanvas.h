@@ -20,6 +20,7 @@
 #include <string>
 
 class Button;
+class CompletionMenu;
 class GuideEndPanel;
 class CanvasGroup;
 class ConfirmPopupUI;
@@ -81,6 +82,9 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     Ref<Graphic> starImg;
     // Asked before delete removes the record: a deleted work cannot come back.
     Ref<ConfirmPopupUI> deleteConfirm;
+    // The menu's side: the continue dialogs, entering pictures, the reward popup. Set by
+    // the scene's builder; without it those steps are skipped with a warning.
+    CompletionMenu* menu = nullptr;
 
     int id = 0;
     std::string levelName;
@@ -97,7 +101,6 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Opening and layout.
     void InitBaseInfo(const std::string& _levelName, const std::string& _svg, int _id,
@@ -152,6 +155,8 @@ class EndAndCountineCanvas : public VelSingleMono<EndAndCountineCanvas> {
     // completion event reports its catalogue id.
     void EnterNextPicture(const levelXML& next);
     std::string ObjectName() const;
+    // The menu, or null with a warning naming the skipped step.
+    CompletionMenu* MenuFor(const std::string& step) const;
     // The data-folder path of a file named after the record, or empty (with an error
     // line) when the record's name could lead out of the folder.
     std::string DataFileOf(const std::string& suffix) const;

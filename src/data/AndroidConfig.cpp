@@ -8,7 +8,6 @@
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
 #include "platform/net/WebRequest.h"
-#include "startup/SplashAdManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -177,8 +176,8 @@ void AndroidConfig::ReadJson(const std::string& data) {
         shouldShowADS = version != reviewVersion;
     }
 
-    if (SplashAdManager* splash = SplashAdManager::Instance()) {
-        splash->InitOMAd(first_into_splash);
+    if (onSettingsRead) {
+        onSettingsRead(first_into_splash);
     }
     if (auto initAdPre = MethodRegistry::Find<AdsContract::CommandFn>(AdsContract::kAdsManagerClass,
                                                                       AdsContract::kInitAdPre)) {

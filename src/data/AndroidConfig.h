@@ -12,6 +12,7 @@
 #include "data/VelSingleMono.h"
 #include "platform/core/Routine.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ class AndroidConfig : public VelSingleMono<AndroidConfig, SingletonRule::KeepFir
 
     int inter_cd_time = kDefaultInterCdTime;
     bool first_into_splash = false;
+    // Run once the settings are read, before the ads module is prepared: the splash
+    // scene's builder has the splash manager start its ads here (first_into_splash given).
+    std::function<void(bool firstIntoSplash)> onSettingsRead;
     bool first_into_interstitial = false;
     int first_initial_end_count = kDefaultFirstInitialEndCount;
     bool shouldShowADS = false;

@@ -37,5 +37,4 @@ void CatalogueReady(GameRoot& root) {
 
 void ContentLoaders::Register() {
     GameRoot::SetLoaderHooks({StartLoaders, CatalogueReady});
-    LoadRoot::RegisterMethods();
 }

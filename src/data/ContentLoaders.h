@@ -1,5 +1,5 @@
 // Wires the catalogue loader (XMLRoot) and the thumbnail loader root (LoadRoot) into
-// GameRoot's loader hooks, and registers LoadRoot's refresh for the menu. The program calls
+// GameRoot's loader hooks. The program calls
 // Register() once at start, before the main scene is built.
 //
 // When GameRoot's scene starts: the thumbnail loader (ResLoad) is made if there is none,

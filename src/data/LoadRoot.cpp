@@ -1,24 +1,17 @@
 #include "data/LoadRoot.h"
 
+#include "data/CatalogueMenu.h"
 #include "data/GameRoot.h"
+#include "data/SvgOneBase.h"
 #include "data/levelXML.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/MethodRegistry.h"
 
-namespace {
-
-template <class Sig>
-std::function<Sig> FindMenuMethod(const std::string& className, const std::string& method) {
-    std::function<Sig> fn = MethodRegistry::Find<Sig>(className, method);
-    if (!fn) {
-        Debug::LogWarning("LoadRoot: the menu has no " + className + "." + method + " yet; skipped");
+CatalogueMenu* LoadRoot::MenuFor(const std::string& step) {
+    if (!menu_) {
+        Debug::LogWarning("LoadRoot: no menu yet; " + step + " skipped");
     }
-    return fn;
+    return menu_;
 }
-
-} // namespace
 
 void LoadRoot::InitLoadRoot() {
     if (!instance_) {
@@ -26,50 +19,36 @@ void LoadRoot::InitLoadRoot() {
     }
 }
 
-void LoadRoot::RegisterMethods() {
-    MethodRegistry::Register<RefreshScollListFn>(kClassName, kRefreshScollList,
-                                                 [](const std::string& levelName) {
-                                                     if (LoadRoot* root = inst()) {
-                                                         root->RefreshScollList(levelName);
-                                                     }
-                                                 });
-}
-
 void LoadRoot::svgfilesLoad(const XMLRoot::EntryDict& /*_XMLDict*/) {
     // The menu reads the catalogue through XMLRoot.inst; the dictionary is the same one.
     if (GameRoot* root = GameRoot::inst()) {
         root->RefreshPlayerData();
     }
-    if (auto init = FindMenuMethod<InitFn>("UIMain", "Init")) {
-        init();
+    if (CatalogueMenu* menu = MenuFor("building the menu")) {
+        menu->Init();
     }
 }
 
-void LoadRoot::ItemOneLoad(const levelXML& xml, Component& target) {
+void LoadRoot::ItemOneLoad(const levelXML& xml, SvgOneBase& target) {
     SetTarget(xml.name, target);
     isLoadEnd = true;
 }
 
-void LoadRoot::MyItemOneLoad(const std::string& localName, Component& target) {
+void LoadRoot::MyItemOneLoad(const std::string& localName, SvgOneBase& target) {
     SetTarget(localName, target);
 }
 
-void LoadRoot::SetTarget(const std::string& fileName, Component& target) {
-    if (auto setRawImage = FindMenuMethod<SetRawImageFn>("SvgItem", "SetRawImage")) {
-        setRawImage(target, fileName, "");
-    }
+void LoadRoot::SetTarget(const std::string& fileName, SvgOneBase& target) {
+    target.SetRawImage(fileName, "");
 }
 
 void LoadRoot::RefreshScollList(const std::string& _levelname) {
     Debug::Log("Refresh item:  " + _levelname);
-    if (auto initGridData = FindMenuMethod<InitGridDataFn>("MainListScrollView", "InitGridData")) {
-        initGridData(true);
+    CatalogueMenu* menu = MenuFor("refreshing the grids");
+    if (!menu) {
+        return;
     }
-    if (auto initMyData = FindMenuMethod<InitMyDataFn>("MyListScrollView", "InitMyData")) {
-        initMyData();
-    }
-    UIMain* menu = UIMain::Instance();
-    if (menu && menu->loading_go) {
-        menu->loading_go->SetActive(false);
-    }
+    menu->InitGridData(true);
+    menu->InitMyData();
+    menu->HideLoadingOverlay();
 }

@@ -1,7 +1,7 @@
 #include "data/LocalLanguage.h"
 
+#include "data/InterfaceLanguage.h"
 #include "data/LocalizationRoot.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/SystemLanguage.h"
@@ -25,16 +25,16 @@ void LocalLanguage::Start() {
 
 void LocalLanguage::UseLanguage(const std::string& langOption) {
     if (langOption == "zh") {
-        UIMain::SetSystemLanguage("ChineseSimplified");
+        InterfaceLanguage::SetSystemLanguage("ChineseSimplified");
         return;
     }
     if (langOption == "en") {
-        UIMain::SetSystemLanguage("English");
+        InterfaceLanguage::SetSystemLanguage("English");
         return;
     }
     if (!langOption.empty()) {
         Debug::LogWarning("LocalLanguage: unknown language \"" + langOption +
                           "\"; following the system language");
     }
-    UIMain::SetSystemLanguage(SystemLanguage::Name());
+    InterfaceLanguage::SetSystemLanguage(SystemLanguage::Name());
 }

@@ -1,6 +1,6 @@
 #include "data/LocalizationRoot.h"
 
-#include "menus/UIMain.h"
+#include "data/InterfaceLanguage.h"
 #include "platform/core/Debug.h"
 #include "platform/files/Resources.h"
 
@@ -43,7 +43,7 @@ size_t ColumnOf(const std::vector<std::string>& header, const std::string& langS
 
 void LocalizationRoot::InitLocalization() {
     instance_ = this;
-    AddLcalFile(UIMain::lang() == Lang::zh ? "Cn" : "En");
+    AddLcalFile(InterfaceLanguage::Current() == Lang::zh ? "Cn" : "En");
 }
 
 void LocalizationRoot::AddLcalFile(const std::string& langString) {

@@ -3,11 +3,11 @@
 #include "analytics/PropertySet.h"
 #include "analytics/TGAEvent.h"
 #include "data/GameRoot.h"
+#include "data/InterfaceLanguage.h"
 #include "data/PlayerInfo.h"
 #include "data/StoredKeys.h"
 #include "data/Utils.h"
 #include "data/levelXML.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
@@ -116,7 +116,7 @@ void XMLRoot::LoadBaseConfig() {
 }
 
 std::string XMLRoot::GetiOSUrlWithLanguage() const {
-    if (UIMain::lang() != Lang::zh || serverHost().empty()) {
+    if (InterfaceLanguage::Current() != Lang::zh || serverHost().empty()) {
         return "";
     }
     return serverHost() + kRemotePath;

@@ -1,9 +1,9 @@
 #include "menus/CenterPageController.h"
 
 #include "menus/CenterPageListAdapter.h"
-#include "menus/MenuContract.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Transform.h"
+#include "settings/UITitlePanel.h"
 
 using VEL::Lists::CenterPageListItemModel;
 
@@ -46,8 +46,5 @@ void CenterPageController::GetComponentByViewsTrans() {
     if (!ViewsTrans) {
         return;
     }
-    if (auto initTitle = MenuContract::Find<MenuContract::InitTitleFn>(MenuContract::kUITitlePanel,
-                                                                       MenuContract::kInitTitle)) {
-        initTitle(*ViewsTrans);
-    }
+    UITitlePanel::InitTitleUnder(*ViewsTrans);
 }

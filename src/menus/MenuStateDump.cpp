@@ -1,8 +1,8 @@
 #include "menus/MenuStateDump.h"
 
 #include "data/levelXML.h"
+#include "effects/ConfirmPopupUI.h"
 #include "menus/CenterPageController.h"
-#include "menus/ConfirmPopupUI.h"
 #include "menus/MenuCatalogue.h"
 #include "menus/MyListScrollView.h"
 #include "menus/MyPanelUI.h"

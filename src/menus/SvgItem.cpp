@@ -3,13 +3,13 @@
 #include "ads/AdsReflection.h"
 #include "analytics/TGAEvent.h"
 #include "coloring/GamingUI.h"
+#include "completion/EndAndCountineCanvas.h"
 #include "data/AndroidConfig.h"
 #include "data/GameRoot.h"
 #include "data/ResLoad.h"
 #include "data/StoredKeys.h"
 #include "data/Utils.h"
 #include "data/levelXML.h"
-#include "menus/MenuContract.h"
 #include "menus/RewardPopupUI.h"
 #include "menus/UIMain.h"
 #include "platform/core/Debug.h"
@@ -109,10 +109,11 @@ void SvgItem::ReportChoice(const std::string& eventName, const std::string& posi
                                              position);
 }
 
-void SvgItem::OpenContinueDialog(int panelType) const {
-    if (auto dialog = MenuContract::Find<MenuContract::InitBaseInfoFn>(MenuContract::kEndAndCountineCanvas,
-                                                                       MenuContract::kInitBaseInfo)) {
-        dialog(filename, svginfo, id, PicStringType, panelType);
+void SvgItem::OpenContinueDialog(panelType mode) const {
+    if (EndAndCountineCanvas* dialog = EndAndCountineCanvas::Instance()) {
+        dialog->InitBaseInfo(filename, svginfo, id, PicStringType, mode);
+    } else {
+        Debug::LogWarning("SvgItem: no continue dialog in this scene for " + filename);
     }
 }
 
@@ -144,7 +145,7 @@ void SvgItem::OnClickState() {
         root->RefreshPlayerData();
         const std::vector<std::string>& records = root->playerSaveData;
         if (!records.empty() && std::find(records.begin(), records.end(), filename) != records.end()) {
-            OpenContinueDialog(MenuContract::kPanelTypeHome);
+            OpenContinueDialog(panelType::home);
             return;
         }
     }
@@ -191,5 +192,5 @@ void SvgItem::MyContuine() {
     ReportChoice("choose_template", "mypic");
     PlayerPrefs::SetInt(StoredKeys::CurrentPicId, id);
     // My works never checks the lock.
-    OpenContinueDialog(MenuContract::kPanelTypeMyPic);
+    OpenContinueDialog(panelType::mypic);
 }

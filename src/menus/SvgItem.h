@@ -4,12 +4,14 @@
 // the continue dialog of its saved record, or opens the reward popup to unlock it first.
 #pragma once
 
-#include "menus/SvgOneBase.h"
+#include "data/SvgOneBase.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 #include <memory>
 #include <string>
+
+enum class panelType;
 
 class Button;
 class GameObject;
@@ -43,7 +45,7 @@ class SvgItem : public SvgOneBase {
     // badges (catalogue and tutorial).
     void InitListOne(const std::shared_ptr<levelXML>& _xml, const std::string& currenIsMy, bool isNeedIcon);
     void SetUI();
-    void SetRawImage(const std::string& _fileName, const std::string& localName);
+    void SetRawImage(const std::string& _fileName, const std::string& localName) override;
     void Clear();
     void MainContuine();
     void MyContuine();
@@ -61,5 +63,5 @@ class SvgItem : public SvgOneBase {
 
   private:
     void ReportChoice(const std::string& eventName, const std::string& position) const;
-    void OpenContinueDialog(int panelType) const;
+    void OpenContinueDialog(panelType mode) const;
 };

@@ -9,10 +9,10 @@
 #include "data/StoredKeys.h"
 #include "data/Utils.h"
 #include "data/levelXML.h"
+#include "effects/ConfirmPopupUI.h"
 #include "menus/BottomMeunManager.h"
 #include "menus/CenterPageController.h"
-#include "menus/ConfirmPopupUI.h"
-#include "menus/MenuContract.h"
+#include "menus/GuideStep1.h"
 #include "menus/MenuNotice.h"
 #include "menus/MyListScrollView.h"
 #include "menus/MyPanelUI.h"
@@ -25,7 +25,6 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "settings/SettingPanelUI.h"
 #include "startup/GameState.h"
-#include "tutorial/GuideStep1.h"
 #include "tutorial/TutorialGroup.h"
 
 #include <algorithm>
@@ -49,37 +48,6 @@ const std::vector<std::string>& SavedRecords() {
     return root ? root->playerSaveData : none;
 }
 } // namespace
-
-// ---- Language ---------------------------------------------------------------------------
-
-std::optional<Lang>& UIMain::cachedLang() {
-    static std::optional<Lang> lang;
-    return lang;
-}
-
-std::string& UIMain::systemLanguage() {
-    static std::string name = "English";
-    return name;
-}
-
-const std::string& UIMain::SystemLanguageName() {
-    return systemLanguage();
-}
-
-void UIMain::SetSystemLanguage(const std::string& name) {
-    systemLanguage() = name;
-    cachedLang().reset();
-}
-
-Lang UIMain::lang() {
-    std::optional<Lang>& cached = cachedLang();
-    if (!cached) {
-        const std::string& name = systemLanguage();
-        bool chinese = name == "Chinese" || name == "ChineseSimplified" || name == "ChineseTraditional";
-        cached = chinese ? Lang::zh : Lang::en;
-    }
-    return *cached;
-}
 
 // ---- Lifecycle and building the menu ----------------------------------------------------
 

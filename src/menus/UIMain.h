@@ -8,6 +8,8 @@
 // Record names are a safe template name, "-" and the local time "yyyyMMddHHmmssffff".
 #pragma once
 
+#include "coloring/GamingUI.h"
+#include "data/InterfaceLanguage.h"
 #include "data/VelSingleMono.h"
 #include "platform/core/Action.h"
 #include "platform/core/Ref.h"
@@ -24,8 +26,6 @@ class ItemTemplate;
 class MenuNotice;
 class MyListScrollView;
 
-enum class Lang { en = 0, zh = 1 };
-
 class UIMain : public VelSingleMono<UIMain> {
   public:
     static constexpr const char* kRecordTimeFormat = "yyyyMMddHHmmssffff";
@@ -33,18 +33,13 @@ class UIMain : public VelSingleMono<UIMain> {
     static constexpr float kPhoneCellEdge = 600.0f;
     static constexpr float kPadCellEdge = 376.67f;
 
-    // Raised by the colouring screen when the player finishes a picture; the menu's
-    // listener adds the new record to the saved-records list.
-    static inline Action<> SuccessSaveDataEvent;
+    // Raised by the colouring screen when the player finishes a picture (its
+    // GamingUI::SuccessSaveDataEvent); the menu's listener adds the new record to the
+    // saved-records list.
+    static inline Action<>& SuccessSaveDataEvent = GamingUI::SuccessSaveDataEvent;
 
-    // The interface language from the system language (read once, then cached).
-    static Lang lang();
-    // The system language's name ("English", "Chinese", "ChineseSimplified",
-    // "ChineseTraditional", ...); the program sets it. Clears the cached language.
-    static void SetSystemLanguage(const std::string& name);
-    // The name set last ("English" until the program sets one); the screens that choose a
-    // text by the system language read it here, so --lang reaches all of them.
-    static const std::string& SystemLanguageName();
+    // The interface language (InterfaceLanguage, kept here under the menu's name).
+    static Lang lang() { return InterfaceLanguage::Current(); }
 
     // The home page's host: the catalogue grid is made inside it when the page is built.
     Ref<GameObject> newMainScrollView;
@@ -136,9 +131,6 @@ class UIMain : public VelSingleMono<UIMain> {
     static std::optional<std::string> NewRecordName(const std::string& templateName);
 
   private:
-    static std::optional<Lang>& cachedLang();
-    static std::string& systemLanguage();
-
     void SaveMainRecord();
     void SaveMyRecord();
     void SaveOnFinish(void (UIMain::*listener)());

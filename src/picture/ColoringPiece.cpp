@@ -1,9 +1,9 @@
 #include "picture/ColoringPiece.h"
 
 #include "ads/AdsReflection.h"
-#include "coloring/GamingUI.h"
 #include "data/StoredKeys.h"
 #include "picture/Extension.h"
+#include "picture/PieceHost.h"
 #include "platform/core/Debug.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
@@ -12,17 +12,13 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "settings/AudioController.h"
-#include "tutorial/GuideController.h"
-#include "tutorial/TutorialGroup.h"
 
 PieceColor ColoringPiece::Unpainted() {
-    GamingUI* ui = GamingUI::Instance();
-    return ui ? ui->defaultColor : GamingUI::kDefaultColor;
+    return host_ ? host_->Unpainted() : kUnpainted;
 }
 
 PieceColor ColoringPiece::UnpaintedBg() {
-    GamingUI* ui = GamingUI::Instance();
-    return ui ? ui->defaultColorBg : GamingUI::kDefaultColorBg;
+    return host_ ? host_->UnpaintedBg() : kUnpaintedBg;
 }
 
 void ColoringPiece::Awake() {
@@ -35,8 +31,8 @@ void ColoringPiece::Awake() {
     if (MeshRenderer* r = Renderer()) {
         myMat = r->sharedMaterial();
     }
-    if (GamingUI* ui = GamingUI::Instance()) {
-        myBlingMat = ui->blingMat;
+    if (host_) {
+        myBlingMat = host_->BlingMaterial();
     }
     if (mesh) {
         Extension::ChangeVertexColor(*mesh, Unpainted().color);
@@ -84,8 +80,8 @@ void ColoringPiece::SetHighLight(bool b) {
     }
     if (b) {
         if (CurColor().color.ApproximatelyEquals(Unpainted().color)) {
-            GamingUI* ui = GamingUI::Instance();
-            r->setSharedMaterial(ui ? ui->highLightMat : myMat);
+            std::shared_ptr<Material> highLight = host_ ? host_->HighLightMaterial() : nullptr;
+            r->setSharedMaterial(highLight ? highLight : myMat);
         }
     } else {
         ApplyMaterialByBling();
@@ -129,10 +125,10 @@ void ColoringPiece::SetTutorialMarks() {
     if (!PlayerPrefs::HasKey(StoredKeys::Step4SetColor)) {
         PlayerPrefs::SetString(StoredKeys::Step4SetColor, "true");
     }
-    if (!PlayerPrefs::HasKey(StoredKeys::GuideSetColor) && TutorialGroup::HasStepTutorial() &&
+    if (!PlayerPrefs::HasKey(StoredKeys::GuideSetColor) && host_ && host_->HasStepTutorial() &&
         !PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
         PlayerPrefs::SetString(StoredKeys::GuideSetColor, "true");
-        GuideController::OnSetColorEvent.Invoke();
+        host_->OnSetColor();
     }
 }
 

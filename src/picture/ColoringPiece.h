@@ -12,9 +12,19 @@
 class Material;
 class Mesh;
 class MeshRenderer;
+class PieceHost;
 
 class ColoringPiece : public Component {
   public:
+    // Unpainted colour of colour-layer and swatch pieces, and of background pieces, when
+    // the screen gives none.
+    static constexpr PieceColor kUnpainted{Color{228.0f / 255, 225.0f / 255, 230.0f / 255, 1.0f}, false};
+    static constexpr PieceColor kUnpaintedBg{Color{254.0f / 255, 254.0f / 255, 254.0f / 255, 1.0f}, false};
+
+    // The screen every piece is coloured on; null leaves the pieces on their own defaults
+    // (no bling or highlight material, no tutorial).
+    static void SetHost(PieceHost* host) { host_ = host; }
+
     bool isBg = false;
     std::shared_ptr<Mesh> mesh;
     PieceColor lastColor;
@@ -44,4 +54,5 @@ class ColoringPiece : public Component {
     static PieceColor UnpaintedBg();
 
     Ref<MeshRenderer> renderer_;
+    static inline PieceHost* host_ = nullptr;
 };

@@ -18,8 +18,8 @@
 #include "coloring/PieceNumbers.h"
 #include "coloring/ProgressRing.h"
 #include "coloring/UIpassGesture.h"
+#include "data/InterfaceLanguage.h"
 #include "data/Utils.h"
-#include "menus/UIMain.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
@@ -42,6 +42,7 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "platform/ui/lists/Snapper.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
@@ -375,7 +376,7 @@ CanvasGroup* ColoringScreenBuilder::BuildInterface() {
         scaler->setMatchWidthOrHeight(kTabletMatchHeight);
     }
     auto* canvas = canvasGo->AddComponent<Canvas>();
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
     float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;
     return BuildColoringUi(ui, canvasGo->transform(), inset, GamingUI::Instance());
 }
@@ -391,6 +392,8 @@ CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
                                GamingUI::Instance()->svgPos);
     camera->setOrthographicSize(framing.orthographicSize);
     camera->transform()->parent()->setPosition({0.0f, framing.rigY, 0.0f});
+    GamingUI::Instance()->handOver = &SceneLinks::Shared();
+    GamingUI::Instance()->menuPanels = &SceneLinks::Shared();
     if (!settings.picture.empty()) {
         auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
         opener->path = settings.picture;

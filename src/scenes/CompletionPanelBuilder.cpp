@@ -5,8 +5,8 @@
 #include "completion/RevealVideo.h"
 #include "completion/StarRays.h"
 #include "completion/VideoCaptureManagerNatCoder.h"
+#include "data/InterfaceLanguage.h"
 #include "data/Utils.h"
-#include "menus/UIMain.h"
 #include "picture/SvgImport.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -28,6 +28,7 @@
 #include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
@@ -324,7 +325,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
         // the panel keeps its main button on screen, where it stays on tablets.
         canvas->GetComponent<CanvasScaler>()->setMatchWidthOrHeight(kMatchHeight);
     }
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
     GameObject* go = canvas->gameObject();
     // References first, then Awake.
     go->SetActive(false);
@@ -339,6 +340,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
     panel->shareCanvas = group;
     panel->gamingCanvas = settings.gamingCanvas;
     panel->menuUICanvas = settings.menuUICanvas;
+    panel->menu = &SceneLinks::Shared();
 
     BuildBackdrop(ui, root);
     // Below a notch the picture and its buttons move down by half the inset: the top

@@ -4,19 +4,20 @@
 #include "completion/EndAndCountineCanvas.h"
 #include "data/ContentLoaders.h"
 #include "data/GameRoot.h"
+#include "data/InterfaceLanguage.h"
+#include "data/LoadRoot.h"
 #include "data/LocalLanguage.h"
 #include "data/Utils.h"
 #include "data/XMLRoot.h"
+#include "effects/ConfirmPopupUI.h"
 #include "menus/BoardNoAdPopupUI.h"
 #include "menus/BoardRewardPopupUI.h"
 #include "menus/BottomMeunManager.h"
 #include "menus/CenterPageController.h"
 #include "menus/CenterPageListAdapter.h"
-#include "menus/ConfirmPopupUI.h"
 #include "menus/MainCountineUI.h"
 #include "menus/MainGridAdapter.h"
 #include "menus/MainListScrollView.h"
-#include "menus/MenuMethods.h"
 #include "menus/MenuNotice.h"
 #include "menus/MyCountineUI.h"
 #include "menus/MyGridItem.h"
@@ -46,6 +47,7 @@
 #include "scenes/ColoringScreenBuilder.h"
 #include "scenes/CompletionPanelBuilder.h"
 #include "scenes/LoadingOverlayBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UiBuilder.h"
@@ -625,9 +627,9 @@ void MainSceneBuilder::Build(const GameScenes::Settings& settings) {
     LocalLanguage::UseLanguage(settings.lang);
     XMLRoot::SetServerHost(settings.server);
     ContentLoaders::Register();
-    MenuMethods::Register();
+    LoadRoot::SetMenu(&SceneLinks::Shared());
 
-    Ui ui{UIMain::lang() == Lang::zh};
+    Ui ui{InterfaceLanguage::Current() == Lang::zh};
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
     menu->gamingUI = ColoringScreenBuilder::Build({});
     menu->menuUI = BuildMenuScreen(ui, menu);

@@ -1,10 +1,12 @@
 #include "scenes/PictureRootBuilder.h"
 
 #include "coloring/GamingUI.h"
+#include "picture/ColoringPiece.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "scenes/SceneLinks.h"
 
 namespace {
 constexpr int kPieceLayerMask = 1 << SvgImport::kPieceLayer;
@@ -50,6 +52,7 @@ PictureRootBuilder::Built PictureRootBuilder::Build() {
     b.svgImport->svgLightingMat = b.materials.lightingMat;
     b.svgImport->svgBgMat = b.materials.bgMat;
 
+    ColoringPiece::SetHost(&SceneLinks::Shared());
     GameObject* controller = GameObject::Create("GamingUI");
     auto* ui = controller->AddComponent<GamingUI>();
     ui->blingMat = b.materials.blingMat;

@@ -1,5 +1,6 @@
 #include "scenes/PictureSceneBuilder.h"
 
+#include "data/InterfaceLanguage.h"
 #include "menus/UIMain.h"
 #include "picture/PictureViewer.h"
 #include "platform/core/GameObject.h"
@@ -61,7 +62,7 @@ void PictureSceneBuilder::Build(const GameScenes::Settings& settings) {
 }
 
 void PictureSceneBuilder::BuildColoringScene(const GameScenes::Settings& settings) {
-    bool chinese = UIMain::lang() == Lang::zh;
+    bool chinese = InterfaceLanguage::Current() == Lang::zh;
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
     menu->gamingUI = ColoringScreenBuilder::Build({settings.picture, settings.record});
     menu->menuUI = BuildSavedCard(chinese, menu);

@@ -1,6 +1,6 @@
 #include "scenes/SettingsPanelBuilder.h"
 
-#include "menus/UIMain.h"
+#include "data/InterfaceLanguage.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -233,7 +234,7 @@ void StarRow(const Ui& ui, RectTransform* card, EncourageUI& panel) {
 
 SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     Canvas* canvas = UiBuilder::MakeCanvas("SettingPanel", sortingOrder);
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
     auto* group = go->AddComponent<CanvasGroup>();
@@ -241,6 +242,7 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     group->setInteractable(false);
     group->setBlocksRaycasts(false);
     auto* panel = go->AddComponent<SettingPanelUI>();
+    panel->menuPanels = &SceneLinks::Shared();
 
     auto* dim = UiBuilder::MakeFill("Dim", root)->gameObject()->AddComponent<Image>();
     dim->setColor(kDim);
@@ -302,8 +304,9 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
     RectTransform* root = UiBuilder::MakeInset("ContactPanel", parent, 0, 0, 0, 0);
     GameObject* go = root->gameObject();
     go->SetActive(false);
-    Ui ui{UiBuilder::ArtScaleOf(parent), UIMain::lang() == Lang::zh};
+    Ui ui{UiBuilder::ArtScaleOf(parent), InterfaceLanguage::Current() == Lang::zh};
     auto* panel = go->AddComponent<ContactPanelUI>();
+    panel->menuPanels = &SceneLinks::Shared();
     RectTransform* card = Card(ui, root, {kCardWidth, 1060});
     panel->titleText = UiBuilder::AddLabel(Place("Title", card, {0.5f, 1}, {0, -60}, {620, 110}), "", 58,
                                            kInk, TextAnchor::MiddleCenter);
@@ -324,7 +327,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
 
 EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     Canvas* canvas = UiBuilder::MakeCanvas("EncourageCanvas", sortingOrder);
-    Ui ui{canvas->scaleFactor(), UIMain::lang() == Lang::zh};
+    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
     auto* group = go->AddComponent<CanvasGroup>();
@@ -332,6 +335,7 @@ EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     group->setInteractable(false);
     group->setBlocksRaycasts(false);
     auto* panel = go->AddComponent<EncourageUI>();
+    panel->menuPanels = &SceneLinks::Shared();
     panel->encourageCanvas = group;
 
     RectTransform* card = Card(ui, root, {kCardWidth, 1120});

@@ -3,8 +3,8 @@
 #include "data/ABTestConfig.h"
 #include "data/AndroidConfig.h"
 #include "data/Config.h"
+#include "data/InterfaceLanguage.h"
 #include "data/LocalLanguage.h"
-#include "menus/UIMain.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "startup/GameState.h"
@@ -37,7 +38,7 @@ const Color kTrack = Color::FromBytes(0xf1, 0xe4, 0xdc);
 const Color kFill = Color::FromBytes(0xff, 0x7a, 0x6b);
 
 bool Chinese() {
-    return UIMain::lang() == Lang::zh;
+    return InterfaceLanguage::Current() == Lang::zh;
 }
 
 // A text that shows the interface text of `key` when its scene starts.
@@ -144,7 +145,12 @@ void StartupScreensBuilder::BuildSplashScene() {
     GameObject::Create("SplashAdManager")->AddComponent<SplashAdManager>()->nextSceneName =
         SplashAdManager::kMainSceneName;
     GameObject::Create("ABTestConfig")->AddComponent<ABTestConfig>();
-    GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
+    GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>()->onSettingsRead =
+        [](bool firstIntoSplash) {
+            if (SplashAdManager* splash = SplashAdManager::Instance()) {
+                splash->InitOMAd(firstIntoSplash);
+            }
+        };
 }
 
 GameObject* StartupScreensBuilder::BuildLoadingScreen() {
@@ -154,6 +160,7 @@ GameObject* StartupScreensBuilder::BuildLoadingScreen() {
     RectTransform* root = Backdrop("StartLoadCanvas", kLoadingSortingOrder);
     // On the canvas, so that the whole screen goes when it removes itself.
     auto* loading = root->parent()->gameObject()->AddComponent<StartLoadUI>();
+    loading->menuPanels = &SceneLinks::Shared();
     Text* hello = KeyedParagraph(UiPlacement::Place("Hello", root, {0.5f, 0}, {0, 560}, {900, 160}),
                                  "ID_Hello", 54, kInk);
     Color clear = kInk;

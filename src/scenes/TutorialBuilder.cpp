@@ -4,12 +4,13 @@
 #include "coloring/GamingUI.h"
 #include "coloring/UIpassGesture.h"
 #include "completion/EndAndCountineCanvas.h"
+#include "data/InterfaceLanguage.h"
 #include "effects/FingerDownAnim.h"
 #include "effects/PZG_Base.h"
 #include "effects/PZG__Component_Hide.h"
 #include "effects/PZG__Component_Show.h"
+#include "menus/GuideStep1.h"
 #include "menus/SvgItem.h"
-#include "menus/UIMain.h"
 #include "platform/core/GameObject.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/tween/Sequence.h"
@@ -22,12 +23,12 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ColoringScreenBuilder.h"
+#include "scenes/SceneLinks.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "tutorial/GuideController.h"
 #include "tutorial/GuideEndPanel.h"
 #include "tutorial/GuideManager.h"
-#include "tutorial/GuideStep1.h"
 #include "tutorial/GuideStepItem.h"
 
 #include <array>
@@ -116,6 +117,7 @@ StepParts StepItem(const std::string& name, Transform* guide, GuideType type, Re
     RectTransform* root = Fill(name, guide);
     root->gameObject()->SetActive(false);
     auto* item = root->gameObject()->AddComponent<GuideStepItem>();
+    item->screen = &SceneLinks::Shared();
     item->guideType = type;
     item->_canvasRect = canvas;
     return {item, root};
@@ -144,6 +146,7 @@ void BandedStep(const StepParts& step, const Say& say, const std::string& hint, 
 void BuildStepTutorial(RectTransform* gamingUi, float inset, const Say& say) {
     RectTransform* guide = Fill("Guide", gamingUi);
     auto* controller = guide->gameObject()->AddComponent<GuideController>();
+    controller->screen = &SceneLinks::Shared();
     float panel = ColoringScreenBuilder::kPanelHeight;
 
     StepParts zoom = StepItem("ZoomStep", guide, GuideType::zoom, gamingUi);
@@ -215,6 +218,7 @@ void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Say& say)
         director->playableAsset = std::make_shared<const TimelineAsset>(std::move(*asset));
     }
     auto* manager = root->gameObject()->AddComponent<GuideManager>();
+    manager->screen = &SceneLinks::Shared();
     manager->activeDirector = director;
     float panel = ColoringScreenBuilder::kPanelHeight;
     float top = -(inset + ColoringScreenBuilder::kTopBarHeight + 120);
@@ -260,7 +264,7 @@ void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Say& say)
 } // namespace
 
 void TutorialBuilder::BuildColoringTutorials(RectTransform* gamingUi, float inset) {
-    Say say{UIMain::lang() == Lang::zh};
+    Say say{InterfaceLanguage::Current() == Lang::zh};
     BuildTimelineTutorial(gamingUi, inset, say);
     BuildStepTutorial(gamingUi, inset, say);
 }
@@ -270,7 +274,7 @@ void TutorialBuilder::AttachMenuStep(GameObject* overlay, SvgItem* cell) {
 }
 
 void TutorialBuilder::BuildEndPanel(GameObject* panel, GameObject* saveHint, GameObject* nextHint) {
-    Say say{UIMain::lang() == Lang::zh};
+    Say say{InterfaceLanguage::Current() == Lang::zh};
     auto* hints = panel->AddComponent<GuideEndPanel>();
     std::array<std::pair<GameObject*, Ref<PZG_Base>*>, 2> shown = {std::pair{saveHint, &hints->pZG_Base},
                                                                    std::pair{nextHint, &hints->pZG_Base_2}};

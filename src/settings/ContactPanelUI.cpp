@@ -2,7 +2,7 @@
 
 #include "analytics/TGAEvent.h"
 #include "data/LocalizationRoot.h"
-#include "menus/UIMain.h"
+#include "data/MenuPanels.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -89,8 +89,8 @@ void ContactPanelUI::OnClickOver() {
 
 void ContactPanelUI::OnClickClose() {
     ShowText(placeText, PlaceholderKey());
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->ContactPanelState(false);
+    if (menuPanels) {
+        menuPanels->ContactPanelState(false);
     }
     ClearInput();
 }

@@ -14,6 +14,7 @@
 
 class Button;
 class InputField;
+class MenuPanels;
 class Text;
 
 enum class PanelType { contactUs = 0, feedBack = 1 };
@@ -22,6 +23,8 @@ class ContactPanelUI : public VelSingleMono<ContactPanelUI> {
   public:
     static constexpr int kCharacterLimit = 200;
     static constexpr std::chrono::seconds kSubmitInterval{60};
+    // The menu's panel switches; set by the scene's builder (none: nothing to switch).
+    MenuPanels* menuPanels = nullptr;
 
     Ref<InputField> field;
     // The counter: typed length, a slash, the limit.

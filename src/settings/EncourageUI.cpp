@@ -2,8 +2,9 @@
 
 #include "analytics/TGAEvent.h"
 #include "data/GameRoot.h"
+#include "data/InterfaceLanguage.h"
+#include "data/MenuPanels.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -42,7 +43,7 @@ int EncourageUI::SliderValue() const {
 
 void EncourageUI::InitEncouragePanel() {
     if (_bannerImage) {
-        _bannerImage->setSprite(UIMain::lang() == Lang::zh ? cn_banner : en_banner);
+        _bannerImage->setSprite(InterfaceLanguage::Current() == Lang::zh ? cn_banner : en_banner);
     }
     if (PlayerPrefs::HasKey(StoredKeys::EnterEncouragePanel) || OwnPictureCount() != kOwnPicturesToAsk) {
         Debug::Log("encourage panel has entered!");
@@ -91,8 +92,8 @@ void EncourageUI::OnEncourageButton() {
     OnCannelButton();
     if (v < kStoreValue) {
         Debug::Log("Open next panel  ~  ");
-        if (UIMain* menu = UIMain::Instance()) {
-            menu->ContactPanelState(true);
+        if (menuPanels) {
+            menuPanels->ContactPanelState(true);
         }
         if (ContactPanelUI* contact = ContactPanelUI::Instance()) {
             contact->InitPanel(PanelType::feedBack);

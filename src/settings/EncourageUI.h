@@ -14,6 +14,7 @@
 
 class CanvasGroup;
 class Image;
+class MenuPanels;
 class Slider;
 class Sprite;
 class Text;
@@ -23,6 +24,8 @@ class EncourageUI : public VelSingleMono<EncourageUI> {
     static constexpr int kOwnPicturesToAsk = 3;
     // The slider value that opens the store page (five stars).
     static constexpr int kStoreValue = 6;
+    // The menu's panel switches; set by the scene's builder (none: nothing to switch).
+    MenuPanels* menuPanels = nullptr;
     static constexpr float kStarsDelay = 1.5f;
     static constexpr float kStarsSeconds = 2.0f;
 

@@ -1,10 +1,9 @@
 #include "settings/SettingPanelUI.h"
 
-#include "analytics/BuildSettings.h"
+#include "data/DocumentServer.h"
+#include "data/MenuPanels.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "platform/core/Debug.h"
-#include "platform/device/UrlOpener.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -62,40 +61,24 @@ void SettingPanelUI::OnClickSound() {
 }
 
 void SettingPanelUI::OnClickcontactUs() {
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->ContactPanelState(true);
+    if (menuPanels) {
+        menuPanels->ContactPanelState(true);
     }
     if (ContactPanelUI* contact = ContactPanelUI::Instance()) {
         contact->InitPanel(PanelType::contactUs);
     }
 }
 
-std::string SettingPanelUI::DocumentUrl(const std::string& path) {
-    std::string host = BuildSettings::Current().documentHost;
-    while (!host.empty() && host.back() == '/') {
-        host.pop_back();
-    }
-    if (host.empty()) {
-        Debug::LogWarning("SettingPanelUI: no document server is set; cannot open " + path);
-        return "";
-    }
-    return host + path;
-}
-
 void SettingPanelUI::OnClickPrivacy() {
-    if (std::string url = DocumentUrl(kPrivacyPath); !url.empty()) {
-        UrlOpener::Open(url);
-    }
+    DocumentServer::Open(DocumentServer::kPrivacyPath);
 }
 
 void SettingPanelUI::OnClickProtocol() {
-    if (std::string url = DocumentUrl(kTermsPath); !url.empty()) {
-        UrlOpener::Open(url);
-    }
+    DocumentServer::Open(DocumentServer::kTermsPath);
 }
 
 void SettingPanelUI::OnClickClose() {
-    if (UIMain* menu = UIMain::Instance()) {
-        menu->SettingPanelState(false);
+    if (menuPanels) {
+        menuPanels->SettingPanelState(false);
     }
 }

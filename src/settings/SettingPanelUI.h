@@ -11,15 +11,16 @@
 #include <memory>
 #include <string>
 
+class MenuPanels;
 class Sprite;
 class Toggle;
 class VerticalLayoutGroup;
 
 class SettingPanelUI : public VelSingleMono<SettingPanelUI> {
   public:
-    static constexpr const char* kPrivacyPath = "/fennick_coloring/Privacy_policy_cn.html";
-    static constexpr const char* kTermsPath = "/fennick_coloring/Terms_of_use_cn.html";
     static constexpr float kButtonSpacing = -276.0f;
+    // The menu's panel switches; set by the scene's builder (none: nothing to switch).
+    MenuPanels* menuPanels = nullptr;
 
     Ref<Toggle> musicToggle;
     Ref<Toggle> soundToggle;
@@ -35,9 +36,6 @@ class SettingPanelUI : public VelSingleMono<SettingPanelUI> {
     void OnClickPrivacy();
     void OnClickProtocol();
     void OnClickClose();
-
-    // The document at path on the document server; empty (with a warning) when no host is set.
-    static std::string DocumentUrl(const std::string& path);
 
   private:
     void ShowState(Toggle* toggle, bool on) const;

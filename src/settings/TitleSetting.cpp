@@ -1,9 +1,9 @@
 #include "settings/TitleSetting.h"
 
-#include "menus/UIMain.h"
+#include "data/InterfaceLanguage.h"
 
 void TitleSetting::Start() {
-    ShowFor(UIMain::SystemLanguageName());
+    ShowFor(InterfaceLanguage::SystemLanguageName());
 }
 
 void TitleSetting::ShowFor(const std::string& systemLanguage) {

@@ -1,15 +1,11 @@
 #include "settings/UITitlePanel.h"
 
-#include "menus/UIMain.h"
+#include "data/InterfaceLanguage.h"
 #include "platform/core/Debug.h"
-#include "platform/core/MethodRegistry.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/RawImage.h"
 
 #include <vector>
-
-void UITitlePanel::Awake() {
-    MethodRegistry::Register<void(Transform&)>(kClassName, kInitTitleMethod, &UITitlePanel::InitTitleUnder);
-}
 
 void UITitlePanel::InitTitleUnder(Transform& container) {
     std::vector<UITitlePanel*> panels = container.gameObject()->GetComponentsInChildren<UITitlePanel>(true);
@@ -25,5 +21,5 @@ void UITitlePanel::InitTitle() {
         Debug::LogWarning("UITitlePanel: no banner image on \"" + gameObject()->name() + "\"");
         return;
     }
-    _bannerImage->setTexture(UIMain::lang() == Lang::zh ? banner_CN : banner_EN);
+    _bannerImage->setTexture(InterfaceLanguage::Current() == Lang::zh ? banner_CN : banner_EN);
 }

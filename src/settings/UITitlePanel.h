@@ -1,7 +1,6 @@
 // The title banner over a group of the home catalogue: its art in the game's language
-// (Chinese or English). The catalogue page calls InitTitle for each title panel it builds,
-// by name: "UITitlePanel".InitTitle, void(Transform& container), which serves the first
-// title panel under the container (registered when a title panel wakes).
+// (Chinese or English). The catalogue page calls InitTitleUnder for each title panel it
+// builds, which serves the first title panel under the container.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -19,10 +18,6 @@ class UITitlePanel : public Component {
     std::shared_ptr<Texture2D> banner_CN;
     std::shared_ptr<Texture2D> banner_EN;
 
-    static constexpr const char* kClassName = "UITitlePanel";
-    static constexpr const char* kInitTitleMethod = "InitTitle";
-
-    void Awake() override;
     void InitTitle();
     // The first title panel under container, in hierarchy order, shows its art.
     static void InitTitleUnder(Transform& container);

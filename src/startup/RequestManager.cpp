@@ -1,22 +1,15 @@
 #include "startup/RequestManager.h"
 
+#include "data/DocumentServer.h"
 #include "data/StoredKeys.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/device/UrlOpener.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "settings/SettingPanelUI.h"
 #include "startup/GameState.h"
 
 namespace {
-
-void OpenDocument(const char* path) {
-    if (std::string url = SettingPanelUI::DocumentUrl(path); !url.empty()) {
-        UrlOpener::Open(url);
-    }
-}
 
 void SetPanelActive(const Ref<GameObject>& panel, bool active) {
     if (GameObject* go = panel.get()) {
@@ -57,9 +50,9 @@ void RequestManager::OnClickDisagree() {
 }
 
 void RequestManager::OnClickPrivacy() {
-    OpenDocument(SettingPanelUI::kPrivacyPath);
+    DocumentServer::Open(DocumentServer::kPrivacyPath);
 }
 
 void RequestManager::OnClickProtocol() {
-    OpenDocument(SettingPanelUI::kTermsPath);
+    DocumentServer::Open(DocumentServer::kTermsPath);
 }

@@ -2,8 +2,8 @@
 
 #include "data/ABTestConfig.h"
 #include "data/LoadRoot.h"
+#include "data/MenuPanels.h"
 #include "data/StoredKeys.h"
-#include "menus/UIMain.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tween.h"
@@ -52,8 +52,8 @@ Routine StartLoadUI::EnterNextScene() {
     co_await WaitUntil{
         [] { return ABTestConfig::Instance() && ABTestConfig::Instance()->ABTestDownloadOver; }};
     if (!PlayerPrefs::HasKey(StoredKeys::GuideSystemState)) {
-        if (UIMain* menu = UIMain::Instance()) {
-            menu->EnterGuideStep1();
+        if (menuPanels) {
+            menuPanels->EnterGuideStep1();
         }
     }
     Object::Destroy(gameObject());

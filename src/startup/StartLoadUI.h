@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
+class MenuPanels;
 class Slider;
 class Text;
 
@@ -15,6 +16,8 @@ class StartLoadUI : public VelSingleMono<StartLoadUI> {
   public:
     static constexpr float kStartProgress = 0.12f;
     static constexpr float kFadeSeconds = 3.0f;
+    // The menu's panel switches; set by the scene's builder (none: nothing to switch).
+    MenuPanels* menuPanels = nullptr;
 
     Ref<Slider> slider;
     Ref<Text> helloText;

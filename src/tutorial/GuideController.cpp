@@ -1,10 +1,10 @@
 #include "tutorial/GuideController.h"
 
 #include "analytics/TGAEvent.h"
-#include "coloring/CGameMain.h"
 #include "data/StoredKeys.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "tutorial/GuideStepItem.h"
+#include "tutorial/GuidedScreen.h"
 #include "tutorial/TutorialGroup.h"
 
 void GuideController::Start() {
@@ -67,8 +67,8 @@ void GuideController::HideSteps() {
     }
     ShowOnly(-1);
     // A demonstration cut short would leave the camera off its rest for the next picture.
-    if (CGameMain* camera = CGameMain::Instance()) {
-        camera->GamingGuideAnim(CGameMain::kGuideDownBoard);
+    if (screen) {
+        screen->GamingGuideAnim(GuidedScreen::kGuideDownBoard);
     }
 }
 

@@ -10,8 +10,12 @@
 
 #include <array>
 
+class GuidedScreen;
+
 class GuideController : public VelSingleMono<GuideController> {
   public:
+    // The colouring screen; set by the tutorial's builder (none: nothing to drive).
+    GuidedScreen* screen = nullptr;
     static constexpr int kStepCount = 5;
     static constexpr int kFinishedIndex = 999;
 

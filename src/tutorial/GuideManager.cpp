@@ -1,12 +1,12 @@
 #include "tutorial/GuideManager.h"
 
 #include "ads/AdsReflection.h"
-#include "coloring/GamingUI.h"
 #include "data/StoredKeys.h"
 #include "platform/core/Debug.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/GuidedScreen.h"
 
 #include <array>
 #include <charconv>
@@ -68,8 +68,7 @@ void GuideManager::SubscribeBannerImpression(bool subscribe) {
 }
 
 void GuideManager::OnBannerImpression() {
-    GamingUI* coloring = GamingUI::Instance();
-    auto raise = static_cast<float>(coloring ? coloring->bannerWidth : GamingUI::kBannerWidth);
+    auto raise = static_cast<float>(screen ? screen->BannerWidth() : GuidedScreen::kDefaultBannerWidth);
     SetAnchoredY(stpe3_rect, step3Y_ + raise);
     SetAnchoredY(stpe5_rect, step5Y_ + raise);
 }

@@ -17,8 +17,12 @@ class RectTransform;
 enum class GameMode { gudie = 0, normal = 1 };
 enum class GudieState { none = 0, step1 = 1, step2 = 2, step3 = 3, step4 = 4, step5 = 5 };
 
+class GuidedScreen;
+
 class GuideManager : public VelSingleMono<GuideManager> {
   public:
+    // The colouring screen; set by the tutorial's builder (none: nothing to drive).
+    GuidedScreen* screen = nullptr;
     GameMode gameMode = GameMode::normal;
     GudieState gudieState1 = GudieState::none;
     Ref<PlayableDirector> activeDirector;

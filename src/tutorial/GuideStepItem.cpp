@@ -1,8 +1,6 @@
 #include "tutorial/GuideStepItem.h"
 
 #include "analytics/TGAEvent.h"
-#include "coloring/CGameMain.h"
-#include "coloring/GamingUI.h"
 #include "data/StoredKeys.h"
 #include "effects/FingerDownAnim.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/lists/Snapper.h"
 #include "tutorial/GuideController.h"
+#include "tutorial/GuidedScreen.h"
 
 namespace {
 constexpr float kFade = 0.3f;
@@ -109,8 +108,8 @@ Routine GuideStepItem::Zoom() {
     GrowOkButton();
     co_await WaitForSeconds{0.45f};
     SetAnimatorEnabled(true);
-    if (CGameMain* camera = CGameMain::Instance()) {
-        camera->GamingGuideAnim(CGameMain::kGuideZoom);
+    if (screen) {
+        screen->GamingGuideAnim(GuidedScreen::kGuideZoom);
     }
     co_await WaitForSeconds{1.6f};
     FadePointer(kClear);
@@ -129,8 +128,8 @@ Routine GuideStepItem::Move() {
     FadePointer(kOpaque);
     co_await WaitForSeconds{0.5f};
     GrowOkButton();
-    if (CGameMain* camera = CGameMain::Instance()) {
-        camera->GamingGuideAnim(CGameMain::kGuideMove);
+    if (screen) {
+        screen->GamingGuideAnim(GuidedScreen::kGuideMove);
     }
     if (RectTransform* pointer = RectOf(_animObject)) {
         Sequence::Create()
@@ -152,8 +151,8 @@ Routine GuideStepItem::Move() {
 Routine GuideStepItem::DownBoard() {
     SetActive(_animObject, false);
     SetAnimatorEnabled(false);
-    if (CGameMain* camera = CGameMain::Instance()) {
-        camera->GamingGuideAnim(CGameMain::kGuideDownBoard);
+    if (screen) {
+        screen->GamingGuideAnim(GuidedScreen::kGuideDownBoard);
     }
     co_await WaitForSeconds{0.6f};
     FadePointer(kOpaque);
@@ -279,8 +278,8 @@ bool GuideStepItem::StepStillShown(int index) const {
 }
 
 void GuideStepItem::SetPlaying(bool playing) const {
-    if (GamingUI* coloring = GamingUI::Instance()) {
-        coloring->playing = playing;
+    if (screen) {
+        screen->SetPlaying(playing);
     }
 }
 

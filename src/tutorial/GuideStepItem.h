@@ -18,8 +18,12 @@ class RectTransform;
 class Snapper;
 class Sprite;
 
+class GuidedScreen;
+
 class GuideStepItem : public VelSingleMono<GuideStepItem> {
   public:
+    // The colouring screen; set by the tutorial's builder (none: nothing to drive).
+    GuidedScreen* screen = nullptr;
     GuideType guideType = GuideType::none;
     Ref<RectTransform> _topBg;
     Ref<RectTransform> _bottomBg;

@@ -1,6 +1,6 @@
 #include "coloring/ColorTagFile.h"
 #include "coloring/GamingUI.h"
-#include "menus/UIMain.h"
+#include "data/InterfaceLanguage.h"
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
@@ -45,7 +45,7 @@ class GamingUITagsTest : public EngineFixture {};
 
 TEST_F(GamingUITagsTest, PageZeroIsBuiltInAndNamesFollowTheSystemLanguage) {
     for (const char* language : {"ChineseTraditional", "English"}) {
-        UIMain::SetSystemLanguage(language);
+        InterfaceLanguage::SetSystemLanguage(language);
         auto* ui = GameObject::Create("GamingUI")->AddComponent<GamingUI>();
         ui->ApplyColorTags("Spring/春日/ffe5d9/f4acb7");
         bool chinese = std::string(language) != "English";
@@ -55,5 +55,5 @@ TEST_F(GamingUITagsTest, PageZeroIsBuiltInAndNamesFollowTheSystemLanguage) {
         EXPECT_EQ(ui->colorNameColors[0], (Color{255.0f / 255, 245.0f / 255, 221.0f / 255, 1}));
         EXPECT_EQ(ui->colorTagColors[0].size(), 8u) << "a placeholder until a picture opens";
     }
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
 }

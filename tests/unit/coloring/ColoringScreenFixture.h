@@ -5,11 +5,12 @@
 
 #include "coloring/ColorSelectPageView.h"
 #include "coloring/ColorSelectTagButtonView.h"
+#include "coloring/ColoringHandOver.h"
 #include "coloring/GamingUI.h"
+#include "data/InterfaceLanguage.h"
 #include "menus/UIMain.h"
 #include "picture/ColoringPiece.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
@@ -23,7 +24,32 @@
 #include "support/TestSupport.h"
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// Records what the colouring screen hands over to the parts above it.
+struct RecordingHandOver : ColoringHandOver {
+    struct Completion {
+        std::string levelName;
+        std::string svg;
+        int id = 0;
+        std::string picType;
+        bool operator==(const Completion&) const = default;
+    };
+    std::vector<Completion> completions;
+    int captures = 0;
+    std::vector<std::pair<std::string, std::string>> boardRewards;
+
+    void OpenCompletion(const std::string& levelName, const std::string& svg, int id,
+                        const std::string& picType) override {
+        completions.push_back({levelName, svg, id, picType});
+    }
+    bool CanSaveProgImage() const override { return true; }
+    void SaveProgImage(const std::string& /*levelName*/) override { ++captures; }
+    void OfferBoardReward(const std::string& currentPlayingId, const std::string& currentPaletteId) override {
+        boardRewards.emplace_back(currentPlayingId, currentPaletteId);
+    }
+};
 
 class ColoringScreenFixture : public EngineFixture {
   protected:
@@ -33,7 +59,7 @@ class ColoringScreenFixture : public EngineFixture {
         Paths::SetAssetsPath(std::string(FENNICK_SOURCE_DIR) + "/assets");
         PlayerPrefs::Open(dir.str() + "/prefs.db");
         GameState::Reset();
-        UIMain::SetSystemLanguage("English");
+        InterfaceLanguage::SetSystemLanguage("English");
     }
     void TearDown() override {
         if (rendering) {
@@ -43,9 +69,6 @@ class ColoringScreenFixture : public EngineFixture {
         Input::Reset();
         PlayerPrefs::Close();
         Paths::SetAssetsPath("");
-        for (const char* name : registered) {
-            MethodRegistry::Unregister(name);
-        }
         UIMain::SuccessSaveDataEvent.Clear();
     }
 
@@ -104,5 +127,7 @@ class ColoringScreenFixture : public EngineFixture {
     TempDir dir;
     GamingUI* ui = nullptr;
     bool rendering = false;
-    std::vector<const char*> registered;
+    // Handed to the screen by RecordHandOver in place of the game's parts above it.
+    RecordingHandOver handOver;
+    void RecordHandOver() { ui->handOver = &handOver; }
 };

@@ -1,5 +1,4 @@
 #include "coloring/CGameMain.h"
-#include "coloring/ColoringContract.h"
 #include "coloring/ColoringStateDump.h"
 #include "data/StoredKeys.h"
 #include "menus/MenuNotice.h"
@@ -56,12 +55,6 @@ class GamingUITest : public ColoringScreenFixture {
         return p.GetComponent<MeshRenderer>()->sharedMaterial();
     }
     static RectTransform* Rect(const Component* c) { return static_cast<RectTransform*>(c->transform()); }
-
-    // Records the calls the colouring screen makes into screens that join later.
-    template <class Sig, class F> void Later(const char* className, const std::string& method, F fn) {
-        MethodRegistry::Register<Sig>(className, method, std::function<Sig>(fn));
-        registered.push_back(className);
-    }
 };
 
 TEST_F(GamingUITest, TapsWithoutAColourEraseAndBringTheColourBack) {
@@ -145,12 +138,7 @@ TEST_F(GamingUITest, ATapThatUnpaintsAPieceOfTheSelectedColourHighlightsItAgain)
 
 TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
     PlayerPrefs::SetString(StoredKeys::PlayerABState, "B");
-    std::vector<std::tuple<std::string, std::string, int, std::string, int>> completions;
-    Later<ColoringContract::InitBaseInfoFn>(
-        "EndAndCountineCanvas", ColoringContract::kInitBaseInfo,
-        [&](const std::string& level, const std::string& svg, int id, const std::string& type, int panel) {
-            completions.emplace_back(level, svg, id, type, panel);
-        });
+    RecordHandOver();
     int saved = 0;
     UIMain::SuccessSaveDataEvent.Add(Delegate<>(&saved, [&saved] { ++saved; }));
 
@@ -162,15 +150,14 @@ TEST_F(GamingUITest, FinishDuringTheFirstTutorialStartsTheBackgroundStepOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 5) << "the background step";
     EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::GuideSetBG), "true");
     EXPECT_EQ(saved, 0);
-    EXPECT_TRUE(completions.empty());
+    EXPECT_TRUE(handOver.completions.empty());
     Step(250); // the background step plays to its end
 
     ui->OnFinishedButton();
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::GuideIndex), 5);
     EXPECT_EQ(saved, 1);
-    ASSERT_EQ(completions.size(), 1u);
-    EXPECT_EQ(completions[0],
-              std::make_tuple(std::string("pic-1"), std::string("svg text"), 7, std::string("free"), 0));
+    std::vector<RecordingHandOver::Completion> expected{{"pic-1", "svg text", 7, "free"}};
+    EXPECT_EQ(handOver.completions, expected);
     EXPECT_EQ(PlayerPrefsX::GetColorArray("pic-1_ColorArr").size(), 4u);
     EXPECT_EQ(UIMain::Instance()->menuUI->alpha(), 1.0f) << "the menu is back behind the completion screen";
     EXPECT_TRUE(ui->playing) << "the picture stays loaded for the completion screen";
@@ -279,9 +266,7 @@ TEST_F(GamingUITest, ReopeningARecordRestoresColoursAndBlingButNotTheUndoStep) {
 TEST_F(GamingUITest, LeavingAPictureThatCouldNotBeImportedKeepsItsProgress) {
     PlayerPrefsX::SetColorArray("lost-1_ColorArr", {kBlue, kRed});
     PlayerPrefsX::SetBoolArray("lost-1_WithBlingArr", {true, false});
-    int captures = 0;
-    Later<ColoringContract::SaveProgImageFn>("CaptureCamera", ColoringContract::kSaveProgImage,
-                                             [&](const std::string&) { ++captures; });
+    RecordHandOver();
     ScopedLogCapture logs;
     OpenPicture("lost-1", "");
     ASSERT_TRUE(ui->coloringPieceArr.empty());
@@ -289,12 +274,12 @@ TEST_F(GamingUITest, LeavingAPictureThatCouldNotBeImportedKeepsItsProgress) {
 
     EXPECT_EQ(PlayerPrefsX::GetColorArray("lost-1_ColorArr"), (std::vector<Color>{kBlue, kRed}));
     EXPECT_EQ(PlayerPrefsX::GetBoolArray("lost-1_WithBlingArr"), (std::vector<bool>{true, false}));
-    EXPECT_EQ(captures, 0) << "the progress image stays";
+    EXPECT_EQ(handOver.captures, 0) << "the progress image stays";
     EXPECT_TRUE(logs.Contains(LogType::Warning, "lost-1"));
 
     Open("kept-1");
     ui->SaveProg();
-    EXPECT_EQ(captures, 1) << "an imported picture is saved as before";
+    EXPECT_EQ(handOver.captures, 1) << "an imported picture is saved as before";
 }
 
 // A picture whose SVG could not be imported opens with no pieces: Done must not make a
@@ -307,13 +292,7 @@ TEST_F(GamingUITest, FinishingAPictureWithNoPiecesSavesNothingAndTellsThePlayer)
     UIMain::Instance()->notice = notice;
     int saved = 0;
     UIMain::SuccessSaveDataEvent.Add(Delegate<>(&saved, [&saved] { ++saved; }));
-    int completions = 0;
-    Later<ColoringContract::InitBaseInfoFn>(
-        "EndAndCountineCanvas", ColoringContract::kInitBaseInfo,
-        [&](const std::string&, const std::string&, int, const std::string&, int) { ++completions; });
-    int captures = 0;
-    Later<ColoringContract::SaveProgImageFn>("CaptureCamera", ColoringContract::kSaveProgImage,
-                                             [&](const std::string&) { ++captures; });
+    RecordHandOver();
     PlayerPrefs::SetString(StoredKeys::GuideSetBG, "true");
     ScopedLogCapture logs;
     OpenPicture("broken-1", "<svg><g id='color'><path d='M0 0 L"); // not well-formed
@@ -321,8 +300,8 @@ TEST_F(GamingUITest, FinishingAPictureWithNoPiecesSavesNothingAndTellsThePlayer)
 
     ui->OnFinishedButton();
     EXPECT_EQ(saved, 0) << "no saved-data event";
-    EXPECT_EQ(completions, 0) << "no completion screen";
-    EXPECT_EQ(captures, 0) << "no progress image";
+    EXPECT_TRUE(handOver.completions.empty()) << "no completion screen";
+    EXPECT_EQ(handOver.captures, 0) << "no progress image";
     EXPECT_FALSE(PlayerPrefs::HasKey("broken-1_ColorArr"));
     EXPECT_FALSE(ui->playing);
     EXPECT_EQ(UIMain::Instance()->menuUI->alpha(), 1.0f);

@@ -1,7 +1,6 @@
 #include "coloring/ColorSelectOne.h"
 #include "coloring/ColorSelectPageToggleGroup.h"
 #include "coloring/ColorTag.h"
-#include "coloring/ColoringContract.h"
 #include "coloring/PaletteLock.h"
 #include "data/StoredKeys.h"
 #include "platform/storage/PlayerPrefsX.h"
@@ -195,13 +194,7 @@ TEST_F(PaletteTest, WithAdsOffNoTagShowsALock) {
 TEST_F(PaletteTest, ALockedColourAsksForARewardAndIsPaintedOnceTheAdCompletes) {
     FakeAdFacade ads;
     SetAdsSwitch(true);
-    std::vector<std::pair<std::string, std::string>> popups;
-    MethodRegistry::Register<ColoringContract::InitBoardRewardPopupFn>(
-        ColoringContract::kBoardRewardPopupUI, ColoringContract::kInitBoardRewardPopupUI,
-        [&](const std::string& playing, const std::string& palette) {
-            popups.emplace_back(playing, palette);
-        });
-    registered.push_back("BoardRewardPopupUI");
+    RecordHandOver();
     ColorSelectTagButtonView::onRewardFinishedRef.Invoke();
     ShowPage(2);
     Step(20);
@@ -212,8 +205,8 @@ TEST_F(PaletteTest, ALockedColourAsksForARewardAndIsPaintedOnceTheAdCompletes) {
     Color colour = button->imgColor->color();
     Tap(Centre(*button->imgColor));
     EXPECT_EQ(ui->curPaintColor.color, Color::white()) << "not yet";
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0], std::make_pair(std::string("flowers"), ui->colorTagNames[2]));
+    ASSERT_EQ(handOver.boardRewards.size(), 1u);
+    EXPECT_EQ(handOver.boardRewards[0], std::make_pair(std::string("flowers"), ui->colorTagNames[2]));
     ASSERT_FALSE(ads.reward.empty());
 
     ads.reward.Invoke();

@@ -1,7 +1,7 @@
 #include "unit/completion/CompletionFixture.h"
 
 #include "ads/AdsContract.h"
-#include "coloring/ColoringContract.h"
+#include "data/InterfaceLanguage.h"
 #include "data/LocalClock.h"
 #include "data/XMLRoot.h"
 #include "data/levelXML.h"
@@ -51,41 +51,40 @@ RecordingSdk::~RecordingSdk() {
     MethodRegistry::Unregister(AdsContract::kCommonUtilsClass);
 }
 
-RecordingParts::RecordingParts() {
-    using namespace CompletionContract;
-    auto record = [this](std::string line) { calls.push_back(std::move(line)); };
-    for (const std::string& owner : {kMainCountineUI, kMyCountineUI}) {
-        const std::string& init = owner == kMainCountineUI ? kInitCountineUI : kInitMyCountineUI;
-        MethodRegistry::Register<InitCountineFn>(
-            owner, init,
-            [record, owner, init](const std::string& name, const std::string&, int id,
-                                  const std::string& type) {
-                record(owner + "." + init + "(" + name + "," + std::to_string(id) + "," + type + ")");
-            });
-        for (const std::string& method : {kOnClickContinue, kOnClickDuplicate, kOnClickDelete}) {
-            MethodRegistry::Register<CommandFn>(
-                owner, method, [record, owner, method] { record(owner + "." + method + "()"); });
-        }
-    }
-    MethodRegistry::Register<EnterGameFn>(
-        kUIMain, kEnterGame, [record](const std::string& name, const std::string& svg, bool restart) {
-            record("UIMain.EnterGame(" + name + "," + (svg.empty() ? "no svg" : "svg") + "," +
-                   (restart ? "true" : "false") + ")");
-        });
-    MethodRegistry::Register<PanelStateFn>(kUIMain, kRewardPopupUIState, [record](bool state) {
-        record(std::string("UIMain.RewardPopupUIState(") + (state ? "true" : "false") + ")");
-    });
-    MethodRegistry::Register<InitRewardPopupFn>(
-        kRewardPopupUI, kInitRewardPopupUI, [record](const std::string& name, const std::string&, int id) {
-            record("RewardPopupUI.InitRewardPopupUI(" + name + "," + std::to_string(id) + ")");
-        });
+std::string RecordingParts::DialogOf(panelType dialog) {
+    return dialog == panelType::mypic ? "MyCountineUI" : "MainCountineUI";
 }
 
-RecordingParts::~RecordingParts() {
-    using namespace CompletionContract;
-    for (const std::string& owner : {kMainCountineUI, kMyCountineUI, kUIMain, kRewardPopupUI}) {
-        MethodRegistry::Unregister(owner);
-    }
+void RecordingParts::InitCountineUI(panelType dialog, const std::string& levelName,
+                                    const std::string& /*svg*/, int id, const std::string& picType) {
+    std::string init = dialog == panelType::mypic ? "InitMyCountineUI" : "InitCountineUI";
+    calls.push_back(DialogOf(dialog) + "." + init + "(" + levelName + "," + std::to_string(id) + "," +
+                    picType + ")");
+}
+
+void RecordingParts::OnClickContinue(panelType dialog) {
+    calls.push_back(DialogOf(dialog) + ".OnClickContinue()");
+}
+
+void RecordingParts::OnClickDuplicate(panelType dialog) {
+    calls.push_back(DialogOf(dialog) + ".OnClickDuplicate()");
+}
+
+void RecordingParts::OnClickDelete() {
+    calls.push_back("MyCountineUI.OnClickDelete()");
+}
+
+void RecordingParts::EnterGame(const std::string& levelName, const std::string& svg, bool isRestart) {
+    calls.push_back("UIMain.EnterGame(" + levelName + "," + (svg.empty() ? "no svg" : "svg") + "," +
+                    (isRestart ? "true" : "false") + ")");
+}
+
+void RecordingParts::RewardPopupUIState(bool state) {
+    calls.push_back(std::string("UIMain.RewardPopupUIState(") + (state ? "true" : "false") + ")");
+}
+
+void RecordingParts::InitRewardPopupUI(const std::string& levelName, const std::string& /*svg*/, int id) {
+    calls.push_back("RewardPopupUI.InitRewardPopupUI(" + levelName + "," + std::to_string(id) + ")");
 }
 
 void CompletionFixture::SetUp() {
@@ -96,7 +95,7 @@ void CompletionFixture::SetUp() {
     Paths::SetPersistentDataPath(dir.str() + "/data");
     ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/prefs.db"));
     GameState::Reset();
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
     LocalClock::SetSource([] { return LocalClock::Make(2024, 6, 15, 15, 4, 5); });
 }
 
@@ -133,6 +132,7 @@ void CompletionFixture::BuildScene(const std::string& picture, const std::string
     panel = EndAndCountineCanvas::Instance();
     capture = CaptureCamera::Instance();
     ASSERT_TRUE(coloring && panel && capture);
+    panel->menu = &parts;
     if (picture.empty()) {
         return;
     }

@@ -3,12 +3,12 @@
 // progress camera under the picture root and the completion panel over both. Headless,
 // on a virtual clock, with a fresh data folder and settings store, the game's assets, a
 // fixed local time, and recorders for the ad facade, the analytics module, the native
-// SDK's save / share / toast calls and the parts the panel reaches by name.
+// SDK's save / share / toast calls and the menu's parts the panel drives.
 #pragma once
 
 #include "coloring/GamingUI.h"
 #include "completion/CaptureCamera.h"
-#include "completion/CompletionContract.h"
+#include "completion/CompletionMenu.h"
 #include "completion/EndAndCountineCanvas.h"
 #include "menus/UIMain.h"
 #include "support/EngineFixture.h"
@@ -45,16 +45,23 @@ class RecordingSdk {
     std::vector<std::string> toasts;
 };
 
-// Calls by name into the parts built elsewhere (menu, dialogs, popup), recorded
-// as "Class.Method(arguments)".
-class RecordingParts {
+// The panel's calls into the menu's parts (dialogs, menu, popup), recorded as
+// "Class.Method(arguments)" after the part that would answer.
+class RecordingParts : public CompletionMenu {
   public:
-    RecordingParts();
-    ~RecordingParts();
-    RecordingParts(const RecordingParts&) = delete;
-    RecordingParts& operator=(const RecordingParts&) = delete;
+    void InitCountineUI(panelType dialog, const std::string& levelName, const std::string& svg, int id,
+                        const std::string& picType) override;
+    void OnClickContinue(panelType dialog) override;
+    void OnClickDuplicate(panelType dialog) override;
+    void OnClickDelete() override;
+    void EnterGame(const std::string& levelName, const std::string& svg, bool isRestart) override;
+    void RewardPopupUIState(bool state) override;
+    void InitRewardPopupUI(const std::string& levelName, const std::string& svg, int id) override;
 
     std::vector<std::string> calls;
+
+  private:
+    static std::string DialogOf(panelType dialog);
 };
 
 class CompletionFixture : public EngineFixture {

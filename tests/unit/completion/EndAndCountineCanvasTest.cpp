@@ -1,7 +1,8 @@
+#include "data/InterfaceLanguage.h"
 #include "unit/completion/CompletionFixture.h"
 
 #include "data/StoredKeys.h"
-#include "menus/ConfirmPopupUI.h"
+#include "effects/ConfirmPopupUI.h"
 #include "picture/ColoringPiece.h"
 #include "platform/core/Debug.h"
 #include "platform/core/NativeMessages.h"
@@ -279,10 +280,10 @@ TEST(SaveNotice, FollowsTheAnswerAndTheSystemLanguage) {
 // The SDK's answer arrives as a message to the panel's object and shows as a toast.
 TEST_F(CompletionScreenTest, TheSaveAnswerShowsAToastInTheSystemLanguage) {
     BuildScene();
-    UIMain::SetSystemLanguage("French");
+    InterfaceLanguage::SetSystemLanguage("French");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "0");
     Step();
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "2");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kSaveCallback, "5");
     SendMessage("EndAndCountineCanvas", EndAndCountineCanvas::kShareCallback, "0");

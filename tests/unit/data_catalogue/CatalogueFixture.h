@@ -1,16 +1,17 @@
 // The player data fixture plus what the catalogue, thumbnail and text loaders need: the
-// loaders wired into GameRoot, a stand-in for the menu's UIMain.Init, catalogue documents
+// loaders wired into GameRoot, a recorder for the menu (RecordingMenu), catalogue documents
 // made from entry lists, real PNG thumbnails and progress images, and launches that run
 // frames (with real time for the file and web requests) until the catalogue is handed over.
 #pragma once
 
+#include "data/CatalogueMenu.h"
 #include "data/ContentLoaders.h"
+#include "data/InterfaceLanguage.h"
+#include "data/LoadRoot.h"
 #include "data/PlayerInfo.h"
 #include "data/StoredKeys.h"
 #include "data/XMLRoot.h"
 #include "data/levelXML.h"
-#include "menus/UIMain.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureLoader.h"
 #include "unit/data/DataFixture.h"
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,15 +39,14 @@ class CatalogueFixture : public DataFixture {
         PlayerInfo::groupA_Percent = PlayerInfo::groupB_Percent = 0;
         PlayerInfo::groupC_Percent = PlayerInfo::groupD_Percent = 0;
         XMLRoot::SetServerHost("");
-        UIMain::SetSystemLanguage("English");
-        MethodRegistry::Register<void()>("UIMain", "Init", [this] { ++menuBuilds; });
+        InterfaceLanguage::SetSystemLanguage("English");
+        LoadRoot::SetMenu(&menu);
     }
 
     void TearDown() override {
-        MethodRegistry::Unregister("UIMain");
-        MethodRegistry::Unregister("LoadRoot");
+        LoadRoot::SetMenu(nullptr);
         XMLRoot::SetServerHost("");
-        UIMain::SetSystemLanguage("English");
+        InterfaceLanguage::SetSystemLanguage("English");
         DataFixture::TearDown();
         // Cached textures of this test's folder must not answer the next test's names.
         TextureLoader::UnloadUnused();
@@ -114,9 +115,9 @@ class CatalogueFixture : public DataFixture {
     // holds (for launches that end without a menu).
     GameRoot* Launch(const std::function<bool()>& settled = {}) {
         GameRoot* root = CreateGameRoot();
-        int before = menuBuilds;
+        int before = menu.builds;
         bool done =
-            StepUntil([this] { Step(); }, [&] { return menuBuilds > before || (settled && settled()); },
+            StepUntil([this] { Step(); }, [&] { return menu.builds > before || (settled && settled()); },
                       std::chrono::seconds(20));
         EXPECT_TRUE(done) << "the launch did not settle";
         return root;
@@ -139,5 +140,23 @@ class CatalogueFixture : public DataFixture {
         return names;
     }
 
-    int menuBuilds = 0;
+    // The menu as the catalogue's loader sees it.
+    struct RecordingMenu : CatalogueMenu {
+        int builds = 0;
+        std::function<void()> onInit;
+        std::vector<bool> gridRefreshes;
+        int myRebuilds = 0;
+        int loadingHidden = 0;
+
+        void Init() override {
+            ++builds;
+            if (onInit) {
+                onInit();
+            }
+        }
+        void InitGridData(bool isRefresh) override { gridRefreshes.push_back(isRefresh); }
+        void InitMyData() override { ++myRebuilds; }
+        void HideLoadingOverlay() override { ++loadingHidden; }
+    };
+    RecordingMenu menu;
 };

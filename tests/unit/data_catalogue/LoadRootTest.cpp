@@ -1,7 +1,10 @@
 #include "data/LoadRoot.h"
 
+#include "data/InterfaceLanguage.h"
 #include "data/LoadUI.h"
 #include "data/ResLoad.h"
+#include "data/SvgOneBase.h"
+#include "menus/UIMain.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "unit/data_catalogue/CatalogueFixture.h"
@@ -13,10 +16,19 @@
 namespace {
 
 struct CellRequest {
-    Component* cell;
+    const Component* cell;
     std::string fileName;
     std::string localName;
     bool operator==(const CellRequest&) const = default;
+};
+
+// A picture cell that notes the thumbnails it is asked to show.
+class RecordingCell : public SvgOneBase {
+  public:
+    std::vector<CellRequest>* requests = nullptr;
+    void SetRawImage(const std::string& fileName, const std::string& localName) override {
+        requests->push_back({this, fileName, localName});
+    }
 };
 
 class LoadRootTest : public CatalogueFixture {
@@ -25,33 +37,20 @@ class LoadRootTest : public CatalogueFixture {
         CatalogueFixture::SetUp();
         AddPngThumbnails({"rose", "tulip"});
         WriteBuiltIn(Document({"rose", "tulip"}, {}));
-        MethodRegistry::Register<LoadRoot::SetRawImageFn>(
-            "SvgItem", "SetRawImage",
-            [this](Component& cell, const std::string& fileName, const std::string& localName) {
-                requests.push_back({&cell, fileName, localName});
-            });
-        MethodRegistry::Register<LoadRoot::InitGridDataFn>(
-            "MainListScrollView", "InitGridData",
-            [this](bool isRefresh) { gridRefreshes.push_back(isRefresh); });
-        MethodRegistry::Register<LoadRoot::InitMyDataFn>("MyListScrollView", "InitMyData",
-                                                         [this] { ++myRebuilds; });
     }
 
-    void TearDown() override {
-        for (const char* name : {"SvgItem", "MainListScrollView", "MyListScrollView"}) {
-            MethodRegistry::Unregister(name);
-        }
-        CatalogueFixture::TearDown();
+    RecordingCell* Cell(const std::string& name) {
+        auto* cell = GameObject::Create(name)->AddComponent<RecordingCell>();
+        cell->requests = &requests;
+        return cell;
     }
 
     std::vector<CellRequest> requests;
-    std::vector<bool> gridRefreshes;
-    int myRebuilds = 0;
 };
 
 TEST_F(LoadRootTest, TheLaunchAddsTheLoadersAndHandsTheCatalogueToTheMenu) {
     GameRoot* root = Launch();
-    EXPECT_EQ(menuBuilds, 1);
+    EXPECT_EQ(menu.builds, 1);
     ASSERT_NE(LoadRoot::inst(), nullptr);
     EXPECT_EQ(root->loadRoot.get(), LoadRoot::inst());
     EXPECT_EQ(LoadRoot::inst()->gameObject(), root->gameObject());
@@ -61,12 +60,12 @@ TEST_F(LoadRootTest, TheLaunchAddsTheLoadersAndHandsTheCatalogueToTheMenu) {
 }
 
 TEST_F(LoadRootTest, ACatalogueReadFromTheCacheAtOnceStillFindsItsLoadRoot) {
-    UIMain::SetSystemLanguage("ChineseSimplified");
+    InterfaceLanguage::SetSystemLanguage("ChineseSimplified");
     XMLRoot::SetServerHost("http://127.0.0.1:9");
     ASSERT_TRUE(FileUtil::WriteAllTextAtomic(dataFolder() / "svgConfig_net_v2.txt", Document({"tulip"}, {})));
     GameRoot* root = CreateGameRoot();
     Step();
-    EXPECT_EQ(menuBuilds, 1);
+    EXPECT_EQ(menu.builds, 1);
     EXPECT_EQ(LoadRoot::inst(), root->loadRoot.get());
     EXPECT_EQ(CatalogueNames(), Names{"tulip"});
 }
@@ -75,7 +74,7 @@ TEST_F(LoadRootTest, HandingOverRereadsTheSavedRecordsBeforeTheMenuIsBuilt) {
     GameRoot* root = Launch();
     PlayerPrefs::SetString(StoredKeys::PlayerData, R"(["rose-202104271005301234"])");
     std::vector<std::string> seenByMenu;
-    MethodRegistry::Register<void()>("UIMain", "Init", [&] { seenByMenu = root->playerSaveData; });
+    menu.onInit = [&] { seenByMenu = root->playerSaveData; };
     LoadRoot::inst()->svgfilesLoad(XMLRoot::inst()->levelXMLDict);
     EXPECT_EQ(seenByMenu, std::vector<std::string>{"rose-202104271005301234"});
 }
@@ -83,8 +82,8 @@ TEST_F(LoadRootTest, HandingOverRereadsTheSavedRecordsBeforeTheMenuIsBuilt) {
 TEST_F(LoadRootTest, CellsAskForTheirThumbnailsAndTheFirstCatalogueCellEndsTheLoading) {
     Launch();
     LoadRoot* loadRoot = LoadRoot::inst();
-    auto* myCell = GameObject::Create("my cell")->AddComponent<LoadUI>();
-    auto* homeCell = GameObject::Create("home cell")->AddComponent<LoadUI>();
+    RecordingCell* myCell = Cell("my cell");
+    RecordingCell* homeCell = Cell("home cell");
     loadRoot->MyItemOneLoad("rose-202104271005301234", *myCell);
     EXPECT_FALSE(loadRoot->isLoadEnd);
     loadRoot->ItemOneLoad(*XMLRoot::inst()->levelXMLDict.at(1), *homeCell);
@@ -95,26 +94,23 @@ TEST_F(LoadRootTest, CellsAskForTheirThumbnailsAndTheFirstCatalogueCellEndsTheLo
 
 TEST_F(LoadRootTest, ComingBackToTheMenuRefreshesBothGridsAndHidesTheLoadingOverlay) {
     Launch();
-    GameObject* menuObject = GameObject::Create("UIMain");
-    auto* menu = menuObject->AddComponent<UIMain>();
-    menu->loading_go = GameObject::Create("loading");
-    menu->EnterMenu("rose-202104271005301234");
+    auto* uiMain = GameObject::Create("UIMain")->AddComponent<UIMain>();
+    uiMain->EnterMenu("rose-202104271005301234");
     EXPECT_TRUE(log.Contains(LogType::Log, "Refresh item:  rose-202104271005301234"));
-    EXPECT_EQ(gridRefreshes, std::vector<bool>{true});
-    EXPECT_EQ(myRebuilds, 1);
-    EXPECT_FALSE(menu->loading_go->activeSelf());
+    EXPECT_EQ(menu.gridRefreshes, std::vector<bool>{true});
+    EXPECT_EQ(menu.myRebuilds, 1);
+    EXPECT_EQ(menu.loadingHidden, 1);
 }
 
-TEST_F(LoadRootTest, WithoutTheMenuYetTheStepsAreSkippedWithAWarning) {
+TEST_F(LoadRootTest, WithoutAMenuTheStepsAreSkippedWithAWarning) {
     Launch();
-    MethodRegistry::Unregister("MainListScrollView");
-    MethodRegistry::Unregister("SvgItem");
-    auto* cell = GameObject::Create("cell")->AddComponent<LoadUI>();
-    LoadRoot::inst()->ItemOneLoad(*XMLRoot::inst()->levelXMLDict.at(0), *cell);
+    LoadRoot::SetMenu(nullptr);
+    LoadRoot::inst()->svgfilesLoad(XMLRoot::inst()->levelXMLDict);
     LoadRoot::inst()->RefreshScollList("rose");
-    EXPECT_TRUE(log.Contains(LogType::Warning, "SvgItem.SetRawImage"));
-    EXPECT_TRUE(log.Contains(LogType::Warning, "MainListScrollView.InitGridData"));
-    EXPECT_EQ(myRebuilds, 1);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "LoadRoot: no menu yet; building the menu skipped"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "LoadRoot: no menu yet; refreshing the grids skipped"));
+    EXPECT_EQ(menu.builds, 1) << "only the launch's";
+    EXPECT_TRUE(menu.gridRefreshes.empty());
 }
 
 TEST_F(LoadRootTest, TheFirstLiveLoadRootStaysTheInstance) {

@@ -1,3 +1,4 @@
+#include "data/InterfaceLanguage.h"
 #include "data/LocalizationRoot.h"
 
 #include "data/LocalLanguage.h"
@@ -24,7 +25,7 @@ TEST_F(LocalizationTest, TheInterfaceLanguagePicksTheColumn) {
          {std::tuple{"ChineseSimplified", "首页", "两行\n文字"}, std::tuple{"English", "Home", "Two\nlines"},
           std::tuple{"French", "Home", "Two\nlines"}}) {
         SCOPED_TRACE(language);
-        UIMain::SetSystemLanguage(language);
+        InterfaceLanguage::SetSystemLanguage(language);
         LocalizationRoot* table = CreateTable();
         table->InitLocalization();
         EXPECT_EQ(LocalizationRoot::inst(), table);
@@ -59,7 +60,7 @@ TEST_F(LocalizationTest, AMissingTableAnswersEmptyTextEverywhere) {
 
 TEST_F(LocalizationTest, ATextControlShowsItsKeysTextWhenItsSceneStarts) {
     WriteTable("Key|Cn|En\nID_Home|首页|Home\n");
-    UIMain::SetSystemLanguage("ChineseTraditional");
+    InterfaceLanguage::SetSystemLanguage("ChineseTraditional");
     CreateTable()->InitLocalization();
     GameObject* label = GameObject::Create("label");
     auto* text = label->AddComponent<Text>();
@@ -72,18 +73,18 @@ TEST_F(LocalizationTest, ATextControlShowsItsKeysTextWhenItsSceneStarts) {
 
 TEST_F(LocalizationTest, TheLanguageOptionWinsOverTheSystemLanguage) {
     LocalLanguage::UseLanguage("zh");
-    EXPECT_EQ(UIMain::lang(), Lang::zh);
+    EXPECT_EQ(InterfaceLanguage::Current(), Lang::zh);
     LocalLanguage::UseLanguage("en");
-    EXPECT_EQ(UIMain::lang(), Lang::en);
+    EXPECT_EQ(InterfaceLanguage::Current(), Lang::en);
     setenv("LANG", "zh_CN.UTF-8", 1);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     unsetenv("LANGUAGE");
     LocalLanguage::UseLanguage("");
-    EXPECT_EQ(UIMain::lang(), Lang::zh);
+    EXPECT_EQ(InterfaceLanguage::Current(), Lang::zh);
     LocalLanguage::UseLanguage("klingon");
     EXPECT_TRUE(log.Contains(LogType::Warning, "unknown language \"klingon\""));
-    EXPECT_EQ(UIMain::lang(), Lang::zh);
+    EXPECT_EQ(InterfaceLanguage::Current(), Lang::zh);
 }
 
 TEST_F(LocalizationTest, TheShippedTableHasBothLanguagesOnEveryLine) {

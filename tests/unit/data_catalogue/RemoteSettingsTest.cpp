@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const char* kBuiltInSettings = R"({"inter_cd_time": 30, "first_into_interstitial": false,
@@ -94,6 +97,28 @@ TEST_F(RemoteSettingsTest, TheReviewVersionOfTheFourChannelsSwitchesAdsOff) {
     }
     EXPECT_TRUE(log.Contains(LogType::Warning, "no text AD_Vivo_V for the channel Vivo"));
     EXPECT_EQ(AndroidConfig::ShouldShowADS(), true);
+}
+
+// The splash manager starts its ads from the settings just read, before the ads module
+// prepares its own.
+TEST_F(RemoteSettingsTest, ReadSettingsAreHandedOnBeforeTheAdsArePrepared) {
+    auto* config = GameObject::Create("AndroidConfig")->AddComponent<AndroidConfig>();
+    std::vector<std::string> seen;
+    config->onSettingsRead = [&](bool firstIntoSplash) {
+        seen.push_back(std::string(firstIntoSplash ? "first" : "later") + " after " +
+                       std::to_string(initAdPreCalls) + " preparations");
+    };
+    int before = initAdPreCalls;
+    auto settings = [](bool firstIntoSplash) {
+        return std::string(
+                   R"({"inter_cd_time": 30, "first_into_interstitial": false, "first_into_splash": )") +
+               (firstIntoSplash ? "true" : "false") + R"(, "first_initial_end_count": 1})";
+    };
+    config->ReadJson(settings(true));
+    config->ReadJson(settings(false));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"first after " + std::to_string(before) + " preparations",
+                                        "later after " + std::to_string(before + 1) + " preparations"}));
 }
 
 TEST_F(RemoteSettingsTest, AValueOfTheWrongTypeKeepsItAndTheRestAtTheirDefaults) {

@@ -1,5 +1,6 @@
 #include "data/XMLRoot.h"
 
+#include "data/InterfaceLanguage.h"
 #include "unit/data_catalogue/CatalogueFixture.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +225,7 @@ TEST_F(XMLRootTest, MalformedListsAreReportedAndTheGroupListStopsTheCatalogue) {
     EXPECT_FALSE(xml->ReadGroupNetJson(badGroup.dump()));
     EXPECT_TRUE(log.Contains(LogType::Error, "Config 数据错误:"));
     EXPECT_TRUE(log.Contains(LogType::Error, "解析出错:"));
-    EXPECT_EQ(menuBuilds, 0);
+    EXPECT_EQ(menu.builds, 0);
 
     nlohmann::json badUpdates = {{"Test", {{"GroupD", nlohmann::json::array({Entry("g0")})}}},
                                  {"Recommend", {{"Item", "soon"}}}};
@@ -251,7 +252,7 @@ class CatalogueLoadTest : public CatalogueFixture {
         CatalogueFixture::SetUp();
         AddPngThumbnails({"rose", "tulip"});
         WriteBuiltIn(Document({"tulip"}, {}));
-        UIMain::SetSystemLanguage("ChineseSimplified");
+        InterfaceLanguage::SetSystemLanguage("ChineseSimplified");
     }
 
     void Serve(const std::function<void(LoopbackServer&)>& routes) {
@@ -276,7 +277,7 @@ TEST_F(CatalogueLoadTest, TheRemoteCatalogueIsFetchedOnceAndCachedForGood) {
     Launch();
     EXPECT_EQ(XMLRoot::inst()->net_url, server.Url(XMLRoot::kRemotePath));
     EXPECT_EQ(CatalogueNames(), Names{"rose"});
-    EXPECT_EQ(menuBuilds, 1);
+    EXPECT_EQ(menu.builds, 1);
     EXPECT_EQ(server.hits, 1);
     EXPECT_EQ(FileUtil::ReadAllText(cachePath()), remote);
     EXPECT_TRUE(log.Contains(LogType::Log, "dataPath : " + cachePath()));
@@ -302,7 +303,7 @@ TEST_P(CatalogueRequestFailureTest, FallsBackToTheBuiltInCopyAndNeverAsksAgain) 
     Serve(GetParam().routes);
     Launch();
     EXPECT_EQ(CatalogueNames(), Names{"tulip"});
-    EXPECT_EQ(menuBuilds, 1);
+    EXPECT_EQ(menu.builds, 1);
     EXPECT_TRUE(log.Contains(LogType::Warning, "XMLRoot: the remote catalogue could not be read ("));
     EXPECT_EQ(server.hits, 1);
     EXPECT_FALSE(FileUtil::Exists(cachePath()));
@@ -345,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CatalogueLoadTest, AnInterfaceOtherThanChineseUsesTheBuiltInCopy) {
     Serve([&](LoopbackServer& s) { s.Answer(XMLRoot::kRemotePath, 200, Document({"rose"}, {})); });
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
     Launch();
     EXPECT_EQ(XMLRoot::inst()->net_url, "");
     EXPECT_EQ(CatalogueNames(), Names{"tulip"});
@@ -374,7 +375,7 @@ TEST_F(CatalogueLoadTest, AnUnreadableBuiltInCopyBuildsNoMenu) {
     std::filesystem::remove(dir.path() / "assets" / "StreamingAssets" / "svgConfig.txt");
     Launch([&] { return log.Contains("Http获取本地参数配表返回失败了：  "); });
     EXPECT_TRUE(log.Contains(LogType::Error, "Http获取本地参数配表返回失败了：  "));
-    EXPECT_EQ(menuBuilds, 0);
+    EXPECT_EQ(menu.builds, 0);
 }
 
 TEST_F(CatalogueLoadTest, TheShippedCatalogueReadsWithEveryEntry) {
@@ -393,7 +394,7 @@ TEST_F(CatalogueLoadTest, TheShippedCatalogueReadsWithEveryEntry) {
         names.insert(entry["svgname"].get<std::string>());
     }
     AddPngThumbnails(Names(names.begin(), names.end()));
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
     SetLoginDay(30);
     PlayerPrefs::SetInt(StoredKeys::RandTotal, 60);
     Launch();

@@ -5,7 +5,7 @@
 #include "coloring/GamingUI.h"
 #include "completion/EndAndCountineCanvas.h"
 #include "data/StoredKeys.h"
-#include "menus/ConfirmPopupUI.h"
+#include "effects/ConfirmPopupUI.h"
 #include "menus/MenuStateDump.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"

@@ -1,5 +1,6 @@
 #include "unit/menus/MenuFixture.h"
 
+#include "data/InterfaceLanguage.h"
 #include "data/LoadRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/CenterPageController.h"
@@ -7,7 +8,6 @@
 #include "menus/MainListScrollView.h"
 #include "menus/MyListScrollView.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
@@ -56,7 +56,7 @@ void MenuFixture::SetUp() {
     Screen::SetDpi(160.0f);
     Screen::SetSafeAreaTop(0);
     GameState::Reset();
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
     LocalClock::SetSource([this] { return now; });
     GameRoot::SetLoaderHooks({});
     SetAdsSwitch(true);
@@ -95,16 +95,11 @@ void MenuFixture::TearDown() {
     EngineFixture::TearDown();
     Input::Reset();
     PlayerPrefs::Close();
-    for (const char* className :
-         {"UIMain", "MainListScrollView", "MyListScrollView", "SvgItem", "LoadRoot", "BoardRewardPopupUI",
-          "RewardPopupUI", "MainCountineUI", "MyCountineUI", "EndAndCountineCanvas"}) {
-        MethodRegistry::Unregister(className);
-    }
     UIMain::SuccessSaveDataEvent.Clear();
     GameRoot::SetLoaderHooks({});
     XMLRoot::SetServerHost("");
     LocalClock::SetSource({});
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
     // Textures and art of this test's folder must not answer the next test's names.
     TextureLoader::UnloadUnused();
     SpriteLoader::Clear();

@@ -6,7 +6,7 @@
 #include "coloring/GamingUI.h"
 #include "completion/EndAndCountineCanvas.h"
 #include "data/StoredKeys.h"
-#include "menus/ConfirmPopupUI.h"
+#include "effects/ConfirmPopupUI.h"
 #include "menus/MenuStateDump.h"
 #include "menus/MyCountineUI.h"
 #include "picture/SvgPivot.h"

@@ -1,4 +1,4 @@
-#include "coloring/ColoringContract.h"
+#include "coloring/ColoringHandOver.h"
 #include "coloring/GamingUI.h"
 #include "completion/EndAndCountineCanvas.h"
 #include "data/StoredKeys.h"
@@ -6,7 +6,6 @@
 #include "menus/MainCountineUI.h"
 #include "menus/RewardPopupUI.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/MethodRegistry.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -167,17 +166,14 @@ INSTANTIATE_TEST_SUITE_P(Types, RewardLockTest,
                                     (info.param.adsOn ? "AdsOn" : "AdsOff");
                          });
 
-// The palette popup, as the colouring screen opens it by name: closing it deselects the
+// The palette popup, as the colouring screen offers it: closing it deselects the
 // colour and reports the close only while its watch button was not used.
 TEST_F(RewardPopupTest, ThePalettePopupClearsTheRewardAndDeselectsTheColour) {
     Launch();
     auto open = [&] {
         ads.reward.Add(Delegate<>(this, [] {}));
-        Menu().RewardBoardPopupUIState(true);
-        auto init = MethodRegistry::Find<ColoringContract::InitBoardRewardPopupFn>(
-            ColoringContract::kBoardRewardPopupUI, ColoringContract::kInitBoardRewardPopupUI);
-        ASSERT_TRUE(init);
-        init("animal_cat", "Spring");
+        ASSERT_NE(Coloring().handOver, nullptr);
+        Coloring().handOver->OfferBoardReward("animal_cat", "Spring");
         Coloring().curPaintColor.color = Color{1, 0, 0, 1};
     };
     open();

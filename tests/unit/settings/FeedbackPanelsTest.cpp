@@ -1,4 +1,5 @@
 #include "data/GameRoot.h"
+#include "data/InterfaceLanguage.h"
 #include "data/LocalClock.h"
 #include "data/LocalizationRoot.h"
 #include "data/StoredKeys.h"
@@ -57,7 +58,7 @@ class FeedbackPanelsTest : public EngineFixture {
                                     [tools](const AndroidArgs&) { return AndroidValue(tools); });
         AndroidRuntime::Register(definition);
 
-        UIMain::SetSystemLanguage("English");
+        InterfaceLanguage::SetSystemLanguage("English");
         GameObject::Create("Config")->AddComponent<LocalizationRoot>()->InitLocalization();
         GameObject::Create("GameState")->AddComponent<GameState>();
         UiBuilder::MakeEventSystem();
@@ -269,7 +270,7 @@ TEST_F(FeedbackPanelsTest, ThePanelsLookFinishedInBothLanguages) {
     for (const char* language : {"English", "ChineseSimplified"}) {
         if (std::string(language) != "English") {
             // The panels of another language, over the first ones (hidden by then).
-            UIMain::SetSystemLanguage(language);
+            InterfaceLanguage::SetSystemLanguage(language);
             LocalizationRoot::inst()->InitLocalization();
             menu->contactPanel_go =
                 SettingsPanelBuilder::BuildContactPanel(UiBuilder::MakeCanvas("Popups", 15)->transform());
@@ -293,5 +294,5 @@ TEST_F(FeedbackPanelsTest, ThePanelsLookFinishedInBothLanguages) {
             RenderSystem::Instance().Screenshot(ScreenshotPath("contact_" + suffix + "_1080x1920.png")));
         contact->OnClickClose();
     }
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
 }

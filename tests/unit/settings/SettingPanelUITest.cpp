@@ -1,5 +1,6 @@
 #include "settings/SettingPanelUI.h"
 #include "analytics/BuildSettings.h"
+#include "data/InterfaceLanguage.h"
 #include "data/LocalizationRoot.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
@@ -240,11 +241,11 @@ TEST_F(SettingPanelUITest, TheTitleBannerShowsTheArtOfTheGamesLanguage) {
     for (auto [language, wanted] :
          {std::pair{"ChineseTraditional", title->banner_CN}, std::pair{"English", title->banner_EN},
           std::pair{"French", title->banner_EN}}) {
-        UIMain::SetSystemLanguage(language);
+        InterfaceLanguage::SetSystemLanguage(language);
         title->InitTitle();
         EXPECT_EQ(title->_bannerImage->texture(), wanted) << language;
     }
-    UIMain::SetSystemLanguage("English");
+    InterfaceLanguage::SetSystemLanguage("English");
 }
 
 // The panel over the menu at the reference size, kept for people to look at; the switches

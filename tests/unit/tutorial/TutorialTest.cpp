@@ -4,6 +4,7 @@
 // gestures raise.
 #include "coloring/CGameMain.h"
 #include "coloring/GamingUI.h"
+#include "data/InterfaceLanguage.h"
 #include "data/StoredKeys.h"
 #include "menus/UIMain.h"
 #include "picture/SvgPivot.h"
@@ -49,7 +50,7 @@ class TutorialTest : public EngineFixture {
         Paths::SetAssetsPath(std::string(FENNICK_SOURCE_DIR) + "/assets");
         ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/prefs.db"));
         GameState::Reset();
-        UIMain::SetSystemLanguage("English");
+        InterfaceLanguage::SetSystemLanguage("English");
     }
     void TearDown() override {
         EngineFixture::TearDown();

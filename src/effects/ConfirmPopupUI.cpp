@@ -1,4 +1,4 @@
-#include "menus/ConfirmPopupUI.h"
+#include "effects/ConfirmPopupUI.h"
 
 #include "platform/core/GameObject.h"
 

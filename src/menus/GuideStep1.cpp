@@ -1,4 +1,4 @@
-#include "tutorial/GuideStep1.h"
+#include "menus/GuideStep1.h"
 
 #include "data/XMLRoot.h"
 #include "data/levelXML.h"
