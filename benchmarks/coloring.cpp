@@ -6,6 +6,7 @@
 // frame with the numbers on and off on the largest detailed picture and the 5 000-shape
 // one, and placing those numbers.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "BenchSupport.h"
 #include "GeneratedPicture.h"
 #include "coloring/ColoringStateDump.h"
 #include "coloring/GamingUI.h"
@@ -13,7 +14,6 @@
 #include "menus/UIMain.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneVersion.h"
@@ -28,7 +28,6 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/PictureSceneBuilder.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -46,10 +45,7 @@ void StepFrame() {
 GamingUI& OpenScreen() {
     static bool open = false;
     if (!open) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        Debug::SetConsoleEnabled(false);
+        StartHeadless();
         Paths::SetAssetsPath(FENNICK_SOURCE_DIR "/assets");
         auto dir = std::filesystem::temp_directory_path() / "fennick-bench-coloring";
         std::filesystem::create_directories(dir);
@@ -57,7 +53,6 @@ GamingUI& OpenScreen() {
         Engine::Instance().Reset(&benchClock);
         Engine::Instance().AddFrameHook(FramePhase::Input,
                                         [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
-        RenderSystem::Instance().InitHeadless(1080, 1920);
         RenderSystem::Instance().AttachToEngine();
         // The scene goes before the renderer it draws with (a static that outlives this).
         std::atexit([] {

@@ -18,6 +18,7 @@
 //   BM_VideoStopFrame   the longest frame from the stop of a two-second recording until the
 //                       file is finished (the frames' own drawing included).
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true (medians).
+#include "BenchSupport.h"
 #include "GeneratedPicture.h"
 #include "coloring/GamingUI.h"
 #include "completion/CaptureCamera.h"
@@ -27,7 +28,6 @@
 #include "picture/ColoringPiece.h"
 #include "picture/Extension.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -46,7 +46,6 @@
 #include "scenes/CompletionPanelBuilder.h"
 #include "scenes/PictureSceneBuilder.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,14 +70,7 @@ std::string PictureText(int shapes) {
 class FinishedPicture {
   public:
     explicit FinishedPicture(int shapes) {
-        static bool started = false;
-        if (!started) {
-            SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-            SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-            SDL_Init(SDL_INIT_VIDEO);
-            Debug::SetConsoleEnabled(false);
-            started = true;
-        }
+        StartHeadless();
         folder_ =
             std::filesystem::temp_directory_path() / ("fennick-bench-completion-" + std::to_string(shapes));
         std::filesystem::create_directories(folder_);

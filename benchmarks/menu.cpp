@@ -2,9 +2,9 @@
 // menu (scene build, catalogue read, the first thumbnails), and one frame while a finger
 // drags the catalogue grid through the list.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "BenchSupport.h"
 #include "menus/MenuStateDump.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -14,7 +14,6 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -28,18 +27,10 @@ void StepFrame() {
     Engine::Instance().RunFrame();
 }
 
-void StartHeadless() {
-    static bool started = false;
-    if (!started) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        Debug::SetConsoleEnabled(false);
-        // The built assets: the shipped ones with the thumbnails drawn by the build.
-        Paths::SetAssetsPath(FENNICK_BINARY_DIR "/assets");
-        RenderSystem::Instance().InitHeadless(1080, 1920);
-        started = true;
-    }
+void StartMenuBench() {
+    StartHeadless();
+    // The built assets: the shipped ones with the thumbnails drawn by the build.
+    Paths::SetAssetsPath(FENNICK_BINARY_DIR "/assets");
 }
 
 bool MenuUsable() {
@@ -69,7 +60,7 @@ int Launch(const std::filesystem::path& data) {
 }
 
 void BM_LaunchToMenu(benchmark::State& state) {
-    StartHeadless();
+    StartMenuBench();
     auto data = std::filesystem::temp_directory_path() / "fennick-bench-menu";
     int frames = 0;
     for (auto _ : state) {
@@ -82,7 +73,7 @@ void BM_LaunchToMenu(benchmark::State& state) {
 }
 
 void BM_DragCatalogueFrame(benchmark::State& state) {
-    StartHeadless();
+    StartMenuBench();
     Launch(std::filesystem::temp_directory_path() / "fennick-bench-menu-drag");
     float y = 1400.0f;
     float step = -24.0f;

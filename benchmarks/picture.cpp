@@ -7,11 +7,11 @@
 // resvg at 1024 px are timed in the same run and the ratio is reported as a counter
 // ("import/resvg": below 1 means opening costs less than resvg takes to draw it).
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "BenchSupport.h"
 #include "GeneratedPicture.h"
 #include "picture/ColoringPiece.h"
 #include "picture/SvgImport.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -20,7 +20,6 @@
 #include "platform/render/RenderSystem.h"
 #include "scenes/PictureRootBuilder.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,17 +32,6 @@
 
 namespace {
 VirtualClock benchClock;
-
-void StartHeadless() {
-    static bool started = false;
-    if (!started) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        RenderSystem::Instance().InitHeadless(1080, 1920);
-        Debug::SetConsoleEnabled(false);
-        started = true;
-    }
-}
 
 const std::string& Picture(int shapes) {
     static std::map<int, std::string> cache;

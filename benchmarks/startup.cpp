@@ -6,11 +6,11 @@
 // group are ready. Counts the frames to the usable menu, the frames until the catalogue is
 // listed behind the loading screen, and the frames of the fade (time the Part itself waits).
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "BenchSupport.h"
 #include "data/StoredKeys.h"
 #include "menus/MenuStateDump.h"
 #include "platform/android/desktop/DesktopSdk.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -27,7 +27,6 @@
 #include "analytics/module/AnalyticsModule.h"
 #endif
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -38,15 +37,11 @@ VirtualClock benchClock;
 constexpr int kMaxLaunchFrames = 1200;
 constexpr double kFrame = 1.0 / 60.0;
 
-void StartHeadless() {
+void StartStartupBench() {
     static bool started = false;
     if (!started) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        Debug::SetConsoleEnabled(false);
+        StartHeadless();
         Paths::SetAssetsPath(FENNICK_BINARY_DIR "/assets");
-        RenderSystem::Instance().InitHeadless(1080, 1920);
 #if FENNICK_WITH_ADS
         RegisterAdsModule();
 #endif
@@ -105,7 +100,7 @@ LaunchFrames Launch(const std::filesystem::path& data) {
 }
 
 void BM_LaunchThroughStartUpToMenu(benchmark::State& state) {
-    StartHeadless();
+    StartStartupBench();
     auto data = std::filesystem::temp_directory_path() / "fennick-bench-startup";
     LaunchFrames frames;
     for (auto _ : state) {

@@ -33,6 +33,10 @@ std::string ABTestConfig::GetPlayerABState() {
     return PlayerPrefs::GetString(StoredKeys::PlayerABState, "");
 }
 
+bool ABTestConfig::IsStepTutorialGroup(const std::string& group) {
+    return group == "B" || group == "C";
+}
+
 std::string ABTestConfig::GroupForDraw(int r, int percentA, int percentB) {
     if (r <= percentA) {
         return "A";

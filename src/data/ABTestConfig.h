@@ -24,6 +24,9 @@ class ABTestConfig : public VelSingleMono<ABTestConfig, SingletonRule::KeepFirst
 
     // The stored group, "A", "B" or "C"; empty text while none is drawn.
     static std::string GetPlayerABState();
+    // Groups "B" and "C", the two with the step tutorial: the tutorial and the ads treat
+    // them alike, apart from group "A".
+    static bool IsStepTutorialGroup(const std::string& group);
     // The group of a draw r in [0, 100): "A" for r <= percentA, "C" above percentA +
     // percentB, else "B".
     static std::string GroupForDraw(int r, int percentA, int percentB);

@@ -18,7 +18,6 @@
 #include "coloring/PieceNumbers.h"
 #include "coloring/ProgressRing.h"
 #include "coloring/UIpassGesture.h"
-#include "data/InterfaceLanguage.h"
 #include "data/Utils.h"
 #include "picture/SvgImport.h"
 #include "picture/SvgPivot.h"
@@ -35,7 +34,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -44,6 +42,7 @@
 #include "scenes/PictureRootBuilder.h"
 #include "scenes/SceneLinks.h"
 #include "scenes/TutorialBuilder.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -64,17 +63,6 @@ const Color kPaper = Color::FromBytes(0xff, 0xfa, 0xf5);
 const Color kRing = Color::FromBytes(0xe4, 0xdc, 0xe4);
 const Color kShade{0.29f, 0.27f, 0.33f, 0.16f};
 const Color kAccent = Color::FromBytes(0xff, 0x7a, 0x6b);
-
-// Art and sizes at the screen's scale, so art is drawn once at its final pixel size.
-struct Ui {
-    float scale = 1.0f;
-    bool chinese = false;
-
-    std::shared_ptr<Sprite> Art(const std::string& name, Vector4 border = {}) const {
-        return SpriteLoader::FromSvgScaled("ui/" + name, scale, border);
-    }
-    const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
-};
 
 // A rect filling its parent, inset by `inset` on every side.
 RectTransform* Fill(const std::string& name, Transform* parent, float inset = 0.0f) {
@@ -376,7 +364,7 @@ CanvasGroup* ColoringScreenBuilder::BuildInterface() {
         scaler->setMatchWidthOrHeight(kTabletMatchHeight);
     }
     auto* canvas = canvasGo->AddComponent<Canvas>();
-    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
+    Ui ui(canvas->scaleFactor());
     float inset = static_cast<float>(Screen::safeAreaTop()) / ui.scale;
     return BuildColoringUi(ui, canvasGo->transform(), inset, GamingUI::Instance());
 }

@@ -5,7 +5,6 @@
 #include "completion/RevealVideo.h"
 #include "completion/StarRays.h"
 #include "completion/VideoCaptureManagerNatCoder.h"
-#include "data/InterfaceLanguage.h"
 #include "data/Utils.h"
 #include "picture/SvgImport.h"
 #include "platform/audio/AudioClip.h"
@@ -30,6 +29,7 @@
 #include "scenes/PictureRootBuilder.h"
 #include "scenes/SceneLinks.h"
 #include "scenes/TutorialBuilder.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -66,12 +66,6 @@ constexpr float kMainButtonHeight = 150.0f;
 constexpr float kHintDrop = 98.0f;
 constexpr float kNoticeHeight = EndAndCountineCanvas::kNoticeDrop;
 constexpr float kMatchHeight = 1.0f;
-
-struct Ui {
-    float scale = 1.0f;
-    bool chinese = false;
-    const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
-};
 
 Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
            float border = 0) {
@@ -325,7 +319,7 @@ CompletionPanelBuilder::Built CompletionPanelBuilder::Build(const Settings& sett
         // the panel keeps its main button on screen, where it stays on tablets.
         canvas->GetComponent<CanvasScaler>()->setMatchWidthOrHeight(kMatchHeight);
     }
-    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
+    Ui ui(canvas->scaleFactor());
     GameObject* go = canvas->gameObject();
     // References first, then Awake.
     go->SetActive(false);

@@ -4,7 +4,6 @@
 #include "completion/EndAndCountineCanvas.h"
 #include "data/ContentLoaders.h"
 #include "data/GameRoot.h"
-#include "data/InterfaceLanguage.h"
 #include "data/LoadRoot.h"
 #include "data/LocalLanguage.h"
 #include "data/Utils.h"
@@ -50,6 +49,7 @@
 #include "scenes/SceneLinks.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/TutorialBuilder.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/ContactPanelUI.h"
@@ -79,11 +79,6 @@ constexpr float kPopupRadius = 46.0f;
 const Color kPanelShadow = Color::FromBytes(0xe8, 0xdf, 0xe4);
 const Color kPanelRim = Color::FromBytes(0xff, 0xf8, 0xf0);
 const Color kPanelInside = Color::FromBytes(0xff, 0xfd, 0xf9);
-
-struct Ui {
-    bool chinese = false;
-    const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
-};
 
 RectTransform* Rt(Component* component) {
     return static_cast<RectTransform*>(component->transform());
@@ -629,7 +624,7 @@ void MainSceneBuilder::Build(const GameScenes::Settings& settings) {
     ContentLoaders::Register();
     LoadRoot::SetMenu(&SceneLinks::Shared());
 
-    Ui ui{InterfaceLanguage::Current() == Lang::zh};
+    Ui ui;
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
     menu->gamingUI = ColoringScreenBuilder::Build({});
     menu->menuUI = BuildMenuScreen(ui, menu);

@@ -1,6 +1,5 @@
 #include "scenes/PictureSceneBuilder.h"
 
-#include "data/InterfaceLanguage.h"
 #include "menus/UIMain.h"
 #include "picture/PictureViewer.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "scenes/ColoringScreenBuilder.h"
 #include "scenes/LoadingOverlayBuilder.h"
 #include "scenes/PictureRootBuilder.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 
@@ -62,7 +62,7 @@ void PictureSceneBuilder::Build(const GameScenes::Settings& settings) {
 }
 
 void PictureSceneBuilder::BuildColoringScene(const GameScenes::Settings& settings) {
-    bool chinese = InterfaceLanguage::Current() == Lang::zh;
+    bool chinese = Ui().chinese;
     auto* menu = GameObject::Create("UIMain")->AddComponent<UIMain>();
     menu->gamingUI = ColoringScreenBuilder::Build({settings.picture, settings.record});
     menu->menuUI = BuildSavedCard(chinese, menu);

@@ -1,6 +1,5 @@
 #include "scenes/SettingsPanelBuilder.h"
 
-#include "data/InterfaceLanguage.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Texture2D.h"
@@ -14,11 +13,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/SpriteLoader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/SceneLinks.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "settings/AudioController.h"
@@ -44,12 +43,6 @@ constexpr float kPillHeight = 128.0f;
 constexpr float kSidePadding = 70.0f;
 constexpr float kRowHeight = SettingsPanelBuilder::kRowStep - SettingPanelUI::kButtonSpacing;
 constexpr float kBadgeSize = 92.0f;
-
-struct Ui {
-    float scale = 1.0f;
-    bool chinese = false;
-    const char* Say(const char* english, const char* chinese_) const { return chinese ? chinese_ : english; }
-};
 
 Image* Art(RectTransform* rt, const Ui& ui, const std::string& art, Color color = Color::white(),
            float border = 0) {
@@ -208,8 +201,8 @@ void StarRow(const Ui& ui, RectTransform* card, EncourageUI& panel) {
     // The handle's area runs from the slot's centre (value 1) to the last star's (value 6).
     RectTransform* area = Place("SlideArea", row, {0.5f, 0.5f}, {0, 0}, {kStarStep * kStars, 170});
     slider->setHandleRect(Place("Handle", area, {0, 0.5f}, {0, 0}, {1, 1}));
-    panel.hightLight = SpriteLoader::FromSvgScaled("ui/star_full", ui.scale);
-    panel.darkLight = SpriteLoader::FromSvgScaled("ui/star_empty", ui.scale);
+    panel.hightLight = ui.Art("star_full");
+    panel.darkLight = ui.Art("star_empty");
     float slotX = -kStarStep * kStars / 2.0f;
     for (int i = 0; i <= kStars; ++i) {
         RectTransform* star = Place(i == 0 ? "Slot" : "Star" + std::to_string(i), row, {0.5f, 0.5f},
@@ -230,17 +223,23 @@ void StarRow(const Ui& ui, RectTransform* card, EncourageUI& panel) {
     panel.starSlider = slider;
 }
 
+// A panel's group as it is built: hidden, taking no touches, until the panel shows it.
+CanvasGroup* AddHiddenGroup(GameObject& panel) {
+    auto* group = panel.AddComponent<CanvasGroup>();
+    group->setAlpha(0.0f);
+    group->setInteractable(false);
+    group->setBlocksRaycasts(false);
+    return group;
+}
+
 } // namespace
 
 SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     Canvas* canvas = UiBuilder::MakeCanvas("SettingPanel", sortingOrder);
-    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
+    Ui ui(canvas->scaleFactor());
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
-    auto* group = go->AddComponent<CanvasGroup>();
-    group->setAlpha(0.0f);
-    group->setInteractable(false);
-    group->setBlocksRaycasts(false);
+    CanvasGroup* group = AddHiddenGroup(*go);
     auto* panel = go->AddComponent<SettingPanelUI>();
     panel->menuPanels = &SceneLinks::Shared();
 
@@ -250,12 +249,7 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
     Art(card, ui, "popup_panel", Color::white(), 44)->setRaycastTarget(true);
     BuildTitle(ui, card);
 
-    Button* close = UiBuilder::MakeIconButton("CloseButton", card, "icon_close", {0, 0}, 96, "",
-                                              UiBuilder::Hex("#f4eef1"));
-    auto* closeRect = static_cast<RectTransform*>(close->transform());
-    closeRect->setAnchors({1, 1}, {1, 1});
-    closeRect->setAnchoredPosition({-78, -86});
-    close->onClick.Add(Delegate<>(close, PlayButtonSound));
+    Button* close = CornerClose(card);
     close->onClick.Add(panel, &SettingPanelUI::OnClickClose);
 
     RectTransform* column = Rt(GameObject::CreateWith<RectTransform>("Buttons", card));
@@ -280,8 +274,8 @@ SettingsPanelBuilder::Built SettingsPanelBuilder::Build(int sortingOrder) {
             &SettingPanelUI::OnClickPrivacy);
     LinkRow(ui, column, "Terms", "icon_terms", ui.Say("Terms of use", "用户协议"), "#ffdcdc", panel,
             &SettingPanelUI::OnClickProtocol);
-    panel->hightImage = SpriteLoader::FromSvgScaled("ui/switch_on", ui.scale);
-    panel->darkImage = SpriteLoader::FromSvgScaled("ui/switch_off", ui.scale);
+    panel->hightImage = ui.Art("switch_on");
+    panel->darkImage = ui.Art("switch_off");
     return Built{panel, group};
 }
 
@@ -304,7 +298,7 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
     RectTransform* root = UiBuilder::MakeInset("ContactPanel", parent, 0, 0, 0, 0);
     GameObject* go = root->gameObject();
     go->SetActive(false);
-    Ui ui{UiBuilder::ArtScaleOf(parent), InterfaceLanguage::Current() == Lang::zh};
+    Ui ui(UiBuilder::ArtScaleOf(parent));
     auto* panel = go->AddComponent<ContactPanelUI>();
     panel->menuPanels = &SceneLinks::Shared();
     RectTransform* card = Card(ui, root, {kCardWidth, 1060});
@@ -327,13 +321,10 @@ GameObject* SettingsPanelBuilder::BuildContactPanel(Transform* parent) {
 
 EncourageUI* SettingsPanelBuilder::BuildEncouragePanel(int sortingOrder) {
     Canvas* canvas = UiBuilder::MakeCanvas("EncourageCanvas", sortingOrder);
-    Ui ui{canvas->scaleFactor(), InterfaceLanguage::Current() == Lang::zh};
+    Ui ui(canvas->scaleFactor());
     GameObject* go = canvas->gameObject();
     RectTransform* root = Rt(go);
-    auto* group = go->AddComponent<CanvasGroup>();
-    group->setAlpha(0.0f);
-    group->setInteractable(false);
-    group->setBlocksRaycasts(false);
+    CanvasGroup* group = AddHiddenGroup(*go);
     auto* panel = go->AddComponent<EncourageUI>();
     panel->menuPanels = &SceneLinks::Shared();
     panel->encourageCanvas = group;

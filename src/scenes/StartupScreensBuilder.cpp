@@ -3,7 +3,6 @@
 #include "data/ABTestConfig.h"
 #include "data/AndroidConfig.h"
 #include "data/Config.h"
-#include "data/InterfaceLanguage.h"
 #include "data/LocalLanguage.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneLinks.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "startup/GameState.h"
@@ -37,10 +37,6 @@ const Color kPanelRim = Color::FromBytes(0xff, 0xf8, 0xf0);
 const Color kTrack = Color::FromBytes(0xf1, 0xe4, 0xdc);
 const Color kFill = Color::FromBytes(0xff, 0x7a, 0x6b);
 
-bool Chinese() {
-    return InterfaceLanguage::Current() == Lang::zh;
-}
-
 // A text that shows the interface text of `key` when its scene starts.
 Text* KeyedLabel(RectTransform* rect, const std::string& key, int fontSize, Color color) {
     Text* text = UI::AddLabel(rect, "", fontSize, color);
@@ -62,8 +58,9 @@ RectTransform* Backdrop(const std::string& canvasName, int sortingOrder) {
     Canvas* canvas = UI::MakeCanvas(canvasName, sortingOrder, kReference);
     RectTransform* root = UI::MakeInset("Backdrop", canvas->transform(), 0, 0, 0, 0);
     UI::AddArt(root, "splash_backdrop", Color::white(), 0, true);
+    Ui ui;
     UI::AddLabel(UiPlacement::Place("Title", root, {0.5f, 1}, {0, -300}, {1000, 200}),
-                 Chinese() ? "芬尼克涂色" : "Fennick", Chinese() ? 132 : 150, kInk);
+                 ui.Say("Fennick", "芬尼克涂色"), ui.chinese ? 132 : 150, kInk);
     KeyedLabel(UiPlacement::Place("Tagline", root, {0.5f, 1}, {0, -480}, {1000, 80}), "ID_Tagline", 48,
                kMutedInk);
     return root;

@@ -4,7 +4,6 @@
 #include "coloring/GamingUI.h"
 #include "coloring/UIpassGesture.h"
 #include "completion/EndAndCountineCanvas.h"
-#include "data/InterfaceLanguage.h"
 #include "effects/FingerDownAnim.h"
 #include "effects/PZG_Base.h"
 #include "effects/PZG__Component_Hide.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ColoringScreenBuilder.h"
 #include "scenes/SceneLinks.h"
+#include "scenes/Ui.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/UiPlacement.h"
 #include "tutorial/GuideController.h"
@@ -44,13 +44,6 @@ const Color kClearWhite{1, 1, 1, 0};
 
 // How fast the hands flip between their two pictures.
 constexpr float kHandBeat = 0.45f;
-
-struct Say {
-    bool chinese = false;
-    const char* operator()(const char* english, const char* chinese_) const {
-        return chinese ? chinese_ : english;
-    }
-};
 
 // A rect filling its parent.
 RectTransform* Fill(const std::string& name, Transform* parent) {
@@ -125,7 +118,7 @@ StepParts StepItem(const std::string& name, Transform* guide, GuideType type, Re
 
 // The zoom and move steps: the picture between two dimming bands, the hint in the top
 // band, the hand over the picture and the OK control in the bottom band.
-void BandedStep(const StepParts& step, const Say& say, const std::string& hint, float inset) {
+void BandedStep(const StepParts& step, const Ui& ui, const std::string& hint, float inset) {
     RectTransform* top = Place("TopBg", step.root, {0.5f, 1}, {0, 0}, {1080, 640});
     UI::AddArt(top, "", kDim, 0, true);
     RectTransform* bottom = Place("BottomBg", step.root, {0.5f, 0}, {0, 0}, {1080, 640});
@@ -136,40 +129,40 @@ void BandedStep(const StepParts& step, const Say& say, const std::string& hint, 
 
     RectTransform* ok = Place("OKButton", step.root, {0.5f, 0}, {0, 300}, {440, 150});
     Image* face = UI::AddArt(ok, "button_primary", Color::white(), 56, true);
-    UI::AddLabel(UI::MakeInset("Label", ok, 0, 10, 0, 0), say("OK", "好的"), 60, Color::white());
+    UI::AddLabel(UI::MakeInset("Label", ok, 0, 10, 0, 0), ui.Say("OK", "好的"), 60, Color::white());
     auto* button = ok->gameObject()->AddComponent<Button>();
     button->setTargetGraphic(face);
     button->onClick.Add(step.item, &GuideStepItem::EndCurrentGuide);
     step.item->OKButton = ok->gameObject();
 }
 
-void BuildStepTutorial(RectTransform* gamingUi, float inset, const Say& say) {
+void BuildStepTutorial(RectTransform* gamingUi, float inset, const Ui& ui) {
     RectTransform* guide = Fill("Guide", gamingUi);
     auto* controller = guide->gameObject()->AddComponent<GuideController>();
     controller->screen = &SceneLinks::Shared();
     float panel = ColoringScreenBuilder::kPanelHeight;
 
     StepParts zoom = StepItem("ZoomStep", guide, GuideType::zoom, gamingUi);
-    BandedStep(zoom, say, say("Pinch with two fingers to zoom in", "双指张开，放大图片"), inset);
+    BandedStep(zoom, ui, ui.Say("Pinch with two fingers to zoom in", "双指张开，放大图片"), inset);
     zoom.item->_animObject =
         Hand(zoom.root, {0.5f, 0.5f}, {40, -30}, {240, 262}, "hand_pinch_in", "hand_pinch_out");
     zoom.item->_animDefaultSprite = UI::LoadArt("hand_pinch_in", zoom.root);
 
     StepParts move = StepItem("MoveStep", guide, GuideType::move, gamingUi);
-    BandedStep(move, say, say("Drag with one finger to move the picture", "单指拖动，移动图片"), inset);
+    BandedStep(move, ui, ui.Say("Drag with one finger to move the picture", "单指拖动，移动图片"), inset);
     move.item->_animObject = Hand(move.root, {0.5f, 0.5f}, {0, -40}, {170, 212}, "hand_pointer");
 
     StepParts pick = StepItem("DownBoardStep", guide, GuideType::downBoard, gamingUi);
     pick.item->topBGImage = Blocker("TopBg", pick.root, panel);
     Bubble(pick.item->topBGImage->transform(), {0.5f, 0}, {0, 160},
-           say("Pick a colour from the palette", "从色板里选一个颜色"));
+           ui.Say("Pick a colour from the palette", "从色板里选一个颜色"));
     // The finger tip on the first colour of the first page.
     pick.item->_animObject =
         Hand(pick.root, {0.5f, 0}, {-410, 115}, {150, 188}, "hand_pointer", "hand_press", {-8, 73});
 
     StepParts pages = StepItem("MoveBoardStep", guide, GuideType::moveBoard, gamingUi);
     Bubble(pages.root, {0.5f, 0}, {0, panel + 140},
-           say("Swipe the palette for more colours", "滑动色板，还有更多颜色"));
+           ui.Say("Swipe the palette for more colours", "滑动色板，还有更多颜色"));
     // The swipe's positions are the finger tip's, over the first row of colours.
     pages.item->_animObject = Hand(pages.root, {1, 0}, {-320, 300}, {150, 188}, "hand_pointer");
     UiPlacement::Rt(pages.item->_animObject.get())->setPivot({0.45f, 0.9f});
@@ -180,7 +173,7 @@ void BuildStepTutorial(RectTransform* gamingUi, float inset, const Say& say) {
     StepParts background = StepItem("SetBgStep", guide, GuideType::setBg, gamingUi);
     background.item->topBGImage = Blocker("TopBg", background.root, 0);
     Bubble(background.item->topBGImage->transform(), {0.5f, 1}, {0, -(inset + 240)},
-           say("The background can be coloured too", "背景也可以涂上颜色哦"));
+           ui.Say("The background can be coloured too", "背景也可以涂上颜色哦"));
     background.item->_animObject = Hand(background.root, {1, 0.5f}, {-1165, 120}, {170, 212}, "hand_pointer");
 
     // The steps switch their hands' animation on when the demonstration begins.
@@ -210,7 +203,7 @@ void PassingDim(Transform* section, float inset) {
     dim->gameObject()->AddComponent<UIpassGesture>();
 }
 
-void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Say& say) {
+void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Ui& ui) {
     RectTransform* root = Fill("GuideManager", gamingUi);
     root->gameObject()->SetActive(false);
     auto* director = root->gameObject()->AddComponent<PlayableDirector>();
@@ -224,39 +217,40 @@ void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Say& say)
     float top = -(inset + ColoringScreenBuilder::kTopBarHeight + 120);
 
     RectTransform* intro = Section("Intro", root);
-    Bubble(intro, {0.5f, 0.5f}, {0, 200}, say("Let's learn to colour!", "一起来学涂色吧！"));
+    Bubble(intro, {0.5f, 0.5f}, {0, 200}, ui.Say("Let's learn to colour!", "一起来学涂色吧！"));
 
     RectTransform* zoom = Section("Step1", root);
     PassingDim(zoom, inset);
-    Bubble(zoom, {0.5f, 1}, {0, top}, say("Pinch with two fingers to zoom in", "双指张开，放大图片"));
+    Bubble(zoom, {0.5f, 1}, {0, top}, ui.Say("Pinch with two fingers to zoom in", "双指张开，放大图片"));
     Hand(zoom, {0.5f, 0.5f}, {40, 60}, {240, 262}, "hand_pinch_in", "hand_pinch_out");
 
     for (const char* name : {"Well1", "Well2"}) {
         RectTransform* well = Section(name, root);
-        Bubble(well, {0.5f, 0.5f}, {0, 200}, say("Great!", "真棒！"), {520, 170});
+        Bubble(well, {0.5f, 0.5f}, {0, 200}, ui.Say("Great!", "真棒！"), {520, 170});
     }
 
     RectTransform* move = Section("Step2", root);
     PassingDim(move, inset);
-    Bubble(move, {0.5f, 1}, {0, top}, say("Drag with one finger to move the picture", "单指拖动，移动图片"));
+    Bubble(move, {0.5f, 1}, {0, top},
+           ui.Say("Drag with one finger to move the picture", "单指拖动，移动图片"));
     Hand(move, {0.5f, 0.5f}, {0, 60}, {170, 212}, "hand_pointer");
 
     RectTransform* pick = Section("Step3", root);
     RectTransform* pickHint = Fill("Hint", pick);
     Bubble(pickHint, {0.5f, 0}, {0, panel + 140},
-           say("Pick a colour from the palette", "从色板里选一个颜色"));
+           ui.Say("Pick a colour from the palette", "从色板里选一个颜色"));
     Hand(pickHint, {0.5f, 0}, {-410, 115}, {150, 188}, "hand_pointer", "hand_press", {-8, 73});
     manager->stpe3_rect = pickHint;
 
     RectTransform* fill = Section("Step4", root);
     Bubble(fill, {0.5f, 1}, {0, top},
-           say("Tap the picture to fill it with the colour", "点一下图片，涂上这个颜色"));
+           ui.Say("Tap the picture to fill it with the colour", "点一下图片，涂上这个颜色"));
     Hand(fill, {0.5f, 0.5f}, {30, 140}, {150, 188}, "hand_pointer", "hand_press", {-8, 73});
 
     RectTransform* tags = Section("Step5", root);
     RectTransform* tagHint = Fill("Hint", tags);
     Bubble(tagHint, {0.5f, 0}, {0, panel + 140},
-           say("Tap a tag to change the palette", "点一下标签，换一组颜色"));
+           ui.Say("Tap a tag to change the palette", "点一下标签，换一组颜色"));
     Hand(tagHint, {0.5f, 0}, {277, ColoringScreenBuilder::kTagBarBottom - 120}, {150, 188}, "hand_pointer",
          "hand_press", {-8, 73});
     manager->stpe5_rect = tagHint;
@@ -264,9 +258,9 @@ void BuildTimelineTutorial(RectTransform* gamingUi, float inset, const Say& say)
 } // namespace
 
 void TutorialBuilder::BuildColoringTutorials(RectTransform* gamingUi, float inset) {
-    Say say{InterfaceLanguage::Current() == Lang::zh};
-    BuildTimelineTutorial(gamingUi, inset, say);
-    BuildStepTutorial(gamingUi, inset, say);
+    Ui ui;
+    BuildTimelineTutorial(gamingUi, inset, ui);
+    BuildStepTutorial(gamingUi, inset, ui);
 }
 
 void TutorialBuilder::AttachMenuStep(GameObject* overlay, SvgItem* cell) {
@@ -274,7 +268,7 @@ void TutorialBuilder::AttachMenuStep(GameObject* overlay, SvgItem* cell) {
 }
 
 void TutorialBuilder::BuildEndPanel(GameObject* panel, GameObject* saveHint, GameObject* nextHint) {
-    Say say{InterfaceLanguage::Current() == Lang::zh};
+    Ui ui;
     auto* hints = panel->AddComponent<GuideEndPanel>();
     std::array<std::pair<GameObject*, Ref<PZG_Base>*>, 2> shown = {std::pair{saveHint, &hints->pZG_Base},
                                                                    std::pair{nextHint, &hints->pZG_Base_2}};
@@ -298,7 +292,7 @@ void TutorialBuilder::BuildEndPanel(GameObject* panel, GameObject* saveHint, Gam
     hints->_saveAnim = saveHint->GetComponent<FingerDownAnim>();
     hints->_nextAnim = nextHint->GetComponent<FingerDownAnim>();
     // Above the button row, clear of the save and share buttons.
-    Bubble(saveHint->transform(), {0.5f, 1}, {-46, 250}, say("Save it to your album", "保存到相册"),
+    Bubble(saveHint->transform(), {0.5f, 1}, {-46, 250}, ui.Say("Save it to your album", "保存到相册"),
            {600, 140});
     if (auto* canvas = panel->GetComponent<EndAndCountineCanvas>()) {
         canvas->guideEndPanel = hints;

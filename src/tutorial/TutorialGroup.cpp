@@ -7,6 +7,5 @@ std::string TutorialGroup::Current() {
 }
 
 bool TutorialGroup::HasStepTutorial() {
-    std::string group = Current();
-    return group == "B" || group == "C";
+    return ABTestConfig::IsStepTutorialGroup(Current());
 }

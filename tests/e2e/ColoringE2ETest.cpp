@@ -3,6 +3,7 @@
 // under the same record.
 #include "ProgramFixture.h"
 #include "platform/render/Texture2D.h"
+#include "support/CaseName.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -117,22 +118,12 @@ TEST_F(ColoringE2ETest, ThreeFillsZoomAndPanLookAsStored) {
     EXPECT_GT(moved["camera"]["rootScale"].get<float>(), 1.3f) << "the pinch zoomed in";
     EXPECT_NE(moved["camera"]["target"], before["camera"]["target"]) << "the drag panned";
 
-    std::string reference = std::string(FENNICK_FIXTURES_DIR) + "/e2e/coloring_zoomed.png";
     auto shot = FileUtil::ReadAllText(dir.str() + "/moved.png");
     ASSERT_TRUE(shot);
-    if (std::getenv("FENNICK_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(FileUtil::WriteAllTextAtomic(reference, *shot));
-        GTEST_SKIP() << "reference written: " << reference;
-    }
-    auto stored = FileUtil::ReadAllText(reference);
-    ASSERT_TRUE(stored) << "missing " << reference;
     Texture2D ours(1, 1);
-    Texture2D expected(1, 1);
     ASSERT_TRUE(ours.LoadImage(*shot));
-    ASSERT_TRUE(expected.LoadImage(*stored));
-    ASSERT_EQ(ours.width(), expected.width());
-    ASSERT_EQ(ours.height(), expected.height());
-    EXPECT_LE(DifferentPixels(ours, expected, 6), ours.width() * ours.height() / 200);
+    ExpectMatchesReference(ours, FixturePath("e2e/coloring_zoomed.png"), 6,
+                           ours.width() * ours.height() / 200);
 }
 
 // However the program ends, the fills made since the picture was opened are stored: at
@@ -174,7 +165,7 @@ TEST_P(ColoringQuitTest, TheFillsAreStoredWhenTheProgramQuits) {
 INSTANTIATE_TEST_SUITE_P(Ways, ColoringQuitTest,
                          ::testing::Values(QuitCase{"EndOfScript", 0}, QuitCase{"Sigterm", SIGTERM},
                                            QuitCase{"Sigint", SIGINT}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 // A detailed picture coloured by its numbers: with no colour chosen, the hint picks a
 // colour and brings one of its pieces into the middle of the view, where a tap fills it.

@@ -8,6 +8,7 @@
 #include "TrackedEvents.h"
 #include "data/StoredKeys.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "support/CaseName.h"
 
 #include <filesystem>
 #include <string>
@@ -119,8 +120,7 @@ TEST_P(StepTutorialE2ETest, ANewPlayerFollowsTheStepTutorialToItsEnd) {
     ExpectInOrder(TrackedEvents(dir.str() + "/data/analytics.jsonl"), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, StepTutorialE2ETest, ::testing::Values("B", "C"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Groups, StepTutorialE2ETest, ::testing::Values("B", "C"), CaseName());
 
 TEST_F(TutorialE2ETest, ANewPlayerOfGroupAFollowsTheTimelineToItsEnd) {
     Install("A");

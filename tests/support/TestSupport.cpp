@@ -3,8 +3,10 @@
 #include "data/AndroidConfig.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/files/FileUtil.h"
 #include "platform/render/Texture2D.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -91,6 +93,21 @@ int DifferentPixels(const Texture2D& a, const Texture2D& b, int tolerance, bool 
         count += differs ? 1 : 0;
     }
     return count;
+}
+
+void ExpectMatchesReference(const Texture2D& image, const std::string& referencePath, int tolerance,
+                            int maxDifferent, bool withAlpha) {
+    if (std::getenv("FENNICK_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(image.SavePNG(referencePath));
+        GTEST_SKIP() << "reference written: " << referencePath;
+    }
+    auto bytes = FileUtil::ReadAllText(referencePath);
+    ASSERT_TRUE(bytes) << "missing reference " << referencePath << " (run with FENNICK_UPDATE_REFERENCES=1)";
+    Texture2D reference(1, 1);
+    ASSERT_TRUE(reference.LoadImage(*bytes)) << referencePath;
+    ASSERT_EQ(reference.width(), image.width()) << referencePath;
+    ASSERT_EQ(reference.height(), image.height()) << referencePath;
+    EXPECT_LE(DifferentPixels(image, reference, tolerance, withAlpha), maxDifferent) << referencePath;
 }
 
 VideoProbe ProbeVideo(const std::string& path) {

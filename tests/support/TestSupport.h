@@ -79,3 +79,9 @@ VideoProbe ProbeVideo(const std::string& path);
 // Pixels of two images of the same size whose colour channels (and alpha, when asked)
 // differ by more than `tolerance` of 255.
 int DifferentPixels(const Texture2D& a, const Texture2D& b, int tolerance, bool withAlpha = false);
+
+// Compares an image with the reference PNG at `referencePath` (tests/fixtures/...): the
+// same size, and at most `maxDifferent` pixels differing by more than `tolerance`. With
+// FENNICK_UPDATE_REFERENCES set it writes the image as the new reference and skips.
+void ExpectMatchesReference(const Texture2D& image, const std::string& referencePath, int tolerance,
+                            int maxDifferent, bool withAlpha = false);

@@ -22,10 +22,6 @@ const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
 
-bool IsGroupBOrC(const std::string& group) {
-    return group == "B" || group == "C";
-}
-
 // The messages after which a full-screen ad is gone and the music may play again.
 bool EndsFullScreenAd(const std::string& message) {
     return message == AdsManager::INTERSTITIAL_CLOSE || message == AdsManager::REWARD_COMPLETE ||
@@ -323,7 +319,8 @@ bool AdsManager::ShouldShowAds() const {
 bool AdsManager::IsNewGroupWithFewPictures(int minimumPictures) const {
     GameRoot* root = GameRoot::inst();
     int ownPictures = root ? static_cast<int>(root->playerSaveData.size()) : 0;
-    return ownPictures < minimumPictures && IsGroupBOrC(ABTestConfig::GetPlayerABState());
+    return ownPictures < minimumPictures &&
+           ABTestConfig::IsStepTutorialGroup(ABTestConfig::GetPlayerABState());
 }
 
 void AdsManager::SetMusicMuted(bool muted) const {

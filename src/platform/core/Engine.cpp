@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -38,25 +39,36 @@ void Engine::Reset(Clock* clock) {
     NativeMessages::Clear();
     Time::SetClock(clock);
     Time::Reset();
-    scenes_.push_back(std::make_unique<Scene>(kStartScene));
-    activeScene_ = scenes_.back().get();
+    activeScene_ = AddScene(kStartScene);
+}
+
+Scene* Engine::AddScene(const std::string& name) {
+    FENNICK_ASSERT(scenesWalked_ == 0, "the scene list changed while it was walked (a scene added)");
+    scenes_.push_back(std::make_unique<Scene>(name));
+    return scenes_.back().get();
 }
 
 Scene* Engine::dontDestroyScene() {
     if (!dontDestroyScene_) {
-        scenes_.push_back(std::make_unique<Scene>(kDontDestroyOnLoad));
-        dontDestroyScene_ = scenes_.back().get();
+        dontDestroyScene_ = AddScene(kDontDestroyOnLoad);
     }
     return dontDestroyScene_;
 }
 
 Scene* Engine::SceneByName(const std::string& name) const {
-    for (const auto& s : scenes_) {
-        if (s->name() == name) {
-            return s.get();
+    Scene* found = nullptr;
+    ForEachScene([&](Scene& scene) {
+        if (!found && scene.name() == name) {
+            found = &scene;
         }
-    }
-    return nullptr;
+    });
+    return found;
+}
+
+int Engine::SceneIndex(const Scene* scene) const {
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+    return it == scenes_.end() ? -1 : static_cast<int>(it - scenes_.begin());
 }
 
 Scene* Engine::TargetScene() {
@@ -64,8 +76,7 @@ Scene* Engine::TargetScene() {
         return buildStack_.back();
     }
     if (!activeScene_) {
-        scenes_.push_back(std::make_unique<Scene>(kStartScene));
-        activeScene_ = scenes_.back().get();
+        activeScene_ = AddScene(kStartScene);
     }
     return activeScene_;
 }
@@ -124,6 +135,8 @@ void Engine::ComponentList::Clear() {
 }
 
 void Engine::Register(Component* component) {
+    FENNICK_ASSERT(component->slots_.all == Component::kNoSlot,
+                   "a component was registered twice (it would update twice a frame)");
     components_.Add(component);
     const Component::FrameHooks& hooks = component->hooks_;
     if (hooks.start || hooks.update || hooks.lateUpdate) {
@@ -309,6 +322,7 @@ void Engine::UnloadScene(Scene* scene) {
     if (dontDestroyScene_ == scene) {
         dontDestroyScene_ = nullptr;
     }
+    FENNICK_ASSERT(scenesWalked_ == 0, "the scene list changed while it was walked (a scene unloaded)");
     scenes_.erase(
         std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; }),
         scenes_.end());
@@ -318,17 +332,16 @@ void Engine::UnloadScene(Scene* scene) {
 void Engine::LoadNow(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
-        for (const auto& s : scenes_) {
-            if (s.get() != dontDestroyScene_) {
-                old.push_back(s.get());
+        ForEachScene([&](Scene& s) {
+            if (&s != dontDestroyScene_) {
+                old.push_back(&s);
             }
-        }
+        });
         for (Scene* s : old) {
             UnloadScene(s);
         }
     }
-    scenes_.push_back(std::make_unique<Scene>(name));
-    Scene* scene = scenes_.back().get();
+    Scene* scene = AddScene(name);
     if (mode == LoadSceneMode::Single || !activeScene_) {
         activeScene_ = scene;
     }

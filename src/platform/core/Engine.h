@@ -49,7 +49,11 @@ class Engine {
     Scene* activeScene() const { return activeScene_; }
     Scene* dontDestroyScene();
     Scene* SceneByName(const std::string& name) const;
-    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    // Visits the loaded scenes in load order. The list must not change while it is walked
+    // (no scene loaded or unloaded, no first DontDestroyOnLoad): the engine asserts it.
+    template <class F> void ForEachScene(F&& visit) const;
+    // The place of a loaded scene in load order, -1 for one not loaded.
+    int SceneIndex(const Scene* scene) const;
     // The scene new objects go to: the one being built, else the active one.
     Scene* TargetScene();
 
@@ -96,10 +100,12 @@ class Engine {
     void ProcessDestroys();
     void ProcessLoads();
     void LoadNow(const std::string& name, LoadSceneMode mode);
+    Scene* AddScene(const std::string& name);
     void UnloadScene(Scene* scene);
     void Compact();
 
     std::vector<std::unique_ptr<Scene>> scenes_;
+    mutable int scenesWalked_ = 0;
     Scene* activeScene_ = nullptr;
     Scene* dontDestroyScene_ = nullptr;
     std::vector<Scene*> buildStack_;
@@ -116,3 +122,18 @@ class Engine {
     int nextHookId_ = 1;
     bool inFrame_ = false;
 };
+
+template <class F> void Engine::ForEachScene(F&& visit) const {
+    // Counted down however the walk ends, so that a later change is not taken for one
+    // made during it.
+    struct Walk {
+        int& walks;
+        explicit Walk(int& w) : walks(++w) {}
+        ~Walk() { --walks; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+    } walk(scenesWalked_);
+    for (const auto& scene : scenes_) {
+        visit(*scene);
+    }
+}

@@ -33,30 +33,33 @@ GameObject* GameObject::CreateInternal(const std::string& name, Transform* paren
 GameObject* GameObject::Find(const std::string& nameOrPath) {
     size_t slash = nameOrPath.find('/');
     std::string head = nameOrPath.substr(0, slash);
-    for (const auto& scene : Engine::Instance().scenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (slash != std::string::npos) {
-                if (root->name() == head && root->activeInHierarchy()) {
-                    if (Transform* t = root->transform()->Find(nameOrPath.substr(slash + 1));
-                        t && t->gameObject()->activeInHierarchy()) {
-                        return t->gameObject();
-                    }
-                }
-                continue;
-            }
-            std::vector<Transform*> stack{root->transform()};
-            while (!stack.empty()) {
-                Transform* t = stack.back();
-                stack.pop_back();
-                if (!t->gameObject()->activeInHierarchy()) {
-                    continue;
-                }
-                if (t->gameObject()->name() == nameOrPath) {
+    std::vector<GameObject*> roots;
+    Engine::Instance().ForEachScene([&](const Scene& scene) {
+        std::vector<GameObject*> sceneRoots = scene.GetRootGameObjects();
+        roots.insert(roots.end(), sceneRoots.begin(), sceneRoots.end());
+    });
+    for (GameObject* root : roots) {
+        if (slash != std::string::npos) {
+            if (root->name() == head && root->activeInHierarchy()) {
+                if (Transform* t = root->transform()->Find(nameOrPath.substr(slash + 1));
+                    t && t->gameObject()->activeInHierarchy()) {
                     return t->gameObject();
                 }
-                for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) {
-                    stack.push_back(*it);
-                }
+            }
+            continue;
+        }
+        std::vector<Transform*> stack{root->transform()};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            if (!t->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            if (t->gameObject()->name() == nameOrPath) {
+                return t->gameObject();
+            }
+            for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) {
+                stack.push_back(*it);
             }
         }
     }

@@ -30,5 +30,13 @@ struct Rect {
     constexpr bool Overlaps(const Rect& o) const {
         return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();
     }
+    // The part both rects cover; empty (zero width or height) where they do not meet.
+    constexpr Rect Intersection(const Rect& o) const {
+        float x0 = std::max(x, o.x);
+        float y0 = std::max(y, o.y);
+        float x1 = std::min(xMax(), o.xMax());
+        float y1 = std::min(yMax(), o.yMax());
+        return MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+    }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -3,6 +3,7 @@
 // tweens, callbacks) holds a Ref instead of a raw pointer.
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 
 #include <memory>
@@ -23,13 +24,21 @@ template <class T> class Ref {
     }
 
     T* get() const { return (ptr_ && life_ && life_->alive) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing is for a Ref known to be live: test it (or use get()) first.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
 
   private:
+    T* Live() const {
+        FENNICK_ASSERT(ptr_ == nullptr || get() != nullptr,
+                       "a destroyed object was dereferenced through a Ref");
+        FENNICK_ASSERT(ptr_ != nullptr, "an empty Ref was dereferenced");
+        return get();
+    }
+
     void reset(T* object) {
         ptr_ = object;
         life_ = object ? static_cast<const Object*>(object)->life() : nullptr;

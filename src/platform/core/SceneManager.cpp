@@ -34,9 +34,9 @@ int SceneManager::sceneCount() {
     // Asked for before the walk: the first ask creates the kept-objects scene, which adds
     // it to the list being walked.
     const Scene* keep = Engine::Instance().dontDestroyScene();
-    const auto& scenes = Engine::Instance().scenes();
-    return static_cast<int>(
-        std::count_if(scenes.begin(), scenes.end(), [&](const auto& scene) { return scene.get() != keep; }));
+    int count = 0;
+    Engine::Instance().ForEachScene([&](const Scene& scene) { count += &scene != keep ? 1 : 0; });
+    return count;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {

@@ -17,14 +17,6 @@ std::vector<int>& IndexScratch() {
     static std::vector<int> scratch;
     return scratch;
 }
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin());
-    float y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax());
-    float y1 = std::min(a.yMax(), b.yMax());
-    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
-}
 } // namespace
 
 RenderContext::RenderContext(SdlRenderBackend& backend, int width, int height, float scale)
@@ -101,7 +93,7 @@ void RenderContext::DrawTexture(const Texture2D& texture, const Rect& rect, Colo
 }
 
 void RenderContext::PushClipRect(const Rect& rect) {
-    clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
+    clips_.push_back(clips_.empty() ? rect : clips_.back().Intersection(rect));
     ApplyClip();
 }
 

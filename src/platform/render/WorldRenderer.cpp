@@ -51,11 +51,11 @@ void WorldRenderer::Collect() {
             panRoots_.push_back(camera->panRoot());
         }
     }
-    for (const auto& scene : Engine::Instance().scenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
+    Engine::Instance().ForEachScene([this](const Scene& scene) {
+        for (GameObject* root : scene.GetRootGameObjects()) {
             Walk(root->transform(), nullptr, Matrix4x4::identity());
         }
-    }
+    });
 }
 
 void WorldRenderer::Walk(Transform* transform, const Transform* panRoot, const Matrix4x4& parentRelative) {

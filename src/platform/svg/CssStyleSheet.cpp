@@ -6,16 +6,6 @@
 #include <cctype>
 
 namespace {
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSvgSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsSvgSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 std::string StripComments(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -55,8 +45,9 @@ size_t BlockEnd(std::string_view text, size_t open) {
     return std::string_view::npos;
 }
 
-bool HasClass(std::string_view classes, std::string_view wanted) {
-    std::vector<std::string_view> seenClasses;
+// The distinct names of a class attribute ("a b a" is a and b), in their order.
+std::vector<std::string_view> ClassNames(std::string_view classes) {
+    std::vector<std::string_view> names;
     size_t i = 0;
     while (i < classes.size()) {
         while (i < classes.size() && IsSvgSpace(classes[i])) {
@@ -66,19 +57,20 @@ bool HasClass(std::string_view classes, std::string_view wanted) {
         while (i < classes.size() && !IsSvgSpace(classes[i])) {
             ++i;
         }
-        if (classes.substr(start, i - start) == wanted) {
-            return true;
+        std::string_view name = classes.substr(start, i - start);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
         }
     }
-    return false;
+    return names;
 }
 } // namespace
 
 void CssStyleSheet::Parse(std::string_view raw) {
     std::string text = StripComments(raw);
     std::string_view rest(text);
-    while (!Trim(rest).empty()) {
-        rest = Trim(rest);
+    while (!TrimSvgSpaces(rest).empty()) {
+        rest = TrimSvgSpaces(rest);
         size_t open = rest.find('{');
         size_t semicolon = rest.find(';');
         if (rest.front() == '@' && semicolon < open) {
@@ -92,7 +84,7 @@ void CssStyleSheet::Parse(std::string_view raw) {
         if (close == std::string_view::npos) {
             close = rest.size();
         }
-        std::string_view prelude = Trim(rest.substr(0, open));
+        std::string_view prelude = TrimSvgSpaces(rest.substr(0, open));
         if (!prelude.empty() && prelude.front() == '@') {
             ++unsupportedSelectors_;
         } else {
@@ -110,7 +102,7 @@ void CssStyleSheet::AddRule(std::string_view selectorList, std::string_view body
         size_t comma = selectorList.find(',', start);
         size_t end = comma == std::string_view::npos ? selectorList.size() : comma;
         Rule rule;
-        if (ParseSelector(Trim(selectorList.substr(start, end - start)), rule.selector)) {
+        if (ParseSelector(TrimSvgSpaces(selectorList.substr(start, end - start)), rule.selector)) {
             const Selector& s = rule.selector;
             rule.specificity = (s.id.empty() ? 0 : 10000) + static_cast<int>(s.classes.size()) * 100 +
                                (s.type.empty() ? 0 : 1);
@@ -163,15 +155,16 @@ bool CssStyleSheet::ParseSelector(std::string_view text, Selector& selector) {
 }
 
 bool CssStyleSheet::Matches(const Selector& s, std::string_view type, std::string_view id,
-                            std::string_view classes) {
+                            const std::vector<std::string_view>& classes) {
     if (!s.type.empty() && s.type != type) {
         return false;
     }
     if (!s.id.empty() && s.id != id) {
         return false;
     }
-    return std::all_of(s.classes.begin(), s.classes.end(),
-                       [&](const std::string& c) { return HasClass(classes, c); });
+    return std::all_of(s.classes.begin(), s.classes.end(), [&](const std::string& c) {
+        return std::find(classes.begin(), classes.end(), c) != classes.end();
+    });
 }
 
 void CssStyleSheet::IndexRule(size_t rule) {
@@ -188,7 +181,7 @@ void CssStyleSheet::IndexRule(size_t rule) {
 }
 
 void CssStyleSheet::CollectCandidates(const std::vector<size_t>* bucket, std::string_view type,
-                                      std::string_view id, std::string_view classes,
+                                      std::string_view id, const std::vector<std::string_view>& classes,
                                       std::vector<const Rule*>& matched) const {
     if (bucket == nullptr) {
         return;
@@ -208,27 +201,15 @@ std::vector<const CssDeclaration*> CssStyleSheet::Match(std::string_view type, s
         return it == index.end() ? nullptr : &it->second;
     };
     std::vector<const Rule*> matched;
+    std::vector<std::string_view> classNames = ClassNames(classes);
     if (!id.empty()) {
-        CollectCandidates(find(byId_, id), type, id, classes, matched);
+        CollectCandidates(find(byId_, id), type, id, classNames, matched);
     }
-    std::vector<std::string_view> seenClasses;
-    size_t i = 0;
-    while (i < classes.size()) {
-        while (i < classes.size() && IsSvgSpace(classes[i])) {
-            ++i;
-        }
-        size_t start = i;
-        while (i < classes.size() && !IsSvgSpace(classes[i])) {
-            ++i;
-        }
-        std::string_view name = classes.substr(start, i - start);
-        if (!name.empty() && std::find(seenClasses.begin(), seenClasses.end(), name) == seenClasses.end()) {
-            seenClasses.push_back(name);
-            CollectCandidates(find(byClass_, name), type, id, classes, matched);
-        }
+    for (std::string_view name : classNames) {
+        CollectCandidates(find(byClass_, name), type, id, classNames, matched);
     }
-    CollectCandidates(find(byType_, type), type, id, classes, matched);
-    CollectCandidates(&universal_, type, id, classes, matched);
+    CollectCandidates(find(byType_, type), type, id, classNames, matched);
+    CollectCandidates(&universal_, type, id, classNames, matched);
     std::stable_sort(matched.begin(), matched.end(), [](const Rule* a, const Rule* b) {
         return a->specificity != b->specificity ? a->specificity < b->specificity : a->order < b->order;
     });
@@ -255,11 +236,11 @@ std::vector<CssDeclaration> CssStyleSheet::ParseDeclarations(std::string_view te
         if (colon == std::string_view::npos) {
             continue;
         }
-        std::string_view name = Trim(item.substr(0, colon));
-        std::string_view value = Trim(item.substr(colon + 1));
+        std::string_view name = TrimSvgSpaces(item.substr(0, colon));
+        std::string_view value = TrimSvgSpaces(item.substr(colon + 1));
         size_t important = value.find("!important");
         if (important != std::string_view::npos) {
-            value = Trim(value.substr(0, important));
+            value = TrimSvgSpaces(value.substr(0, important));
         }
         if (!name.empty() && !value.empty()) {
             std::string lowerName(name);

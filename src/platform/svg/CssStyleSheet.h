@@ -44,11 +44,13 @@ class CssStyleSheet {
 
     void AddRule(std::string_view selectorList, std::string_view body);
     void IndexRule(size_t rule);
+    // `classes` are the element's distinct class names.
     void CollectCandidates(const std::vector<size_t>* bucket, std::string_view type, std::string_view id,
-                           std::string_view classes, std::vector<const Rule*>& matched) const;
+                           const std::vector<std::string_view>& classes,
+                           std::vector<const Rule*>& matched) const;
     static bool ParseSelector(std::string_view text, Selector& selector);
     static bool Matches(const Selector& s, std::string_view type, std::string_view id,
-                        std::string_view classes);
+                        const std::vector<std::string_view>& classes);
 
     std::vector<Rule> rules_;
     // Rules by the most selective part of their selector, so matching looks only at rules

@@ -230,12 +230,7 @@ std::optional<Color> ParseRgbFunction(std::string_view args) {
 } // namespace
 
 std::optional<Color> SvgColorParser::Parse(std::string_view text) {
-    while (!text.empty() && IsSvgSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSvgSpace(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = TrimSvgSpaces(text);
     if (text.empty()) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/svg/PathParser.h"
 #include "platform/svg/SvgLength.h"
+#include "platform/svg/SvgNumberReader.h"
 #include "platform/svg/TransformParser.h"
 
 #include <algorithm>
@@ -54,15 +55,6 @@ bool HasAttribute(pugi::xml_node element, const char* name) {
     return !element.attribute(name).empty();
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSvgSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsSvgSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 } // namespace
 
 SvgDocumentBuilder::SvgDocumentBuilder(pugi::xml_node root, const SvgImportSettings& settings)
@@ -257,7 +249,7 @@ void SvgDocumentBuilder::BuildSwitch(pugi::xml_node element, const Context& cont
 }
 
 void SvgDocumentBuilder::BuildUse(pugi::xml_node use, const Context& context, SceneNode& node) {
-    std::string_view href = Trim(HrefAttribute(use).value());
+    std::string_view href = TrimSvgSpaces(HrefAttribute(use).value());
     auto it = href.size() > 1 && href.front() == '#' ? ids_.find(std::string(href.substr(1))) : ids_.end();
     if (it == ids_.end()) {
         diagnostics_.WarnOnce("use-missing", "SVG " + Describe(use) + " refers to a missing element \"" +
@@ -364,9 +356,9 @@ Matrix2D SvgDocumentBuilder::ViewBoxTransform(pugi::xml_node element, double wid
     if (width <= 0.0 || height <= 0.0) {
         return {};
     }
-    std::string_view aspect = Trim(element.attribute("preserveAspectRatio").value());
+    std::string_view aspect = TrimSvgSpaces(element.attribute("preserveAspectRatio").value());
     if (aspect.substr(0, 5) == "defer") {
-        aspect = Trim(aspect.substr(5));
+        aspect = TrimSvgSpaces(aspect.substr(5));
     }
     double sx = width / box[2];
     double sy = height / box[3];
@@ -391,7 +383,7 @@ Matrix2D SvgDocumentBuilder::ViewBoxTransform(pugi::xml_node element, double wid
 double SvgDocumentBuilder::Length(pugi::xml_node element, const char* attribute, double percentBase,
                                   double fallback) {
     pugi::xml_attribute a = element.attribute(attribute);
-    if (a.empty() || Trim(a.value()) == "auto") {
+    if (a.empty() || TrimSvgSpaces(a.value()) == "auto") {
         return fallback;
     }
     double px = 0.0;

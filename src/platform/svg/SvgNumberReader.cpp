@@ -10,6 +10,16 @@ bool IsSvgSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+std::string_view TrimSvgSpaces(std::string_view text) {
+    while (!text.empty() && IsSvgSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsSvgSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 namespace {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

@@ -36,3 +36,5 @@ class SvgNumberReader {
 };
 
 bool IsSvgSpace(char c);
+// The text without the SVG white space around it.
+std::string_view TrimSvgSpaces(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "platform/svg/SvgColorParser.h"
 #include "platform/svg/SvgLength.h"
+#include "platform/svg/SvgNumberReader.h"
 
 #include <algorithm>
 #include <array>
@@ -40,16 +41,6 @@ bool IsProperty(std::string_view name) {
     return std::find(kProperties.begin(), kProperties.end(), name) != kProperties.end();
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSvgSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsSvgSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 // The id inside "url(#id)" (quotes allowed), and what follows the closing parenthesis.
 bool SplitUrl(std::string_view value, std::string_view& id, std::string_view& fallback) {
     if (value.substr(0, 4) != "url(") {
@@ -59,16 +50,16 @@ bool SplitUrl(std::string_view value, std::string_view& id, std::string_view& fa
     if (close == std::string_view::npos) {
         return false;
     }
-    std::string_view inner = Trim(value.substr(4, close - 4));
+    std::string_view inner = TrimSvgSpaces(value.substr(4, close - 4));
     if (inner.size() >= 2 && (inner.front() == '"' || inner.front() == '\'') &&
         inner.back() == inner.front()) {
-        inner = Trim(inner.substr(1, inner.size() - 2));
+        inner = TrimSvgSpaces(inner.substr(1, inner.size() - 2));
     }
     if (inner.empty() || inner.front() != '#') {
         return false;
     }
     id = inner.substr(1);
-    fallback = Trim(value.substr(close + 1));
+    fallback = TrimSvgSpaces(value.substr(close + 1));
     return true;
 }
 
@@ -127,7 +118,7 @@ std::vector<CssDeclaration> SvgStyleResolver::Declarations(pugi::xml_node elemen
     std::vector<CssDeclaration> result;
     for (pugi::xml_attribute a : element.attributes()) {
         if (IsProperty(a.name())) {
-            result.push_back({a.name(), std::string(Trim(a.value()))});
+            result.push_back({a.name(), std::string(TrimSvgSpaces(a.value()))});
         }
     }
     if (!sheet_.Empty()) {

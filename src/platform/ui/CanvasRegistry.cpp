@@ -16,10 +16,7 @@ std::vector<int> HierarchyKey(const Canvas& canvas) {
     for (const Transform* t = canvas.transform(); t; t = t->parent()) {
         key.push_back(t->GetSiblingIndex());
     }
-    const auto& scenes = Engine::Instance().scenes();
-    Scene* scene = canvas.gameObject()->scene();
-    auto it = std::find_if(scenes.begin(), scenes.end(), [scene](const auto& s) { return s.get() == scene; });
-    key.push_back(static_cast<int>(it - scenes.begin()));
+    key.push_back(Engine::Instance().SceneIndex(canvas.gameObject()->scene()));
     std::reverse(key.begin(), key.end());
     return key;
 }

@@ -7,16 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin());
-    float y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax());
-    float y1 = std::min(a.yMax(), b.yMax());
-    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
-}
-} // namespace
-
 CanvasWalker::State CanvasWalker::Enter(const GameObject& object, const State& above) {
     State state = above;
     for (const auto& component : object.components()) {
@@ -36,7 +26,7 @@ CanvasWalker::State CanvasWalker::Enter(const GameObject& object, const State& a
         } else if (dynamic_cast<const RectMask2D*>(component.get())) {
             if (const auto* rt = dynamic_cast<const RectTransform*>(object.transform())) {
                 Rect area = rt->worldRect();
-                state.clip = state.clipped ? Intersect(state.clip, area) : area;
+                state.clip = state.clipped ? state.clip.Intersection(area) : area;
                 state.clipped = true;
             }
         }

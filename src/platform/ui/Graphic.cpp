@@ -86,3 +86,21 @@ void Graphic::DrawTextureQuad(RenderContext& context, const Texture2D& texture, 
     quad.AddQuad(local, uv, color);
     DrawMesh(context, quad, &texture);
 }
+
+void Graphic::SizeRectTo(Vector2 size) {
+    if (RectTransform* rt = rectTransform()) {
+        rt->setAnchorMax(rt->anchorMin());
+        rt->setSizeDelta(size);
+    }
+}
+
+void Graphic::FillPlain(RenderContext& context, const Rect& local, Color color) const {
+    Rect screen;
+    if (ScreenRectOf(local, screen)) {
+        context.FillRect(screen, color);
+        return;
+    }
+    VertexHelper quad;
+    quad.AddQuad(local, {0, 0, 1, 1}, color);
+    DrawMesh(context, quad, nullptr);
+}

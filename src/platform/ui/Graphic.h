@@ -45,6 +45,10 @@ class Graphic : public UIBehaviour {
                          Color color) const;
     // A local rect on the screen, when the transform neither rotates nor mirrors it.
     bool ScreenRectOf(const Rect& local, Rect& screen) const;
+    // SetNativeSize of an image: the rect `size` big, its anchors made one point.
+    void SizeRectTo(Vector2 size);
+    // A local rect in one colour: an image without its art.
+    void FillPlain(RenderContext& context, const Rect& local, Color color) const;
 
   private:
     Color color_ = Color::white();

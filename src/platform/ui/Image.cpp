@@ -38,13 +38,9 @@ void Image::setFillCenter(bool fill) {
 }
 
 void Image::SetNativeSize() {
-    RectTransform* rt = rectTransform();
-    if (!rt || !sprite_) {
-        return;
+    if (sprite_) {
+        SizeRectTo(sprite_->nativeSize());
     }
-    Vector2 size = sprite_->nativeSize();
-    rt->setAnchorMax(rt->anchorMin());
-    rt->setSizeDelta(size);
 }
 
 float Image::preferredWidth() const {
@@ -77,17 +73,6 @@ void Image::Draw(RenderContext& context, float alpha) {
     } else {
         DrawSimple(context, color);
     }
-}
-
-void Image::FillPlain(RenderContext& context, const Rect& local, Color color) const {
-    Rect screen;
-    if (ScreenRectOf(local, screen)) {
-        context.FillRect(screen, color);
-        return;
-    }
-    VertexHelper quad;
-    quad.AddQuad(local, {0, 0, 1, 1}, color);
-    DrawMesh(context, quad, nullptr);
 }
 
 Rect Image::AspectFitted(Rect local) const {

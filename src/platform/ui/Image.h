@@ -38,7 +38,6 @@ class Image : public Graphic, public ILayoutElement {
   private:
     void DrawSimple(RenderContext& context, Color color) const;
     void DrawSliced(RenderContext& context, Color color) const;
-    void FillPlain(RenderContext& context, const Rect& local, Color color) const;
     Rect AspectFitted(Rect local) const;
 
     std::shared_ptr<Sprite> sprite_;

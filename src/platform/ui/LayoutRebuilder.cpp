@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutRebuilder.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/RectTransform.h"
@@ -41,6 +42,14 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
     if (!root.gameObject()->activeInHierarchy()) {
         return;
     }
+    // A controller that asks for a layout pass from inside one would work on sizes the
+    // outer pass is still setting, over participants it may have changed.
+    static bool building = false;
+    FENNICK_ASSERT(!building, "a layout was rebuilt while it was being built");
+    building = true;
+    struct EndOfPass {
+        ~EndOfPass() { building = false; }
+    } endOfPass;
     Participants p;
     Collect(*root.gameObject(), p);
     if (p.controllers.empty()) {

@@ -4,7 +4,6 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/VertexHelper.h"
 
 void RawImage::setTexture(std::shared_ptr<Texture2D> texture) {
     if (texture != texture_) {
@@ -21,13 +20,10 @@ void RawImage::setUvRect(const Rect& uv) {
 }
 
 void RawImage::SetNativeSize() {
-    RectTransform* rt = rectTransform();
-    if (!rt || !texture_) {
-        return;
+    if (texture_) {
+        SizeRectTo({static_cast<float>(texture_->width()) * uvRect_.width,
+                    static_cast<float>(texture_->height()) * uvRect_.height});
     }
-    rt->setAnchorMax(rt->anchorMin());
-    rt->setSizeDelta({static_cast<float>(texture_->width()) * uvRect_.width,
-                      static_cast<float>(texture_->height()) * uvRect_.height});
 }
 
 void RawImage::Draw(RenderContext& context, float alpha) {
@@ -41,12 +37,5 @@ void RawImage::Draw(RenderContext& context, float alpha) {
         DrawTextureQuad(context, *texture_, local, uvRect_, color);
         return;
     }
-    Rect screen;
-    if (ScreenRectOf(local, screen)) {
-        context.FillRect(screen, color);
-        return;
-    }
-    VertexHelper quad;
-    quad.AddQuad(local, {0, 0, 1, 1}, color);
-    DrawMesh(context, quad, nullptr);
+    FillPlain(context, local, color);
 }

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseName.h"
 
 namespace {
 struct ScreenSize {
@@ -51,7 +52,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, ColoringScreenFramingTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920},
                                            ScreenSize{1080, 2400}, ScreenSize{1200, 2000},
                                            ScreenSize{1536, 2048}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         CaseName());

@@ -4,6 +4,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseName.h"
 
 namespace {
 struct Size {
@@ -69,4 +70,4 @@ TEST_P(ColoringScreenLookTest, ShowsThePictureAndItsPalette) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ColoringScreenLookTest, ::testing::Values(Size{1080, 1920}, Size{540, 960}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+                         CaseName());

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "support/CaseName.h"
 #include "tutorial/GuideManager.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
@@ -354,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredProgress{
             "FewerFlagsThanColours", {kRed, kRed}, {true}, "", {{kRed, true}, {kRed, false}, kU, kUBg}},
         StoredProgress{"Corrupt", {}, {true}, "not base64 at all!", {kU, kU, kU, kUBg}}),
-    [](const auto& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(GamingUITest, BackWithoutAnInterstitialSavesClosesAndShowsTheMenu) {
     Open("back-1");

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
+#include "support/CaseName.h"
 
 namespace {
 struct ScreenSize {
@@ -54,7 +55,4 @@ TEST_P(HighlightStripesTest, StayTheSameDistanceApartOnTheScreenAtEveryZoom) {
 INSTANTIATE_TEST_SUITE_P(Screens, HighlightStripesTest,
                          ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920},
                                            ScreenSize{1536, 2048}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+                         CaseName());

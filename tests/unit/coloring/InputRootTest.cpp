@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "support/CaseName.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, InputRootBlingTest,
                          ::testing::Values(BlingHit{"AllArt", true, true, true},
                                            BlingHit{"ChildOnly", false, true, false},
                                            BlingHit{"GrandchildOnly", false, false, true}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(InputRootTest, PanMovesThePictureAndMarksTheTutorialUnlessARewardIsPending) {
     Vector3 before = Target();

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/lists/Snapper.h"
+#include "support/CaseName.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 #include "unit/coloring/FakeAdFacade.h"
 
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaletteLockTest,
                                            LockCase{"PageOne", true, 1, {}, true},
                                            LockCase{"LockedPage", true, 2, {3, 5}, false},
                                            LockCase{"UnlockedPage", true, 5, {3, 5}, true}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName());
 
 TEST_F(PaletteTest, WithAdsOffNoTagShowsALock) {
     SetAdsSwitch(false);

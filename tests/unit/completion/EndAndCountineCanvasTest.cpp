@@ -351,7 +351,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{panelType::mypic, true, true, 200, "myPic",
                                "MyCountineUI.InitMyCountineUI(animal_cat-202406151504050000,7,free)",
                                "MyCountineUI.OnClickContinue()"}),
-    [](const auto& info) { return std::to_string(static_cast<int>(info.param.mode)); });
+    [](const auto& info) {
+        switch (info.param.mode) {
+        case panelType::share:
+            return "Share";
+        case panelType::mypic:
+            return "MyWorks";
+        case panelType::home:
+            return "Home";
+        }
+        return "Unknown";
+    });
 
 TEST_F(CompletionScreenTest, ATabletKeepsTheMainButtonWhereTheSceneHasIt) {
     Screen::SetSize(1536, 2048);

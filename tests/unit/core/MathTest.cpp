@@ -1,6 +1,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Matrix4x4.h"
 #include "platform/core/Quaternion.h"
+#include "platform/core/Rect.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,15 @@ TEST(Quaternion, EulerRoundTripAndRotation) {
     EXPECT_NEAR(e.x, 15, 1e-3f);
     EXPECT_NEAR(e.y, 40, 1e-3f);
     EXPECT_NEAR(e.z, 70, 1e-3f);
+}
+
+TEST(Rect, IntersectionIsTheSharedPartOrEmpty) {
+    Rect a(0, 0, 10, 10);
+    EXPECT_EQ(a.Intersection(Rect(5, -5, 10, 10)), Rect(5, 0, 5, 5));
+    EXPECT_EQ(a.Intersection(Rect(2, 3, 4, 5)), Rect(2, 3, 4, 5)) << "a rect inside";
+    Rect apart = a.Intersection(Rect(20, 20, 5, 5));
+    EXPECT_EQ(apart.width * apart.height, 0.0f) << "no negative size for rects that do not meet";
+    EXPECT_GE(apart.width, 0.0f);
+    EXPECT_GE(apart.height, 0.0f);
+    EXPECT_FALSE(apart.Overlaps(a));
 }

@@ -1,6 +1,7 @@
 #include "data/XMLRoot.h"
 
 #include "data/InterfaceLanguage.h"
+#include "support/CaseName.h"
 #include "unit/data_catalogue/CatalogueFixture.h"
 
 #include <gtest/gtest.h>
@@ -342,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                           s.Answer(XMLRoot::kRemotePath, 200,
                                    nlohmann::json{{"Test", test}, {"Recommend", {{"Item", list}}}}.dump());
                       }}),
-    [](const ::testing::TestParamInfo<FailingServer>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CatalogueLoadTest, AnInterfaceOtherThanChineseUsesTheBuiltInCopy) {
     Serve([&](LoopbackServer& s) { s.Answer(XMLRoot::kRemotePath, 200, Document({"rose"}, {})); });
@@ -354,11 +355,16 @@ TEST_F(CatalogueLoadTest, AnInterfaceOtherThanChineseUsesTheBuiltInCopy) {
     EXPECT_TRUE(StoredFailed());
 }
 
-class DamagedCacheTest : public CatalogueLoadTest, public ::testing::WithParamInterface<const char*> {};
+struct DamagedCache {
+    const char* name;
+    const char* text;
+};
+
+class DamagedCacheTest : public CatalogueLoadTest, public ::testing::WithParamInterface<DamagedCache> {};
 
 TEST_P(DamagedCacheTest, GivesWayToTheBuiltInCopy) {
     Serve([&](LoopbackServer& s) { s.Answer(XMLRoot::kRemotePath, 200, Document({"rose"}, {})); });
-    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(cachePath(), GetParam()));
+    ASSERT_TRUE(FileUtil::WriteAllTextAtomic(cachePath(), GetParam().text));
     Launch();
     EXPECT_EQ(CatalogueNames(), Names{"tulip"});
     EXPECT_EQ(server.hits, 0);
@@ -367,8 +373,11 @@ TEST_P(DamagedCacheTest, GivesWayToTheBuiltInCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CachedTexts, DamagedCacheTest,
-                         ::testing::Values("{\"Test\": {", "{\"code\": 503, \"msg\": \"busy\"}",
-                                           R"({"Test":{},"Recommend":{}})"));
+                         ::testing::Values(DamagedCache{"CutShort", "{\"Test\": {"},
+                                           DamagedCache{"AnErrorAnswer",
+                                                        "{\"code\": 503, \"msg\": \"busy\"}"},
+                                           DamagedCache{"EmptyLists", R"({"Test":{},"Recommend":{}})"}),
+                         CaseName());
 
 TEST_F(CatalogueLoadTest, AnUnreadableBuiltInCopyBuildsNoMenu) {
     PlayerPrefs::SetString(StoredKeys::RequestNetState, "failed");

@@ -1,4 +1,5 @@
 #include "platform/device/SystemLanguage.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,15 @@ namespace {
 struct LocaleCase {
     const char* language;
     const char* country;
-    const char* name;
+    const char* expected;
 };
 
 class SystemLanguageTest : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(SystemLanguageTest, LocaleNamesTheLanguage) {
     const LocaleCase& c = GetParam();
-    EXPECT_EQ(SystemLanguage::FromLocale(c.language, c.country), c.name) << c.language << "_" << c.country;
+    EXPECT_EQ(SystemLanguage::FromLocale(c.language, c.country), c.expected)
+        << c.language << "_" << c.country;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguageTest,
@@ -30,7 +32,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, SystemLanguageTest,
                                            LocaleCase{"zh_Hans", "", "ChineseSimplified"},
                                            LocaleCase{"en", "US", "English"},
                                            LocaleCase{"fr", "CA", "French"}, LocaleCase{"tlh", "", "Unknown"},
-                                           LocaleCase{"", "", "Unknown"}));
+                                           LocaleCase{"", "", "Unknown"}),
+                         [](const auto& info) {
+                             std::string locale = info.param.language;
+                             if (*info.param.country != '\0') {
+                                 locale += std::string("_") + info.param.country;
+                             }
+                             return locale.empty() ? std::string("NoLocale") : CaseName::Clean(locale);
+                         });
 
 // On Linux the preferred locales come from the environment.
 TEST(SystemLanguageNameTest, TheSystemLocaleIsRead) {

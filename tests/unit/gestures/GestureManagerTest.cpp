@@ -5,6 +5,7 @@
 #include "platform/gestures/ScaleGestureRecognizer.h"
 #include "platform/gestures/TapGestureRecognizer.h"
 #include "platform/input/Input.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 
 #include <cmath>
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, PinchAndPan,
                                            PairCase{"BothStartTogether", false, false, true, false},
                                            // The running pinch keeps the pan from beginning.
                                            PairCase{"PinchRunsFirst", false, true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 namespace {
 struct PassCase {
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, PassThrough,
                                            PassCase{"TapElsewhere", {100, 100}, {100, 100}, false, false},
                                            PassCase{"DragOverArea", {300, 100}, {100, 100}, false, true},
                                            PassCase{"DragIntoArea", {100, 100}, {300, 100}, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 namespace {
 struct WheelCase {
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, WheelPinch,
                                            WheelCase{"TwoStepsIn", 2.0f, 1.21f},
                                            WheelCase{"OneStepOut", -1.0f, 1.0f / 1.1f},
                                            WheelCase{"HalfStepOfATouchpad", 0.5f, std::sqrt(1.1f)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(GestureTest, AFingerEndsAWheelPinchAndTheWheelRespectsThePassArea) {
     ScaleGestureRecognizer scale;

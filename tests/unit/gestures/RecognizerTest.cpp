@@ -5,6 +5,7 @@
 #include "platform/gestures/ScaleGestureRecognizer.h"
 #include "platform/gestures/SwipeGestureRecognizer.h"
 #include "platform/gestures/TapGestureRecognizer.h"
+#include "support/CaseName.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, TapVersusPan,
                                            TapPanCase{"SameDragWithoutPan", 8, 0.1, false, true, false},
                                            TapPanCase{"DragPastTapThreshold", 15, 0.1, false, false, false},
                                            TapPanCase{"HeldPastTimeLimit", 0, 0.6, true, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(GestureTest, PanStepsAddUpAndFingersJoiningOrLeavingDoNotJump) {
     PanGestureRecognizer pan;
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                   SwipeGestureRecognizerDirection::Left,
                   false,
                   {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 namespace {
 // Multiplies the pinch's scale changes, as the camera does with them.
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PressFailure{"LiftedEarly", {Down(0, 100, 100, 0.0), Up(0, 100, 100, 0.3)}},
                       PressFailure{"MovedTooFar", {Down(0, 100, 100, 0.0), Move(0, 120, 100, 0.3)}},
                       PressFailure{"SecondFinger", {Down(0, 100, 100, 0.0), Down(1, 300, 100, 0.3)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GestureTest, HeldLongEnoughAndLiftedBeforeAnUpdateStillCounts) {
     LongPressGestureRecognizer press;

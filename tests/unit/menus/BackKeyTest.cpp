@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/CanvasGroup.h"
+#include "support/CaseName.h"
 #include "unit/menus/MenuFixture.h"
 
 #include <functional>
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
              Json::array(), false, false},
         Case{"LoadingTakesNoBackKey", BackKey::kDesktopKey, [](BackKeyTest&) { Menu().LoadingUIState(true); },
              "menu", "home", Json{"loading"}, false, false}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The question to leave, answered: the game ends after the frame.
 using LeaveQuestionTest = MenuFixture;

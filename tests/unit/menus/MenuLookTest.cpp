@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseName.h"
 #include "unit/menus/MenuFixture.h"
 
 namespace {
@@ -118,4 +119,4 @@ TEST_P(MenuLookTest, TheMenuAndItsPopups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuLookTest, ::testing::Values(Size{1080, 1920}, Size{1200, 1920}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+                         CaseName());

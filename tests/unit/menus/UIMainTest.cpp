@@ -11,6 +11,7 @@
 #include "platform/ui/lists/ItemTemplate.h"
 #include "scenes/MainSceneBuilder.h"
 #include "startup/GameState.h"
+#include "support/CaseName.h"
 #include "unit/menus/MenuFixture.h"
 
 #include <optional>
@@ -318,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, UIMainShapeTest,
                          ::testing::Values(ScreenShape{1080, 1920, 600.0f, 600.0f, 2},
                                            ScreenShape{1152, 1920, 376.67f, 367.67f, 3},
                                            ScreenShape{1200, 1920, 376.67f, 367.67f, 3}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+                         CaseName());
 
 struct GuideCase {
     const char* group;

@@ -1,4 +1,5 @@
 #include "platform/physics/SphereSweep.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -76,13 +77,7 @@ TEST_P(SweepTable, FirstContact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SphereSweep, SweepTable, ::testing::ValuesIn(kSweepCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(SphereSweep, SweepTable, ::testing::ValuesIn(kSweepCases), CaseName());
 
 TEST(SphereSweep, RadiusZeroIsARay) {
     auto inside = SphereSweep::SweepTriangle({0.25f, 0.25f, -2}, {0, 0, 1}, 0, 10, kA, kB, kC);

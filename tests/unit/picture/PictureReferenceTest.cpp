@@ -4,8 +4,6 @@
 #include "platform/render/Texture2D.h"
 #include "unit/picture/PictureFixture.h"
 
-#include <cstdlib>
-
 namespace {
 constexpr int kSize = 256;
 
@@ -40,16 +38,6 @@ TEST_F(PictureReferenceTest, ColouringLookMatchesTheStoredReference) {
     auto image = RenderSystem::Instance().Capture(*built.camera, kSize, kSize, 2);
     ASSERT_TRUE(image);
 
-    std::string reference = std::string(FENNICK_FIXTURES_DIR) + "/picture/colouring_look.png";
-    if (std::getenv("FENNICK_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(image->SavePNG(reference));
-        GTEST_SKIP() << "reference written: " << reference;
-    }
-    auto bytes = FileUtil::ReadAllText(reference);
-    ASSERT_TRUE(bytes) << "missing " << reference;
-    Texture2D expected(1, 1);
-    ASSERT_TRUE(expected.LoadImage(*bytes));
-    ASSERT_EQ(expected.width(), kSize);
     // Allow a few edge pixels to round differently (antialiasing), nothing more.
-    EXPECT_LE(DifferentPixels(*image, expected, 6), kSize * kSize / 200);
+    ExpectMatchesReference(*image, FixturePath("picture/colouring_look.png"), 6, kSize * kSize / 200);
 }

@@ -1,11 +1,9 @@
-#include "platform/files/FileUtil.h"
 #include "support/TestSupport.h"
 #include "unit/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 constexpr const char* kReference = "render/reference_scene.png";
@@ -79,18 +77,7 @@ TEST_F(ReferenceImageTest, SceneMatchesTheStoredReference) {
 
     std::shared_ptr<Texture2D> image = RenderSystem::Instance().Capture(*camera, 96, 96, 2);
     ASSERT_TRUE(image);
-    std::string path = FixturePath(kReference);
-    if (std::getenv("FENNICK_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(image->SavePNG(path));
-        GTEST_SKIP() << "wrote " << path;
-    }
-    auto bytes = FileUtil::ReadAllText(path);
-    ASSERT_TRUE(bytes) << "missing reference " << path << " (run with FENNICK_UPDATE_REFERENCES=1)";
-    Texture2D reference(1, 1);
-    ASSERT_TRUE(reference.LoadImage(*bytes));
-    ASSERT_EQ(reference.width(), image->width());
-    ASSERT_EQ(reference.height(), image->height());
     // The software renderer gives the same pixels every run; the tolerance leaves room for
     // rounding differences between SDL releases, not for anything visible.
-    EXPECT_LE(DifferentPixels(*image, reference, 3, true), 20);
+    ExpectMatchesReference(*image, FixturePath(kReference), 3, 20, true);
 }

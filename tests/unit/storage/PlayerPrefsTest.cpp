@@ -1,6 +1,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/core/Debug.h"
 #include "platform/files/FileUtil.h"
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorruptDatabaseTest,
                                            CorruptCase{"Garbage", WriteGarbage},
                                            CorruptCase{"ForeignSchema", WriteForeignSchema},
                                            CorruptCase{"DamagedPages", WriteDamagedPages}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(PlayerPrefsWithoutDatabase, UnusableLocationKeepsSettingsInMemory) {
     TempDir dir;

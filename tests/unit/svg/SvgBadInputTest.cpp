@@ -1,4 +1,5 @@
 #include "SvgTestSupport.h"
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NestedTooDeep", Nested(300), "nested deeper than 256"},
         BadCase{"TooManyPoints", ManyPoints(1'000'001), "more than 1000000 path points"},
         BadCase{"UseExpansionBomb", UseBomb(), "more than 1000000"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SvgBadInput, NestingAtTheLimitIsAccepted) {
     EXPECT_TRUE(Import(Nested(250)));

@@ -1,4 +1,5 @@
 #include "SvgTestSupport.h"
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NestedSvgViewport",
             R"svg(<svg x="10" y="10" width="20" height="20" viewBox="0 0 2 2"><rect width="2" height="1"/></svg>)svg",
             {{kBlack, {10, 10, 20, 10}}}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SvgParser, ViewBoxAndPixelsPerUnitGiveSceneUnits) {
     auto info = SvgParser::ImportSVG(

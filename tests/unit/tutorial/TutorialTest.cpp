@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/PictureSceneBuilder.h"
 #include "startup/GameState.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/TestSupport.h"
 #include "tutorial/GuideController.h"
@@ -166,8 +167,7 @@ TEST_P(StepTutorialTest, TheStepsFollowThePlayerAndReportEachStepInOrder) {
                                         "guide_step_complet {\"step\":6}"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, StepTutorialTest, ::testing::Values("B", "C"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Groups, StepTutorialTest, ::testing::Values("B", "C"), CaseName());
 
 TEST_F(TutorialTest, LeavingDuringTheFirstStepsEndsEveryTutorialAndBringsTheBanner) {
     FakeAdFacade ads;

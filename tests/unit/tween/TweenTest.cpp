@@ -218,7 +218,14 @@ TEST_P(ShortestRotation, HalfwayIsOnTheShortArc) {
 INSTANTIATE_TEST_SUITE_P(Tweens, ShortestRotation,
                          ::testing::Values(RotationCase{350, 10, 0}, RotationCase{10, 350, 0},
                                            RotationCase{0, -45, -22.5f}, RotationCase{0, 270, -45},
-                                           RotationCase{-170, 170, 180}));
+                                           RotationCase{-170, 170, 180}),
+                         [](const auto& info) {
+                             auto angle = [](float degrees) {
+                                 return (degrees < 0 ? "Minus" : "") +
+                                        std::to_string(static_cast<int>(std::abs(degrees)));
+                             };
+                             return "From" + angle(info.param.from) + "To" + angle(info.param.to);
+                         });
 
 TEST_F(Tweens, LoopsRestartYoyoAndForever) {
     Transform* a = Make("a");

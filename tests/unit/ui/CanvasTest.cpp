@@ -4,7 +4,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/CanvasWalker.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Sprite.h"
 #include "unit/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -193,4 +195,27 @@ TEST_F(CanvasTest, GroupAlphaAndSortingShowOnScreen) {
     EXPECT_EQ(screen->GetPixel32(5, 5).r, 255);
     RenderSystem::Instance().Shutdown();
     EXPECT_TRUE(white->isActiveAndEnabled());
+}
+
+TEST_F(CanvasTest, NativeSizeIsTheArtsPixelsAroundTheAnchorPoint) {
+    Canvas* canvas = MakeCanvas();
+    auto texture = std::make_shared<Texture2D>(40, 20);
+    RectTransform* spriteRect = MakeRect("Sprite", canvas->transform());
+    spriteRect->setAnchors({0.2f, 0.3f}, {0.8f, 0.9f});
+    auto* image = spriteRect->gameObject()->AddComponent<Image>();
+    image->setSprite(Sprite::Create(texture, {0, 0, 30, 20}, 2.0f));
+    image->SetNativeSize();
+    EXPECT_EQ(spriteRect->anchorMax(), spriteRect->anchorMin());
+    EXPECT_EQ(spriteRect->sizeDelta(), Vector2(15, 10));
+
+    RectTransform* rawRect = MakeRect("Raw", canvas->transform());
+    rawRect->setAnchors({0, 0}, {1, 1});
+    auto* raw = rawRect->gameObject()->AddComponent<RawImage>();
+    raw->SetNativeSize();
+    EXPECT_EQ(rawRect->anchorMax(), Vector2(1, 1)) << "without a texture nothing changes";
+    raw->setTexture(texture);
+    raw->setUvRect({0, 0, 0.5f, 1});
+    raw->SetNativeSize();
+    EXPECT_EQ(rawRect->anchorMax(), Vector2(0, 0));
+    EXPECT_EQ(rawRect->sizeDelta(), Vector2(20, 20));
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Assert.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -134,4 +135,34 @@ TEST_F(LayoutGroupTest, LayoutElementOutranksTheImageSize) {
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredHeight(*Rt(image)), 32);
     element->setEnabled(false);
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(*Rt(image)), 64);
+}
+
+namespace {
+// A controller that asks for every canvas's layout from inside the layout pass.
+class ReentrantController : public Component, public ILayoutController {
+  public:
+    void SetLayoutHorizontal() override { Canvas::ForceUpdateCanvases(); }
+    void SetLayoutVertical() override {}
+};
+} // namespace
+
+class LayoutGroupDeathTest : public LayoutGroupTest {
+  protected:
+    void SetUp() override {
+        if (!kFennickAssertsOn) {
+            GTEST_SKIP() << "assertions are compiled out of this build";
+        }
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        LayoutGroupTest::SetUp();
+    }
+};
+
+TEST_F(LayoutGroupDeathTest, ALayoutIsNotRebuiltWhileItIsBeingBuilt) {
+    Child("A", 80, 100);
+    group->gameObject()->AddComponent<VerticalLayoutGroup>();
+    Step();
+    group->gameObject()->AddComponent<ReentrantController>();
+    EXPECT_DEATH(
+        Canvas::ForceUpdateCanvases(),
+        "assertion failed at .*LayoutRebuilder\\.cpp:[0-9]+: a layout was rebuilt while it was being built");
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/RectTransformUtility.h"
+#include "support/CaseName.h"
 #include "unit/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +72,7 @@ TEST_P(RectTransformLayoutTest, AnchorsPivotAndOffsetsGiveTheEngineRect) {
     EXPECT_FLOAT_EQ(rt->offsetMax().y, c.inParent.yMax() - anchorHigh.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectTransformLayoutTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& ch : name) {
-        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, RectTransformLayoutTest, ::testing::ValuesIn(kCases), CaseName());
 } // namespace
 
 using RectTransformTest = UiFixture;

@@ -1,4 +1,3 @@
-#include "platform/files/FileUtil.h"
 #include "platform/files/Paths.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture2D.h"
@@ -162,18 +161,7 @@ TEST_F(RenderedUiTest, DemoCanvasMatchesTheStoredReference) {
     if (const char* demo = std::getenv("FENNICK_UI_DEMO")) {
         ASSERT_TRUE(image->SavePNG(demo));
     }
-    std::string path = FixturePath(kReference);
-    if (std::getenv("FENNICK_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(image->SavePNG(path));
-        GTEST_SKIP() << "wrote " << path;
-    }
-    auto bytes = FileUtil::ReadAllText(path);
-    ASSERT_TRUE(bytes) << "missing reference " << path << " (run with FENNICK_UPDATE_REFERENCES=1)";
-    Texture2D reference(1, 1);
-    ASSERT_TRUE(reference.LoadImage(*bytes));
-    ASSERT_EQ(reference.width(), image->width());
-    ASSERT_EQ(reference.height(), image->height());
     // Same pixels every run with the software renderer; the tolerance absorbs rounding
     // differences between library releases (glyph edges), not a moved or missing control.
-    EXPECT_LE(DifferentPixels(*image, reference, 8), 150);
+    ExpectMatchesReference(*image, FixturePath(kReference), 8, 150);
 }
