@@ -1,8 +1,8 @@
 // A tap's hit test on a large picture: 5 000 pieces of 20 triangles each over a 5 x 5 unit
 // picture, a sphere of radius 0.1 cast down +z from the camera as the colouring screen
-// does. Measures the tap in the three states a tap meets (nothing changed since the last
-// one; a piece was just recoloured; the picture was just panned), the one-off bake and
-// build, and, for scale, testing every triangle without the broad phase.
+// does. Measures the tap in the states a tap meets (nothing changed since the last one; a
+// piece was just recoloured, with or without glitter; the picture was just panned), the
+// one-off bake and build, and, for scale, testing every triangle without the broad phase.
 #include "platform/physics/Physics.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -49,6 +49,8 @@ class Picture {
     Picture() {
         Engine::Instance().Reset(&clock_);
         root_ = GameObject::Create("picture");
+        // As the colouring screen's picture root: pans and zooms carry the pieces along.
+        root_->transform()->setMovesAsOne(true);
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(kPieces))));
         const float cell = kPictureSize / static_cast<float>(side);
         std::mt19937 random(3);
@@ -107,8 +109,7 @@ static void BM_TapNothingChanged(benchmark::State& state) {
 }
 BENCHMARK(BM_TapNothingChanged)->Apply(MedianOfRepetitions);
 
-// Every fill recolours a piece, which changes the scene version: the next tap checks every
-// collider's placement before it can trust the tree.
+// Every fill recolours a piece; colours are nothing to the colliders.
 static void BM_TapAfterARecolour(benchmark::State& state) {
     Picture picture;
     Picture::Tap(picture.tap(0));
@@ -120,9 +121,24 @@ static void BM_TapAfterARecolour(benchmark::State& state) {
 }
 BENCHMARK(BM_TapAfterARecolour)->Apply(MedianOfRepetitions);
 
-// A pan moves the picture root: every collider has moved and the tree is refitted. The
-// frame drawn between the pan and the tap has brought the world matrices up to date, so
-// that work (the renderer's) is left out of the timing.
+// A fill with glitter also moves its piece in depth: that one collider is placed again.
+static void BM_TapAfterAGlitterFill(benchmark::State& state) {
+    Picture picture;
+    Picture::Tap(picture.tap(0));
+    size_t i = 0;
+    for (auto _ : state) {
+        Transform* piece = picture.root()->GetChild(static_cast<int>(i % kPieces));
+        const Vector3 at = piece->localPosition();
+        picture.mesh(i).SetAllColors(Color(1, 0, 0, 1));
+        piece->setLocalPosition({at.x, at.y, at.z == 0.0f ? -0.01f : 0.0f});
+        benchmark::DoNotOptimize(Picture::Tap(picture.tap(i++)));
+    }
+}
+BENCHMARK(BM_TapAfterAGlitterFill)->Apply(MedianOfRepetitions);
+
+// A pan moves the picture root, which carries its colliders along: the tree stays as it
+// is. The frame drawn between the pan and the tap has brought the world matrices up to
+// date, so that work (the renderer's) is left out of the timing.
 static void BM_TapAfterAPan(benchmark::State& state) {
     Picture picture;
     Picture::Tap(picture.tap(0));

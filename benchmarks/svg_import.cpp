@@ -1,6 +1,6 @@
 // Opening a picture: SVG parse plus tessellation at the importer's settings, for generated
 // pictures of about 50, 500 and 5 000 shapes (curved pieces, circles, rounded rectangles
-// and a stroked line layer). Run with
+// and a stroked line layer) and for the largest shipped pictures. Run with
 //   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "GeneratedPicture.h"
 #include "platform/core/Debug.h"
@@ -15,10 +15,11 @@
 #include <string>
 
 namespace {
-void BM_SvgParseAndTessellate(benchmark::State& state) {
-    Debug::SetConsoleEnabled(false);
-    std::string svg = GeneratedPicture::Make(static_cast<int>(state.range(0)));
+// Parse and tessellate, with the size of the result: vertices, and triangles (which the
+// software renderer pays for one by one in every full redraw).
+void TimeParseAndTessellate(benchmark::State& state, const std::string& svg) {
     size_t vertices = 0;
+    size_t triangles = 0;
     for (auto _ : state) {
         auto info = SvgParser::ImportSVG(svg, 0.0f, 100.0f, 100, 100, false);
         if (!info) {
@@ -28,13 +29,30 @@ void BM_SvgParseAndTessellate(benchmark::State& state) {
         TessellationOptions options = VectorUtils::ComputeTessellationOptions(*info->scene.root);
         auto geometries = VectorUtils::TessellateScene(info->scene, options, info->nodeOpacity);
         vertices = 0;
+        triangles = 0;
         for (const Geometry& g : geometries) {
             vertices += g.vertices.size();
+            triangles += g.indices.size() / 3;
         }
         benchmark::DoNotOptimize(geometries.data());
     }
     state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["bytes"] = static_cast<double>(svg.size());
+}
+
+void BM_SvgParseAndTessellate(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    TimeParseAndTessellate(state, GeneratedPicture::Make(static_cast<int>(state.range(0))));
+}
+
+// The largest shipped pictures.
+void BM_SvgParseAndTessellateShipped(benchmark::State& state, const char* name) {
+    Debug::SetConsoleEnabled(false);
+    std::ifstream in(std::string(FENNICK_SOURCE_DIR) + "/assets/Resources/svginfos/" + name + ".svg");
+    std::ostringstream text;
+    text << in.rdbuf();
+    TimeParseAndTessellate(state, text.str());
 }
 
 void BM_SvgParseOnly(benchmark::State& state) {
@@ -99,4 +117,8 @@ BENCHMARK_CAPTURE(BM_SvgTangledIsRefused, scribble, "stroked_scribble.svg")->Uni
 BENCHMARK_CAPTURE(BM_SvgTangledIsRefused, dashes, "dashed_round_caps.svg")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgFillAtTheWorkBudget)->Arg(630)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgParseAndTessellate)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SvgParseAndTessellateShipped, mandala_jewel, "mandala_jewel")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SvgParseAndTessellateShipped, mosaic_truchet, "mosaic_truchet")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SvgParseOnly)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-wqy-microhei libfontconfig-dev
-  libpugixml-dev libglu1-mesa-dev libpolyclipping-dev nlohmann-json3-dev
+  libpugixml-dev libglu1-mesa-dev libpng-dev zlib1g-dev libpolyclipping-dev nlohmann-json3-dev
   libsqlite3-dev libcurl4-openssl-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   ffmpeg

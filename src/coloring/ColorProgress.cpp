@@ -3,11 +3,37 @@
 #include "coloring/PieceState.h"
 #include "picture/ColoringPiece.h"
 
+#include <bit>
+#include <unordered_map>
+
+namespace {
+// A colour's exact bits: pieces of one target colour share them.
+struct ColorBits {
+    size_t operator()(const Color& c) const {
+        size_t h = 0;
+        for (float channel : {c.r, c.g, c.b, c.a}) {
+            h = h * 1000003u ^ std::bit_cast<uint32_t>(channel);
+        }
+        return h;
+    }
+};
+struct SameBits {
+    bool operator()(const Color& a, const Color& b) const {
+        return std::bit_cast<uint32_t>(a.r) == std::bit_cast<uint32_t>(b.r) &&
+               std::bit_cast<uint32_t>(a.g) == std::bit_cast<uint32_t>(b.g) &&
+               std::bit_cast<uint32_t>(a.b) == std::bit_cast<uint32_t>(b.b) &&
+               std::bit_cast<uint32_t>(a.a) == std::bit_cast<uint32_t>(b.a);
+    }
+};
+} // namespace
+
 void ColorProgress::Recount(const std::vector<Ref<ColoringPiece>>& pieces,
                             const std::vector<Color>& palette) {
     colors_ = palette;
     counts_.assign(palette.size(), Count{});
     overall_ = Count{};
+    // Each target colour is looked up in the palette once, not once per piece.
+    std::unordered_map<Color, int, ColorBits, SameBits> indexOf;
     for (const Ref<ColoringPiece>& piece : pieces) {
         if (!piece || piece->isBg) {
             continue;
@@ -15,7 +41,12 @@ void ColorProgress::Recount(const std::vector<Ref<ColoringPiece>>& pieces,
         bool filled = PieceState::IsCorrect(*piece);
         ++overall_.total;
         overall_.filled += filled ? 1 : 0;
-        int index = IndexOf(piece->defaultColor.color);
+        const Color& target = piece->defaultColor.color;
+        auto known = indexOf.find(target);
+        if (known == indexOf.end()) {
+            known = indexOf.emplace(target, IndexOf(target)).first;
+        }
+        const int index = known->second;
         if (index >= 0) {
             ++counts_[static_cast<size_t>(index)].total;
             counts_[static_cast<size_t>(index)].filled += filled ? 1 : 0;

@@ -594,7 +594,7 @@ void GamingUI::LoadProg() {
         // Flags missing from a shorter bool array read as no bling.
         bool bling = i < blings.size() && blings[i];
         if (const Ref<ColoringPiece>& piece = coloringPieceArr[i]) {
-            piece->SetColor(PieceColor{colors[i], bling}, true);
+            piece->Restore(PieceColor{colors[i], bling});
         }
     }
     RecountProgress();

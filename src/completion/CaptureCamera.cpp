@@ -31,7 +31,8 @@ void CaptureCamera::Awake() {
     } else {
         svgCamera->setTargetTexture(targetRenderTextureSmall);
         // Kept between captures, so a capture redraws only the pieces filled since the last.
-        svgCamera->KeepImage(transform()->root());
+        // The camera moves with the picture, so nothing pans into view: no margin.
+        svgCamera->KeepImage(transform()->root(), 0);
         svgCamera->setEnabled(false);
     }
 }

@@ -65,8 +65,12 @@ void ColoringPiece::PlaceByBling(bool withBling) {
 
 void ColoringPiece::ApplyMaterialByBling() {
     if (MeshRenderer* r = Renderer()) {
-        bool bling = transform()->position().z == 0.0f;
-        r->setSharedMaterial(bling ? myBlingMat : myMat);
+        const bool bling = transform()->position().z == 0.0f;
+        const std::shared_ptr<Material>& wanted = bling ? myBlingMat : myMat;
+        // Restoring thousands of pieces mostly finds the material in place: no copy then.
+        if (r->sharedMaterial() != wanted) {
+            r->setSharedMaterial(wanted);
+        }
     }
 }
 
@@ -111,6 +115,15 @@ void ColoringPiece::SetColor(PieceColor color, bool isAuto) {
     SetTutorialMarks();
     if (!isAuto) {
         lastColor = current;
+    }
+    Extension::ChangeVertexColor(*mesh, color.color);
+    PlaceByBling(color.withBling);
+    ApplyMaterialByBling();
+}
+
+void ColoringPiece::Restore(PieceColor color) {
+    if (!mesh) {
+        return;
     }
     Extension::ChangeVertexColor(*mesh, color.color);
     PlaceByBling(color.withBling);

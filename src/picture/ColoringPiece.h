@@ -40,6 +40,9 @@ class ColoringPiece : public Component {
     void SetAsBg();
     void SetHighLight(bool b);
     void SetColor(PieceColor color, bool isAuto);
+    // Puts back a colour from saved progress: what a fill shows, without the fill's sound,
+    // tutorial marks or undo step.
+    void Restore(PieceColor color);
     void Undo(PieceColor curColor);
     PieceColor CurColor() const;
 

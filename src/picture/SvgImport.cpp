@@ -85,7 +85,7 @@ std::vector<Color> SvgImport::StartSvg(const std::string& svgText, std::vector<R
             continue;
         }
         if (!document) {
-            RemoveChildren(container);
+            container->DestroyChildrenImmediate();
             break;
         }
         if (!CreateSvg(key, container, *document)) {
@@ -109,22 +109,15 @@ void SvgImport::CloseSvg() {
         for (GameObject* container : {pivot->whiteColor.get(), pivot->shadow.get(), pivot->lighting.get(),
                                       pivot->line.get(), pivot->bg.get(), pivot->swatches.get()}) {
             if (container) {
-                RemoveChildren(container);
+                container->DestroyChildrenImmediate();
             }
         }
     }
     coloringPieceArr.clear();
 }
 
-void SvgImport::RemoveChildren(GameObject* parent) {
-    Transform* t = parent->transform();
-    for (int i = t->childCount() - 1; i >= 0; --i) {
-        Object::DestroyImmediate(t->GetChild(i)->gameObject());
-    }
-}
-
 bool SvgImport::CreateSvg(const std::string& key, GameObject* parent, const SvgSceneInfo& document) {
-    RemoveChildren(parent);
+    parent->DestroyChildrenImmediate();
     std::optional<LayerScene> layer = LayerScene::Build(document, key, kBackgroundId);
     if (!layer) {
         return false;

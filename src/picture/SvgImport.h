@@ -36,7 +36,6 @@ class SvgImport : public Component {
     // cannot be imported logs an error and leaves the layers as far as the import got.
     std::vector<Color> StartSvg(const std::string& svgText, std::vector<Ref<ColoringPiece>>& pieces);
     void CloseSvg();
-    static void RemoveChildren(GameObject* parent);
     // Builds one layer from the group with id `key` of the parsed document; false when the
     // import must stop.
     bool CreateSvg(const std::string& key, GameObject* parent, const SvgSceneInfo& document);

@@ -34,6 +34,8 @@ PictureRootBuilder::Built PictureRootBuilder::Build() {
     b.pivot = GameObject::Create("SvgPivot");
     // The picture stays drawn between frames: a pan scrolls it, a fill redraws its piece.
     b.camera->KeepImage(b.pivot->transform());
+    // The pieces' colliders stay put relative to the picture: a pan or zoom moves none.
+    b.pivot->transform()->setMovesAsOne(true);
     auto* pivot = b.pivot->AddComponent<SvgPivot>();
     Transform* root = b.pivot->transform();
     pivot->bg = Container("Bg", root, kBgDepth);

@@ -27,6 +27,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!isAlive()) {
         return 0;
     }
+    startedRoutines_ = true;
     return RoutineScheduler::Instance().Start(this, std::move(routine));
 }
 
@@ -35,7 +36,9 @@ void Component::StopCoroutine(RoutineHandle handle) {
 }
 
 void Component::StopAllCoroutines() {
-    RoutineScheduler::Instance().StopAll(this);
+    if (startedRoutines_) {
+        RoutineScheduler::Instance().StopAll(this);
+    }
 }
 
 void Component::RegisterMessageHandler(const std::string& method,

@@ -95,7 +95,8 @@ class Component : public Object {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool activeNow_ = false; // OnEnable has been called and OnDisable not since
+    bool activeNow_ = false;       // OnEnable has been called and OnDisable not since
+    bool startedRoutines_ = false; // stopping is a no-op for the many that never start one
     std::unordered_map<std::string, std::function<void(const std::string&)>> messageHandlers_;
 };
 

@@ -237,6 +237,14 @@ void Engine::DestroyImmediate(Object* object) {
     Compact();
 }
 
+void Engine::DestroyChildrenImmediate(GameObject* parent) {
+    Transform* t = parent->transform();
+    while (t->childCount() > 0) {
+        t->GetChild(t->childCount() - 1)->gameObject()->DestroyNow();
+    }
+    Compact();
+}
+
 void Engine::ProcessDestroys() {
     double now = Time::timeAsDouble();
     std::vector<DelayedDestroy> due;

@@ -63,6 +63,7 @@ class Engine {
     bool buildingScene() const { return !buildStack_.empty(); }
     void ScheduleDestroy(Object* object, float delay);
     void DestroyImmediate(Object* object);
+    void DestroyChildrenImmediate(GameObject* parent);
 
   private:
     struct DelayedDestroy {

@@ -137,6 +137,10 @@ void GameObject::RemoveComponent(Component* component) {
     }
 }
 
+void GameObject::DestroyChildrenImmediate() {
+    Engine::Instance().DestroyChildrenImmediate(this);
+}
+
 void GameObject::DestroyNow() {
     // Children first, so that each object is torn down with its parent still in place.
     while (transform_->childCount() > 0) {

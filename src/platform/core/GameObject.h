@@ -84,6 +84,9 @@ class GameObject : public Object {
     void setDrawer(Component* drawer) { drawer_ = drawer; }
     std::vector<GameObject*> ChildObjects() const;
     GameObject* ParentObject() const;
+    // Destroys every child at once, as DestroyImmediate would one by one, in one sweep:
+    // what closing a picture of thousands of pieces does.
+    void DestroyChildrenImmediate();
 
   protected:
     void DestroyNow() override;

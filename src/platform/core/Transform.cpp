@@ -7,17 +7,37 @@
 #include <algorithm>
 
 void Transform::MarkDirty() {
-    if (!worldDirty_) {
-        worldDirty_ = true;
-        if (moveHook_) {
-            moveHook_(moveWatcher_);
-        }
-        for (Transform* child : children_) {
-            child->MarkDirty();
-        }
-    }
+    Invalidate(true);
     SceneVersion::Bump();
     OnTransformChanged();
+}
+
+// Marks the world matrices of this subtree stale. While watchers are to be told, the walk
+// also goes below matrices that are stale already; it stops telling below a transform
+// that moves as one.
+void Transform::Invalidate(bool tellWatchers) {
+    const bool wasStale = worldDirty_;
+    worldDirty_ = true;
+    if (tellWatchers && moveHook_) {
+        moveHook_(moveWatcher_);
+    }
+    if (wasStale && !tellWatchers) {
+        return;
+    }
+    const bool tellBelow = tellWatchers && !movesAsOne_;
+    for (Transform* child : children_) {
+        child->Invalidate(tellBelow);
+    }
+}
+
+void Transform::setMovesAsOne(bool movesAsOne) {
+    if (movesAsOne == movesAsOne_) {
+        return;
+    }
+    movesAsOne_ = movesAsOne;
+    for (Transform* child : children_) {
+        child->Invalidate(true);
+    }
 }
 
 void Transform::setLocalPosition(Vector3 p) {

@@ -55,14 +55,21 @@ class Transform : public Component {
     // The names from the root to this object, joined by "/".
     std::string GetPath() const;
 
-    // Told (with `watcher`) when this transform's world placement may have changed: once
-    // per change after the placement was last read. Physics keeps its colliders' places
-    // up to date this way instead of comparing every matrix. One watcher; null stops.
+    // Told (with `watcher`) at every change that may move this transform relative to its
+    // nearest ancestor that moves as one (the world when there is none); the watcher sorts
+    // out repeats. Physics keeps its colliders' places up to date this way instead of
+    // comparing every matrix. One watcher; null stops.
     using MoveHook = void (*)(void* watcher);
     void WatchMoves(void* watcher, MoveHook hook) {
         moveWatcher_ = watcher;
         moveHook_ = hook;
     }
+
+    // A transform whose subtree moves as one with it, like a picture's root that the
+    // camera pans and zooms: its own moves are not told to the watchers below it, whose
+    // placement relative to it stays the same. Switching it tells them all.
+    bool movesAsOne() const { return movesAsOne_; }
+    void setMovesAsOne(bool movesAsOne);
 
   protected:
     // Called after this transform's placement changed (subclasses lay themselves out).
@@ -74,6 +81,7 @@ class Transform : public Component {
     friend class Scene;
     void DetachFromParent();
     std::vector<Transform*>& Siblings();
+    void Invalidate(bool tellWatchers);
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -84,4 +92,5 @@ class Transform : public Component {
     mutable bool worldDirty_ = true;
     void* moveWatcher_ = nullptr;
     MoveHook moveHook_ = nullptr;
+    bool movesAsOne_ = false;
 };

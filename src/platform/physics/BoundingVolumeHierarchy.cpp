@@ -20,6 +20,8 @@ void BoundingVolumeHierarchy::Clear() {
     nodes_.clear();
     order_.clear();
     itemBoxes_.clear();
+    slotOf_.clear();
+    leafOf_.clear();
 }
 
 void BoundingVolumeHierarchy::CopyItemBoxes(const std::vector<Aabb>& itemBoxes) {
@@ -42,15 +44,21 @@ void BoundingVolumeHierarchy::Build(const std::vector<Aabb>& itemBoxes) {
         centers.push_back(box.center());
     }
     nodes_.reserve(2 * itemBoxes.size() / kMaxLeafItems + 1);
-    BuildNode(itemBoxes, centers, 0, static_cast<int32_t>(order_.size()), 0);
+    leafOf_.resize(order_.size());
+    BuildNode(itemBoxes, centers, 0, static_cast<int32_t>(order_.size()), -1, 0);
     CopyItemBoxes(itemBoxes);
+    slotOf_.resize(order_.size());
+    for (size_t slot = 0; slot < order_.size(); ++slot) {
+        slotOf_[static_cast<size_t>(order_[slot])] = static_cast<int32_t>(slot);
+    }
 }
 
 int32_t BoundingVolumeHierarchy::BuildNode(const std::vector<Aabb>& itemBoxes,
                                            const std::vector<Vector3>& centers, int32_t begin, int32_t end,
-                                           int depth) {
+                                           int32_t parent, int depth) {
     const int32_t index = static_cast<int32_t>(nodes_.size());
     nodes_.emplace_back();
+    nodes_.back().parent = parent;
     Aabb box;
     Aabb centerBox;
     for (int32_t i = begin; i < end; ++i) {
@@ -64,6 +72,7 @@ int32_t BoundingVolumeHierarchy::BuildNode(const std::vector<Aabb>& itemBoxes,
     if (end - begin <= kMaxLeafItems || depth >= kMaxDepth - 1) {
         nodes_[static_cast<size_t>(index)].first = begin;
         nodes_[static_cast<size_t>(index)].count = end - begin;
+        std::fill(leafOf_.begin() + begin, leafOf_.begin() + end, index);
         return index;
     }
     const int axis = WidestAxis(centerBox.size());
@@ -73,28 +82,43 @@ int32_t BoundingVolumeHierarchy::BuildNode(const std::vector<Aabb>& itemBoxes,
                          return Component(centers[static_cast<size_t>(a)], axis) <
                                 Component(centers[static_cast<size_t>(b)], axis);
                      });
-    BuildNode(itemBoxes, centers, begin, middle, depth + 1);
-    const int32_t right = BuildNode(itemBoxes, centers, middle, end, depth + 1);
+    BuildNode(itemBoxes, centers, begin, middle, index, depth + 1);
+    const int32_t right = BuildNode(itemBoxes, centers, middle, end, index, depth + 1);
     nodes_[static_cast<size_t>(index)].first = right;
     nodes_[static_cast<size_t>(index)].count = 0;
     return index;
+}
+
+void BoundingVolumeHierarchy::FitNode(size_t n) {
+    Node& node = nodes_[n];
+    Aabb box;
+    if (node.count > 0) {
+        for (int32_t i = node.first; i < node.first + node.count; ++i) {
+            box.Encapsulate(itemBoxes_[static_cast<size_t>(i)]);
+        }
+    } else {
+        box = nodes_[n + 1].box;
+        box.Encapsulate(nodes_[static_cast<size_t>(node.first)].box);
+    }
+    node.box = box;
 }
 
 void BoundingVolumeHierarchy::Refit(const std::vector<Aabb>& itemBoxes) {
     CopyItemBoxes(itemBoxes);
     // Children always come after their parent, so one backward pass sees them first.
     for (size_t n = nodes_.size(); n-- > 0;) {
-        Node& node = nodes_[n];
-        Aabb box;
-        if (node.count > 0) {
-            for (int32_t i = node.first; i < node.first + node.count; ++i) {
-                box.Encapsulate(itemBoxes_[static_cast<size_t>(i)]);
-            }
-        } else {
-            box = nodes_[n + 1].box;
-            box.Encapsulate(nodes_[static_cast<size_t>(node.first)].box);
+        FitNode(n);
+    }
+}
+
+void BoundingVolumeHierarchy::RefitItems(const std::vector<int32_t>& items,
+                                         const std::vector<Aabb>& itemBoxes) {
+    for (int32_t item : items) {
+        const auto slot = static_cast<size_t>(slotOf_[static_cast<size_t>(item)]);
+        itemBoxes_[slot] = itemBoxes[static_cast<size_t>(item)];
+        for (int32_t n = leafOf_[slot]; n >= 0; n = nodes_[static_cast<size_t>(n)].parent) {
+            FitNode(static_cast<size_t>(n));
         }
-        node.box = box;
     }
 }
 

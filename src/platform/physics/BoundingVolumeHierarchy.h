@@ -6,6 +6,7 @@
 
 #include "platform/physics/Aabb.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,8 @@ class BoundingVolumeHierarchy {
     // Recomputes every node's box from the items' new boxes. The item count must be the one
     // of the last Build.
     void Refit(const std::vector<Aabb>& itemBoxes);
+    // The same for a few items whose boxes changed: only the nodes above them.
+    void RefitItems(const std::vector<int32_t>& items, const std::vector<Aabb>& itemBoxes);
     void Clear();
 
     bool empty() const { return nodes_.empty(); }
@@ -37,6 +40,7 @@ class BoundingVolumeHierarchy {
         // left child right after it and its right child at `first`.
         int32_t first = 0;
         int32_t count = 0;
+        int32_t parent = -1;
     };
 
     static constexpr int kMaxLeafItems = 4;
@@ -44,11 +48,14 @@ class BoundingVolumeHierarchy {
 
     void CopyItemBoxes(const std::vector<Aabb>& itemBoxes);
     int32_t BuildNode(const std::vector<Aabb>& itemBoxes, const std::vector<Vector3>& centers, int32_t begin,
-                      int32_t end, int depth);
+                      int32_t end, int32_t parent, int depth);
+    void FitNode(size_t n);
 
     std::vector<Node> nodes_;
     std::vector<int32_t> order_;
     std::vector<Aabb> itemBoxes_; // the items' boxes in leaf order: itemBoxes_[i] is order_[i]'s
+    std::vector<int32_t> slotOf_; // where each item sits in order_
+    std::vector<int32_t> leafOf_; // the leaf node of each slot of order_
 };
 
 template <class Visit>

@@ -7,6 +7,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // A refitted tree whose inner boxes have grown to this multiple of their area at build
@@ -75,6 +76,45 @@ namespace {
 void ColliderMoved(void* collider) {
     PhysicsWorld::Instance().Moved(static_cast<MeshCollider*>(collider));
 }
+
+// The nearest ancestor that moves as one: the space a collider on this transform lives in.
+const Transform* FrameOf(const Transform* transform) {
+    for (const Transform* p = transform->parent(); p; p = p->parent()) {
+        if (p->movesAsOne()) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+Matrix4x4 LocalMatrix(const Transform* transform) {
+    return Matrix4x4::TRS(transform->localPosition(), transform->localRotation(), transform->localScale());
+}
+
+// The transform's matrix relative to frame (the world's when null), from the local
+// placements below the frame, so that it does not change when the frame moves.
+Matrix4x4 MatrixInSpace(const Transform* transform, const Transform* frame) {
+    if (!frame) {
+        return transform->localToWorldMatrix();
+    }
+    Matrix4x4 matrix = LocalMatrix(transform);
+    for (const Transform* p = transform->parent(); p != frame; p = p->parent()) {
+        matrix = LocalMatrix(p) * matrix;
+    }
+    return matrix;
+}
+
+float LargestMagnitude(Vector3 v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+// A few moved colliders refit the paths above them; beyond this share of a tree's items,
+// one pass over the whole tree is cheaper.
+constexpr size_t kPathRefitShare = 16;
+
+// Rounding of the ray carried into a space must not let the broad phase miss a box the
+// exact test would touch: the margin grows by this share of the ray's reach there.
+constexpr float kSpaceSlack = 1e-5f;
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -88,8 +128,11 @@ void PhysicsWorld::Add(MeshCollider* collider) {
         return;
     }
     collider->worldIndex_ = static_cast<int>(entries_.size());
-    entries_.push_back(Entry{collider, collider->transform(), nextSequence_++, {}, false, false});
-    boxes_.emplace_back();
+    Entry entry;
+    entry.collider = collider;
+    entry.transform = collider->transform();
+    entry.sequence = nextSequence_++;
+    entries_.push_back(entry);
     const_cast<Transform*>(collider->transform())->WatchMoves(collider, &ColliderMoved);
     membershipChanged_ = true;
 }
@@ -102,11 +145,16 @@ void PhysicsWorld::Remove(MeshCollider* collider) {
     if (Transform* transform = collider->transform()) {
         transform->WatchMoves(nullptr, nullptr);
     }
-    entries_[index] = entries_.back();
-    boxes_[index] = boxes_.back();
-    entries_[index].collider->worldIndex_ = static_cast<int>(index);
+    Leave(index);
+    if (index + 1 != entries_.size()) {
+        entries_[index] = entries_.back();
+        Entry& moved = entries_[index];
+        moved.collider->worldIndex_ = static_cast<int>(index);
+        if (moved.space >= 0) {
+            spaces_[static_cast<size_t>(moved.space)].members[static_cast<size_t>(moved.item)] = index;
+        }
+    }
     entries_.pop_back();
-    boxes_.pop_back();
     collider->worldIndex_ = -1;
     membershipChanged_ = true;
 }
@@ -130,28 +178,75 @@ void PhysicsWorld::ShapeChanged(MeshCollider* collider) {
     }
 }
 
-bool PhysicsWorld::UpdateEntry(size_t index) {
+int PhysicsWorld::SpaceOf(const Transform* frame) {
+    for (size_t i = 0; i < spaces_.size(); ++i) {
+        if (spaces_[i].frame == frame) {
+            return static_cast<int>(i);
+        }
+    }
+    spaces_.emplace_back();
+    spaces_.back().frame = frame;
+    return static_cast<int>(spaces_.size() - 1);
+}
+
+void PhysicsWorld::Join(size_t index, int space) {
+    Entry& entry = entries_[index];
+    Space& joined = spaces_[static_cast<size_t>(space)];
+    entry.space = space;
+    entry.item = static_cast<int32_t>(joined.members.size());
+    joined.members.push_back(index);
+    joined.boxes.emplace_back();
+    joined.rebuild = true;
+}
+
+void PhysicsWorld::Leave(size_t index) {
+    Entry& entry = entries_[index];
+    if (entry.space < 0) {
+        return;
+    }
+    Space& left = spaces_[static_cast<size_t>(entry.space)];
+    const auto item = static_cast<size_t>(entry.item);
+    if (item + 1 != left.members.size()) {
+        left.members[item] = left.members.back();
+        left.boxes[item] = left.boxes.back();
+        entries_[left.members[item]].item = entry.item;
+    }
+    left.members.pop_back();
+    left.boxes.pop_back();
+    left.rebuild = true;
+    entry.space = -1;
+    entry.item = -1;
+}
+
+void PhysicsWorld::UpdateEntry(size_t index) {
     Entry& entry = entries_[index];
     const bool reshaped = entry.collider->shapeStale();
     if (reshaped) {
         entry.collider->Bake();
     }
-    const CollisionMesh& shape = entry.collider->bakedShape();
-    const Matrix4x4& matrix = entry.transform->localToWorldMatrix();
-    if (entry.placed && !reshaped && matrix == entry.placement.localToWorld()) {
-        return false;
+    const Transform* frame = FrameOf(entry.transform);
+    const bool joins = entry.space < 0 || spaces_[static_cast<size_t>(entry.space)].frame != frame;
+    if (joins) {
+        Leave(index);
+        Join(index, SpaceOf(frame));
     }
-    entry.placement = ColliderPlacement(matrix);
-    entry.placed = true;
+    const Matrix4x4 matrix = MatrixInSpace(entry.transform, frame);
+    if (!joins && !reshaped && matrix == entry.inSpace) {
+        return;
+    }
+    entry.inSpace = matrix;
+    const ColliderPlacement placement(matrix);
+    const CollisionMesh& shape = entry.collider->bakedShape();
+    Space& space = spaces_[static_cast<size_t>(entry.space)];
+    Aabb& box = space.boxes[static_cast<size_t>(entry.item)];
     if (shape.bounds().empty()) {
         // Nothing to hit; a point where the object is keeps the tree's boxes finite.
-        Aabb point;
-        point.Encapsulate(entry.placement.ToWorldPoint(Vector3::zero()));
-        boxes_[index] = point;
+        box = Aabb{};
+        box.Encapsulate(placement.ToWorldPoint(Vector3::zero()));
     } else {
-        boxes_[index] = entry.placement.ToWorldBox(shape.bounds());
+        box = placement.ToWorldBox(shape.bounds());
     }
-    return true;
+    space.moved.push_back(entry.item);
 }
 
 void PhysicsWorld::Sync() {
@@ -163,32 +258,85 @@ void PhysicsWorld::Sync() {
     if (!membershipChanged_ && !shapesChanged_ && moved_.empty()) {
         return;
     }
-    bool moved = false;
     if (membershipChanged_ || shapesChanged_) {
         // Entries moved about in the list, or some shape is to be baked again: all of them.
         for (size_t i = 0; i < entries_.size(); ++i) {
-            moved = UpdateEntry(i) || moved;
+            UpdateEntry(i);
             entries_[i].queued = false;
         }
     } else {
         for (size_t i : moved_) {
-            moved = UpdateEntry(i) || moved;
+            UpdateEntry(i);
             entries_[i].queued = false;
         }
     }
     moved_.clear();
-    if (membershipChanged_) {
-        tree_.Build(boxes_);
-        builtInnerArea_ = tree_.RelativeInnerArea();
-    } else if (moved) {
-        tree_.Refit(boxes_);
-        if (tree_.RelativeInnerArea() > kLooseTreeFactor * builtInnerArea_) {
-            tree_.Build(boxes_);
-            builtInnerArea_ = tree_.RelativeInnerArea();
-        }
-    }
+    DropEmptySpaces();
+    FitTrees();
     membershipChanged_ = false;
     shapesChanged_ = false;
+}
+
+void PhysicsWorld::FitTrees() {
+    for (Space& space : spaces_) {
+        if (space.rebuild) {
+            space.tree.Build(space.boxes);
+            space.builtInnerArea = space.tree.RelativeInnerArea();
+        } else if (!space.moved.empty()) {
+            if (space.moved.size() * kPathRefitShare > space.members.size()) {
+                space.tree.Refit(space.boxes);
+            } else {
+                space.tree.RefitItems(space.moved, space.boxes);
+            }
+            if (space.tree.RelativeInnerArea() > kLooseTreeFactor * space.builtInnerArea) {
+                space.tree.Build(space.boxes);
+                space.builtInnerArea = space.tree.RelativeInnerArea();
+            }
+        }
+        space.rebuild = false;
+        space.moved.clear();
+    }
+}
+
+// A space whose colliders have all left is dropped before its frame, which may be gone
+// by now, could be looked at.
+void PhysicsWorld::DropEmptySpaces() {
+    for (size_t s = spaces_.size(); s-- > 0;) {
+        if (!spaces_[s].members.empty()) {
+            continue;
+        }
+        if (s + 1 != spaces_.size()) {
+            spaces_[s] = std::move(spaces_.back());
+            for (size_t index : spaces_[s].members) {
+                entries_[index].space = static_cast<int>(s);
+            }
+        }
+        spaces_.pop_back();
+    }
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachInReach(const Space& space, const Sweep& sweep, Visit&& visit) {
+    if (!space.frame) {
+        space.tree.ForEachAlongSegment(sweep.origin, sweep.direction, Vector3::one() * sweep.radius,
+                                       sweep.maxDistance, [&](int32_t item) { visit(item); });
+        return;
+    }
+    const ColliderPlacement frame(space.frame->localToWorldMatrix());
+    if (!frame.invertible()) {
+        // A frame scaled flat has no space to carry the ray into: every member is a candidate.
+        for (size_t item = 0; item < space.members.size(); ++item) {
+            visit(static_cast<int32_t>(item));
+        }
+        return;
+    }
+    // The local direction keeps the world ray's distances, so the segment's length holds.
+    const Vector3 origin = frame.ToLocalPoint(sweep.origin);
+    const Vector3 direction = frame.ToLocalVector(sweep.direction);
+    const float slack = kSpaceSlack * (LargestMagnitude(origin) + LargestMagnitude(direction));
+    const Vector3 margin = frame.LocalExtentsOfSphere(sweep.radius) + Vector3::one() * slack;
+    space.tree.ForEachAlongSegment(origin, direction, margin, sweep.maxDistance,
+                                   [&](int32_t item) { visit(item); });
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
@@ -196,16 +344,17 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius
     Sync();
     const Sweep sweep{ray.origin, ray.direction, radius, maxDistance, hitBackfaces};
     std::vector<std::pair<uint64_t, RaycastHit>> found;
-    tree_.ForEachAlongSegment(ray.origin, ray.direction, Vector3::one() * radius, maxDistance,
-                              [&](int32_t item) {
-                                  const Entry& entry = entries_[static_cast<size_t>(item)];
-                                  if (!OnLayer(entry.collider->gameObject()->layer(), layerMask)) {
-                                      return;
-                                  }
-                                  if (auto hit = Cast(entry, sweep)) {
-                                      found.emplace_back(entry.sequence, *hit);
-                                  }
-                              });
+    for (const Space& space : spaces_) {
+        ForEachInReach(space, sweep, [&](int32_t item) {
+            Entry& entry = entries_[space.members[static_cast<size_t>(item)]];
+            if (!OnLayer(entry.collider->gameObject()->layer(), layerMask)) {
+                return;
+            }
+            if (auto hit = Cast(entry, sweep)) {
+                found.emplace_back(entry.sequence, *hit);
+            }
+        });
+    }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RaycastHit> hits;
     hits.reserve(found.size());
@@ -215,9 +364,13 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius
     return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Cast(const Entry& entry, const Sweep& sweep) {
+std::optional<RaycastHit> PhysicsWorld::Cast(Entry& entry, const Sweep& sweep) {
     const CollisionMesh& shape = entry.collider->bakedShape();
-    const ColliderPlacement& placement = entry.placement;
+    if (const Matrix4x4& matrix = entry.transform->localToWorldMatrix();
+        !(matrix == entry.world.localToWorld())) {
+        entry.world = ColliderPlacement(matrix);
+    }
+    const ColliderPlacement& placement = entry.world;
     float limit = sweep.maxDistance;
     // Most triangles the sphere could reach are reached later than the first contact: list
     // them by the earliest moment their balls allow, and test in that order until a

@@ -101,11 +101,8 @@ void Camera::Render() {
     RenderSystem::Instance().RenderCamera(*this);
 }
 
-void Camera::KeepImage(Transform* panRoot) {
-    if (!keptImage_) {
-        keptImage_ = std::make_unique<KeptImage>();
-    }
-    keptImage_->Invalidate();
+void Camera::KeepImage(Transform* panRoot, int margin) {
+    keptImage_ = std::make_unique<KeptImage>(margin);
     panRoot_ = panRoot;
     SceneVersion::Bump();
 }

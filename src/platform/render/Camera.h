@@ -10,12 +10,12 @@
 #include "platform/core/Ray.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/KeptImage.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class KeptImage;
 class RenderTexture;
 class Transform;
 
@@ -77,8 +77,9 @@ class Camera : public Component {
     // frames redraw only the regions that changed, and moving panRoot scrolls the kept
     // image instead of redrawing it. In the kept image panRoot sits at whole pixels of the
     // target, so that a scroll shows the same pixels as a redraw; captures at other sizes
-    // draw directly. panRoot may be null (nothing scrolls).
-    void KeepImage(Transform* panRoot);
+    // draw directly. panRoot may be null (nothing scrolls). margin: how far beyond the
+    // target the image reaches, for pans; 0 for a camera that moves with panRoot.
+    void KeepImage(Transform* panRoot, int margin = KeptImage::kMargin);
     // Null unless KeepImage was called.
     KeptImage* keptImage() const { return keptImage_.get(); }
     Transform* panRoot() const { return panRoot_.get(); }

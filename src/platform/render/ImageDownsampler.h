@@ -10,7 +10,9 @@
 class ImageDownsampler {
   public:
     // pixels: width x height, row after row. The result is (width / factor) x
-    // (height / factor); leftover rows and columns are ignored.
+    // (height / factor); leftover rows and columns are ignored. factor is clamped to
+    // kMaxFactor, as far as the sums of one block fit in 16 bits a channel.
+    static constexpr int kMaxFactor = 16;
     static std::vector<Color32> BoxFilter(const std::vector<Color32>& pixels, int width, int height,
                                           int factor);
 };

@@ -75,6 +75,7 @@ class KeptImage::State {
     bool Draw(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
               SdlRenderBackend& backend, RenderStats& stats);
 
+    int margin = KeptImage::kMargin;
     bool valid = false;
     int64_t redrawnPixels = 0;
     bool wantsFrame = false;
@@ -123,7 +124,9 @@ class KeptImage::State {
     Matrix4x4 lastRoot_;
 };
 
-KeptImage::KeptImage() : state_(std::make_unique<State>()) {}
+KeptImage::KeptImage(int margin) : state_(std::make_unique<State>()) {
+    state_->margin = std::max(margin, 0);
+}
 KeptImage::~KeptImage() = default;
 
 void KeptImage::Invalidate() {
@@ -156,8 +159,8 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
         return false;
     }
     const SdlRenderBackend::Bound target = backend.bound();
-    const int width = target.width + 2 * kMargin;
-    const int height = target.height + 2 * kMargin;
+    const int width = target.width + 2 * margin;
+    const int height = target.height + 2 * margin;
     if (width > SdlRenderBackend::kMaxTextureSize || height > SdlRenderBackend::kMaxTextureSize) {
         return false;
     }
@@ -201,7 +204,7 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
     }
     background_ = background;
     if (whole) {
-        area_ = {view.x - kMargin, view.y - kMargin, width, height};
+        area_ = {view.x - margin, view.y - margin, width, height};
         dirty_.assign(1, area_);
     }
     redrawnPixels = 0;
@@ -313,7 +316,7 @@ void KeptImage::State::AddDirty(const SDL_Rect& rect) {
 }
 
 bool KeptImage::State::Follow(const SDL_Rect& view, SdlRenderBackend& backend) {
-    SDL_Rect next{view.x - kMargin, view.y - kMargin, area_.w, area_.h};
+    SDL_Rect next{view.x - margin, view.y - margin, area_.w, area_.h};
     SDL_Rect shared = Intersection(area_, next);
     if (Empty(shared) || !backend.BindImage(spare_, next.w, next.h)) {
         return false;

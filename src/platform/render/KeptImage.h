@@ -21,7 +21,8 @@ struct RenderStats;
 
 class KeptImage {
   public:
-    KeptImage();
+    // margin: how far around the target the image reaches, so that small pans copy only.
+    explicit KeptImage(int margin = kMargin);
     ~KeptImage();
     KeptImage(const KeptImage&) = delete;
     KeptImage& operator=(const KeptImage&) = delete;
@@ -40,7 +41,6 @@ class KeptImage {
     // even if nothing changes, to redraw it at rest.
     bool wantsAnotherFrame() const;
 
-    // How far around the screen the image reaches, so that small pans copy only.
     static constexpr int kMargin = 64;
 
   private:

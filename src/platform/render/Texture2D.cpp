@@ -4,6 +4,7 @@
 #include "platform/core/SceneVersion.h"
 #include "platform/files/FileUtil.h"
 #include "platform/render/BackendTexture.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 
@@ -16,33 +17,6 @@
 namespace {
 Color32 BlankPixel(TextureFormat format) {
     return format == TextureFormat::RGB24 ? Color32(0, 0, 0, 255) : Color32(0, 0, 0, 0);
-}
-
-// An SDL stream that appends everything written to it to a string.
-SDL_RWops* OpenStringWriter(std::string& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        return nullptr;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
 }
 } // namespace
 
@@ -164,30 +138,7 @@ bool Texture2D::LoadImage(std::string_view bytes) {
 }
 
 std::string Texture2D::EncodeToPNG() const {
-    std::string out;
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Color32*>(pixels_.data()), width_, height_, 32, width_ * static_cast<int>(sizeof(Color32)),
-        SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* encoded = rgba;
-    if (rgba && format_ == TextureFormat::RGB24) {
-        encoded = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGB24, 0);
-    }
-    SDL_RWops* sink = OpenStringWriter(out);
-    bool ok = encoded && sink && IMG_SavePNG_RW(encoded, sink, 0) == 0;
-    if (sink) {
-        SDL_RWclose(sink);
-    }
-    if (encoded && encoded != rgba) {
-        SDL_FreeSurface(encoded);
-    }
-    if (rgba) {
-        SDL_FreeSurface(rgba);
-    }
-    if (!ok) {
-        Debug::LogError(std::string("Texture2D: PNG encoding failed (") + SDL_GetError() + ")");
-        out.clear();
-    }
-    return out;
+    return PngEncoder::Encode(pixels_, width_, height_, format_ == TextureFormat::RGBA32);
 }
 
 bool Texture2D::SavePNG(const std::filesystem::path& path) const {
@@ -202,25 +153,19 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     if (!image) {
         return false;
     }
+    // The part of the source rectangle that lies inside both images, copied row by row.
     int sx = static_cast<int>(source.x);
     int sy = static_cast<int>(source.y);
-    int w = static_cast<int>(source.width);
-    int h = static_cast<int>(source.height);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int fromX = sx + x;
-            int fromY = sy + y;
-            int toX = destX + x;
-            int toY = destY + y;
-            bool inside = fromX >= 0 && fromY >= 0 && fromX < image->width() && fromY < image->height() &&
-                          toX >= 0 && toY >= 0 && toX < width_ && toY < height_;
-            if (inside) {
-                Color32 c = image->GetPixel32(fromX, fromY);
-                if (format_ == TextureFormat::RGB24) {
-                    c.a = 255;
-                }
-                pixels_[IndexOf(toX, toY)] = c;
-            }
+    int left = std::max({0, -sx, -destX});
+    int bottom = std::max({0, -sy, -destY});
+    int right = std::min({static_cast<int>(source.width), image->width() - sx, width_ - destX});
+    int top = std::min({static_cast<int>(source.height), image->height() - sy, height_ - destY});
+    for (int y = bottom; y < top && left < right; ++y) {
+        const Color32* from = &image->pixels_[image->IndexOf(sx + left, sy + y)];
+        Color32* to = &pixels_[IndexOf(destX + left, destY + y)];
+        std::copy(from, from + (right - left), to);
+        if (format_ == TextureFormat::RGB24) {
+            std::for_each(to, to + (right - left), [](Color32& c) { c.a = 255; });
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "platform/svg/StrokeOutliner.h"
 
 #include "platform/core/Debug.h"
+#include "platform/svg/ClipperPaths.h"
 #include "platform/svg/DashSplitter.h"
 
 #include <polyclipping/clipper.hpp>
@@ -11,11 +12,6 @@
 #include <string>
 
 namespace {
-// Clipper works on integers: coordinates are scaled so that the tolerance spans many
-// integer steps, while the largest coordinate stays well inside Clipper's range.
-constexpr double kStepsPerTolerance = 1024.0;
-constexpr double kLargestScaled = 1e15;
-
 ClipperLib::JoinType ToJoin(LineJoin join) {
     switch (join) {
     case LineJoin::Round:
@@ -40,32 +36,12 @@ ClipperLib::EndType ToEnd(LineCap cap) {
     return ClipperLib::etOpenButt;
 }
 
-ClipperLib::Path ToPath(const Polyline& line, double scale) {
-    ClipperLib::Path path;
-    path.reserve(line.points.size());
-    for (Vector2 p : line.points) {
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p.x * scale)),
-                          static_cast<ClipperLib::cInt>(std::llround(p.y * scale)));
-    }
-    return path;
-}
-
 // A zero-length piece: SVG draws only its caps, and butt caps are nothing.
 bool HasNoLength(const Polyline& line) {
     return std::all_of(line.points.begin(), line.points.end(),
                        [&](Vector2 p) { return p == line.points.front(); });
 }
 
-double LargestCoordinate(const std::vector<Polyline>& lines) {
-    double largest = 0.0;
-    for (const Polyline& line : lines) {
-        for (Vector2 p : line.points) {
-            largest =
-                std::max({largest, static_cast<double>(std::fabs(p.x)), static_cast<double>(std::fabs(p.y))});
-        }
-    }
-    return largest;
-}
 } // namespace
 
 std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<Polyline>& lines,
@@ -87,11 +63,7 @@ std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<P
         }
     }
     double halfWidth = stroke.width * 0.5;
-    double extent = LargestCoordinate(pieces) + halfWidth * std::max(1.0f, stroke.miterLimit);
-    double scale = kStepsPerTolerance / std::max(static_cast<double>(tolerance), 1e-9);
-    if (extent * scale > kLargestScaled) {
-        scale = kLargestScaled / std::max(extent, 1e-9);
-    }
+    double scale = ClipperPaths::Scale(pieces, tolerance, halfWidth * std::max(1.0f, stroke.miterLimit));
     double delta = halfWidth * scale;
     // Round joins take at most about a hundred steps per full turn, however wide the stroke.
     double arcTolerance = std::max(static_cast<double>(tolerance) * scale, delta * 5e-4);
@@ -110,7 +82,7 @@ std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<P
         // Clipper draws a single point with the join's shape: a round cap needs a round join.
         ClipperLib::JoinType join =
             stroke.cap == LineCap::Round && HasNoLength(piece) ? ClipperLib::jtRound : ToJoin(stroke.join);
-        offset.AddPath(ToPath(piece, scale), join, end);
+        offset.AddPath(ClipperPaths::ToPath(piece, scale), join, end);
         ClipperLib::Paths outlined;
         try {
             offset.Execute(outlined, delta);
@@ -123,13 +95,7 @@ std::optional<std::vector<Polyline>> StrokeOutliner::Outline(const std::vector<P
     std::vector<Polyline> outline;
     outline.reserve(solution.size());
     for (const ClipperLib::Path& path : solution) {
-        Polyline polygon;
-        polygon.closed = true;
-        polygon.points.reserve(path.size());
-        for (const ClipperLib::IntPoint& p : path) {
-            polygon.points.emplace_back(static_cast<float>(p.X / scale), static_cast<float>(p.Y / scale));
-        }
-        outline.push_back(std::move(polygon));
+        outline.push_back(ClipperPaths::ToPolyline(path, scale));
     }
     return outline;
 }

@@ -1,6 +1,7 @@
 #include "platform/svg/Tessellator.h"
 
 #include "platform/core/Debug.h"
+#include "platform/svg/ClipperPaths.h"
 #include "platform/svg/CurveFlattener.h"
 #include "platform/svg/StrokeOutliner.h"
 
@@ -104,13 +105,15 @@ void Tessellator::TessellateShape(const Shape& shape, const Matrix2D& world, flo
     }
     float cordTolerance = std::max(options_.maxCordDeviation, 1e-6f) / (pixelsPerUnit_ * worldScale);
     float stepDistance = options_.stepDistance / worldScale;
+    float cleanDistance = cordTolerance * kCleanFraction;
     std::vector<Polyline> lines;
     if (!FlattenShape(shape, cordTolerance, stepDistance, lines)) {
         return;
     }
     if (shape.fill) {
         TriangleMesh mesh;
-        if (triangulator_.Triangulate(lines, shape.fill->rule, mesh, work_)) {
+        if (triangulator_.Triangulate(ClipperPaths::Clean(lines, cleanDistance), shape.fill->rule, mesh,
+                                      work_)) {
             Emit(mesh, WithOpacity(shape.fill->color, shape.fill->opacity * opacity), world);
         } else if (!StopIfOverBudget()) {
             Debug::LogWarning("SVG fill could not be triangulated; skipped");
@@ -120,7 +123,8 @@ void Tessellator::TessellateShape(const Shape& shape, const Matrix2D& world, flo
         std::optional<std::vector<Polyline>> outline =
             StrokeOutliner::Outline(lines, *shape.stroke, cordTolerance, work_);
         TriangleMesh mesh;
-        if (outline && triangulator_.Triangulate(*outline, FillRule::NonZero, mesh, work_)) {
+        if (outline && triangulator_.Triangulate(ClipperPaths::Clean(*outline, cleanDistance),
+                                                 FillRule::NonZero, mesh, work_)) {
             Emit(mesh, WithOpacity(shape.stroke->color, shape.stroke->opacity * opacity), world);
         } else {
             StopIfOverBudget();

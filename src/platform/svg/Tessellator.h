@@ -21,6 +21,11 @@ class Tessellator {
     static constexpr size_t kMaxSceneVertices = 8'000'000;
     // What triangulating and outlining one scene may cost; past it the scene is refused.
     static constexpr SweepWork::Budget kSceneWork{50'000, 2'000'000};
+    // Points closer than this fraction of the cord tolerance to the line through their
+    // neighbours are merged away before triangulation: nearly collinear points (along the
+    // edges that pieces share, in stroke outlines) each cost a long sliver, and moving an
+    // edge by a sixteenth of what curves may already deviate shows nowhere.
+    static constexpr float kCleanFraction = 1.0f / 16.0f;
 
     Tessellator(const TessellationOptions& options, float pixelsPerUnit,
                 const std::unordered_map<const SceneNode*, float>& nodeOpacity);

@@ -35,8 +35,10 @@ int Side(float requested, float other, float documentSide, float documentOther) 
 }
 } // namespace
 
-std::shared_ptr<Sprite> SpriteLoader::FromSvg(const std::string& nameOrPath, Vector2 pixelSize,
-                                              Vector4 border) {
+const SpriteLoader::Art* SpriteLoader::FindArt(const std::string& nameOrPath) {
+    if (auto it = art_.find(nameOrPath); it != art_.end()) {
+        return &it->second;
+    }
     std::optional<std::string> svg = LoadSvgText(nameOrPath);
     if (!svg) {
         Debug::LogError("SpriteLoader: no SVG art named " + nameOrPath);
@@ -47,13 +49,22 @@ std::shared_ptr<Sprite> SpriteLoader::FromSvg(const std::string& nameOrPath, Vec
         Debug::LogError("SpriteLoader: the art " + nameOrPath + " has no usable size");
         return nullptr;
     }
-    int width = Side(pixelSize.x, pixelSize.y, document->x, document->y);
-    int height = Side(pixelSize.y, pixelSize.x, document->y, document->x);
+    return &art_.emplace(nameOrPath, Art{std::move(*svg), *document}).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteLoader::FromSvg(const std::string& nameOrPath, Vector2 pixelSize,
+                                              Vector4 border) {
+    const Art* art = FindArt(nameOrPath);
+    if (!art) {
+        return nullptr;
+    }
+    int width = Side(pixelSize.x, pixelSize.y, art->document.x, art->document.y);
+    int height = Side(pixelSize.y, pixelSize.x, art->document.y, art->document.x);
     Key key{nameOrPath, width, height, border.x, border.y, border.z, border.w};
     if (auto it = cache_.find(key); it != cache_.end()) {
         return it->second;
     }
-    std::shared_ptr<Sprite> sprite = Make(nameOrPath, *svg, *document, width, height, border);
+    std::shared_ptr<Sprite> sprite = Make(nameOrPath, art->svg, art->document, width, height, border);
     if (sprite) {
         cache_[key] = sprite;
     }
@@ -62,13 +73,8 @@ std::shared_ptr<Sprite> SpriteLoader::FromSvg(const std::string& nameOrPath, Vec
 
 std::shared_ptr<Sprite> SpriteLoader::FromSvgScaled(const std::string& nameOrPath, float scale,
                                                     Vector4 border) {
-    std::optional<std::string> svg = LoadSvgText(nameOrPath);
-    std::optional<Vector2> document = svg ? SvgRasterizer::DocumentSize(*svg) : std::nullopt;
-    if (!document) {
-        Debug::LogError("SpriteLoader: no SVG art named " + nameOrPath);
-        return nullptr;
-    }
-    return FromSvg(nameOrPath, *document * std::max(scale, 0.01f), border);
+    const Art* art = FindArt(nameOrPath);
+    return art ? FromSvg(nameOrPath, art->document * std::max(scale, 0.01f), border) : nullptr;
 }
 
 std::shared_ptr<Sprite> SpriteLoader::Make(const std::string& nameOrPath, const std::string& svg,

@@ -28,14 +28,25 @@ class SpriteLoader {
     static std::shared_ptr<Sprite> FromSvgScaled(const std::string& nameOrPath, float scale,
                                                  Vector4 border = {});
 
-    static void Clear() { cache_.clear(); }
+    static void Clear() {
+        cache_.clear();
+        art_.clear();
+    }
     static size_t cachedCount() { return cache_.size(); }
 
   private:
+    // An art's SVG text and document size, read once per run: screens ask for the same art
+    // hundreds of times while they are built.
+    struct Art {
+        std::string svg;
+        Vector2 document;
+    };
+    static const Art* FindArt(const std::string& nameOrPath);
     using Key = std::tuple<std::string, int, int, float, float, float, float>;
     static std::shared_ptr<Sprite> Make(const std::string& nameOrPath, const std::string& svg,
                                         Vector2 documentSize, int width, int height, Vector4 border);
     static std::shared_ptr<Texture2D> Draw(const std::string& nameOrPath, const std::string& svg, int width,
                                            int height);
     static inline std::map<Key, std::shared_ptr<Sprite>> cache_;
+    static inline std::map<std::string, Art> art_;
 };

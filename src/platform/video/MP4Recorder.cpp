@@ -3,13 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/files/Paths.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/log.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/video/FfmpegLibraries.h"
 
 #include <chrono>
 #include <cmath>
@@ -19,9 +13,14 @@ extern "C" {
 
 namespace {
 
+// Only reached once Open found the libraries.
+const FfmpegLibraries& Ff() {
+    return *FfmpegLibraries::Get();
+}
+
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
+    Ff().av_strerror(code, text, sizeof(text));
     return text;
 }
 
@@ -49,32 +48,32 @@ struct MP4Recorder::Encoder {
     SwsContext* scaler = nullptr;
 
     ~Encoder() {
-        sws_freeContext(scaler);
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
+        Ff().sws_freeContext(scaler);
+        Ff().av_packet_free(&packet);
+        Ff().av_frame_free(&frame);
+        Ff().avcodec_free_context(&codec);
         if (format) {
             if (!(format->oformat->flags & AVFMT_NOFILE)) {
-                avio_closep(&format->pb);
+                Ff().avio_closep(&format->pb);
             }
-            avformat_free_context(format);
+            Ff().avformat_free_context(format);
         }
     }
 
     // Sends a frame (null: the end) and writes every packet the encoder gives back.
     int Encode(AVFrame* input) {
-        int result = avcodec_send_frame(codec, input);
+        int result = Ff().avcodec_send_frame(codec, input);
         while (result >= 0) {
-            result = avcodec_receive_packet(codec, packet);
+            result = Ff().avcodec_receive_packet(codec, packet);
             if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) {
                 return 0;
             }
             if (result < 0) {
                 return result;
             }
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            Ff().av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            result = av_interleaved_write_frame(format, packet);
+            result = Ff().av_interleaved_write_frame(format, packet);
         }
         return result;
     }
@@ -112,23 +111,27 @@ void MP4Recorder::Open(int sampleRate, int channelCount, int bitrate, int keyfra
     if (sampleRate != 0 || channelCount != 0) {
         Debug::LogWarning("MP4Recorder: sound is not recorded; the video has no audio track");
     }
+    if (!FfmpegLibraries::Get()) {
+        error_ = "FFmpeg's libraries are missing";
+        return;
+    }
     // The encoder's own notes (settings, statistics) stay out of the game's log.
-    av_log_set_level(AV_LOG_WARNING);
+    Ff().av_log_set_level(AV_LOG_WARNING);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     encoder_ = std::make_unique<Encoder>();
     Encoder& e = *encoder_;
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    const AVCodec* codec = Ff().avcodec_find_encoder_by_name("libx264");
     if (!codec) {
         error_ = "this FFmpeg has no libx264 encoder";
         return;
     }
-    if (avformat_alloc_output_context2(&e.format, nullptr, "mp4", path_.c_str()) < 0 || !e.format) {
+    if (Ff().avformat_alloc_output_context2(&e.format, nullptr, "mp4", path_.c_str()) < 0 || !e.format) {
         error_ = "no mp4 muxer";
         return;
     }
     int fps = static_cast<int>(std::lround(frameRate_));
-    e.codec = avcodec_alloc_context3(codec);
+    e.codec = Ff().avcodec_alloc_context3(codec);
     e.codec->width = width_;
     e.codec->height = height_;
     e.codec->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -142,38 +145,38 @@ void MP4Recorder::Open(int sampleRate, int channelCount, int bitrate, int keyfra
     if (e.format->oformat->flags & AVFMT_GLOBALHEADER) {
         e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
-    av_opt_set(e.codec->priv_data, "preset", "veryfast", 0);
-    int result = avcodec_open2(e.codec, codec, nullptr);
+    Ff().av_opt_set(e.codec->priv_data, "preset", "veryfast", 0);
+    int result = Ff().avcodec_open2(e.codec, codec, nullptr);
     if (result < 0) {
         error_ = "cannot open the H.264 encoder: " + AvError(result);
         return;
     }
-    e.stream = avformat_new_stream(e.format, nullptr);
+    e.stream = Ff().avformat_new_stream(e.format, nullptr);
     e.stream->time_base = e.codec->time_base;
     e.stream->avg_frame_rate = e.codec->framerate;
-    avcodec_parameters_from_context(e.stream->codecpar, e.codec);
-    result = avio_open(&e.format->pb, path_.c_str(), AVIO_FLAG_WRITE);
+    Ff().avcodec_parameters_from_context(e.stream->codecpar, e.codec);
+    result = Ff().avio_open(&e.format->pb, path_.c_str(), AVIO_FLAG_WRITE);
     if (result < 0) {
         error_ = "cannot write " + path_ + ": " + AvError(result);
         return;
     }
     AVDictionary* options = nullptr;
     // The index at the front, so a player or a share target can start before the end.
-    av_dict_set(&options, "movflags", "+faststart", 0);
-    result = avformat_write_header(e.format, &options);
-    av_dict_free(&options);
+    Ff().av_dict_set(&options, "movflags", "+faststart", 0);
+    result = Ff().avformat_write_header(e.format, &options);
+    Ff().av_dict_free(&options);
     if (result < 0) {
         error_ = "cannot start " + path_ + ": " + AvError(result);
         return;
     }
-    e.frame = av_frame_alloc();
+    e.frame = Ff().av_frame_alloc();
     e.frame->format = AV_PIX_FMT_YUV420P;
     e.frame->width = width_;
     e.frame->height = height_;
-    e.packet = av_packet_alloc();
-    e.scaler = sws_getContext(width_, height_, AV_PIX_FMT_RGBA, width_, height_, AV_PIX_FMT_YUV420P,
-                              SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (av_frame_get_buffer(e.frame, 0) < 0 || !e.packet || !e.scaler) {
+    e.packet = Ff().av_packet_alloc();
+    e.scaler = Ff().sws_getContext(width_, height_, AV_PIX_FMT_RGBA, width_, height_, AV_PIX_FMT_YUV420P,
+                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (Ff().av_frame_get_buffer(e.frame, 0) < 0 || !e.packet || !e.scaler) {
         error_ = "out of memory for the video frames";
     }
 }
@@ -238,20 +241,20 @@ void MP4Recorder::Run() {
         if (job.finish) {
             break;
         }
-        if (failure < 0 || av_frame_make_writable(e.frame) < 0) {
+        if (failure < 0 || Ff().av_frame_make_writable(e.frame) < 0) {
             continue;
         }
         const uint8_t* source[1] = {reinterpret_cast<const uint8_t*>(job.pixels.data())};
         const int stride[1] = {width_ * 4};
-        sws_scale(e.scaler, source, stride, 0, height_, e.frame->data, e.frame->linesize);
+        Ff().sws_scale(e.scaler, source, stride, 0, height_, e.frame->data, e.frame->linesize);
         e.frame->pts = job.pts;
         failure = e.Encode(e.frame);
     }
     if (failure >= 0) {
         failure = e.Encode(nullptr);
     }
-    int trailer = av_write_trailer(e.format);
-    int closed = avio_closep(&e.format->pb);
+    int trailer = Ff().av_write_trailer(e.format);
+    int closed = Ff().avio_closep(&e.format->pb);
     if (failure < 0 || trailer < 0 || closed < 0) {
         int code = failure < 0 ? failure : (trailer < 0 ? trailer : closed);
         done_.set_exception(

@@ -88,6 +88,28 @@ TEST_F(GamingUITest, ATapFillsTheHitNearestToTheFinger) {
     EXPECT_EQ(Piece(0).CurColor().color, kBlue);
 }
 
+// The player zoomed in and dragged the picture aside: taps still land on the piece under
+// the finger, on either side of the border between two pieces.
+TEST_F(GamingUITest, ATapAfterAPanAndAZoomFillsThePieceUnderTheFinger) {
+    Open();
+    Select(kBlue);
+    Transform* root = SvgPivot::Instance()->transform();
+    root->setLocalScale(root->localScale() * 2.5f);
+    root->Translate({1.0f, -1.5f, 0.0f});
+    auto onScreen = [&](float x, float y) {
+        Vector3 world = root->TransformPoint({(x - 250.0f) / 100.0f, -(y - 250.0f) / 100.0f, 0.0f});
+        Vector3 screen = Camera::main()->WorldToScreenPoint(world);
+        return Vector3{screen.x, screen.y, 0.0f};
+    };
+    ui->clickCheck(onScreen(204, 150));
+    EXPECT_EQ(Piece(2).CurColor().color, kBlue);
+    EXPECT_EQ(Piece(0).CurColor(), GamingUI::kDefaultColor);
+    ui->clickCheck(onScreen(199, 150));
+    EXPECT_EQ(Piece(0).CurColor().color, kBlue);
+    ui->clickCheck(onScreen(350, 120));
+    EXPECT_EQ(Piece(1).CurColor().color, kBlue);
+}
+
 // A square on a square: the tap in the middle of the top square touches both at the same
 // point, and the square drawn on top is the one filled.
 TEST_F(GamingUITest, ATapOnStackedPiecesFillsThePieceDrawnOnTop) {
@@ -260,6 +282,23 @@ TEST_F(GamingUITest, ReopeningARecordRestoresColoursAndBlingButNotTheUndoStep) {
     EXPECT_EQ(MaterialOf(Piece(0)), ui->blingMat);
     EXPECT_EQ(Piece(3).CurColor(), GamingUI::kDefaultColorBg);
     EXPECT_EQ(Piece(0).lastColor, GamingUI::kDefaultColor);
+}
+
+// Fills wait while a rewarded ad's close action is pending; restoring saved progress must
+// not, or the record would open blank and its next save would wipe the player's work.
+TEST_F(GamingUITest, ReopeningARecordWhileARewardIsPendingStillRestoresItsColours) {
+    Open("reward-1");
+    Select(kBlue);
+    ui->clickCheck(DocPoint(150, 150));
+    ui->BackMenuPanel();
+
+    FakeAdFacade ads;
+    static const int kOwner = 0;
+    ads.reward.Add(Delegate<>(&kOwner, [] {}));
+    Open("reward-1");
+    EXPECT_EQ(Piece(0).CurColor().color, kBlue);
+    ui->SaveProg();
+    EXPECT_EQ(PlayerPrefsX::GetColorArray("reward-1_ColorArr").at(0), kBlue);
 }
 
 // A record whose document is missing opens onto an empty screen; leaving it must not

@@ -189,6 +189,31 @@ TEST_F(Lifecycle, DestroyImmediateAndDelayedDestroy) {
     EXPECT_FALSE(laterRef);
 }
 
+// Closing a picture destroys a layer's pieces in one sweep: each piece goes through the
+// whole teardown (its children first), the layer itself stays.
+TEST_F(Lifecycle, DestroyingAllChildrenAtOnceTearsDownEachOfThem) {
+    auto* layer = GameObject::Create("layer");
+    std::vector<Ref<GameObject>> pieces;
+    for (const char* tag : {"a", "b"}) {
+        auto* piece = GameObject::Create(tag, layer->transform());
+        piece->AddComponent<Recorder>(tag);
+        pieces.emplace_back(piece);
+    }
+    GameObject::Create("b1", pieces[1]->transform())->AddComponent<Recorder>("b1");
+    Step();
+    journal.clear();
+
+    layer->DestroyChildrenImmediate();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b1.OnDisable", "b1.OnDestroy", "b.OnDisable", "b.OnDestroy",
+                                                 "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(pieces[0]);
+    EXPECT_FALSE(pieces[1]);
+    EXPECT_EQ(layer->transform()->childCount(), 0);
+    EXPECT_TRUE(layer->isAlive());
+    Step();
+    EXPECT_EQ(journal.size(), 6u) << "nothing of the pieces runs afterwards";
+}
+
 TEST_F(Lifecycle, TransformHierarchyAndWorldPositions) {
     auto* parent = GameObject::Create("p");
     parent->transform()->setLocalPosition({1, 2, 0});

@@ -67,6 +67,15 @@ TEST(BoundingVolumeHierarchy, FindsWhatABruteForceScanFindsBeforeAndAfterARefit)
     tree.Refit(boxes);
     ExpectSameAsBruteForce(tree, boxes, random);
     EXPECT_GT(tree.RelativeInnerArea(), 0.0f);
+
+    // A few boxes move far (as a piece given glitter does): refitting only their paths.
+    const std::vector<int32_t> moved{0, 17, 500, 999};
+    const std::vector<Aabb> far = RandomBoxes(random, static_cast<int>(moved.size()));
+    for (size_t i = 0; i < moved.size(); ++i) {
+        boxes[static_cast<size_t>(moved[i])] = {far[i].min * 1.2f, far[i].max * 1.2f};
+    }
+    tree.RefitItems(moved, boxes);
+    ExpectSameAsBruteForce(tree, boxes, random);
 }
 
 TEST(BoundingVolumeHierarchy, ShorteningTheSegmentFromTheVisitorPrunes) {

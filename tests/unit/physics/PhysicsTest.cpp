@@ -196,29 +196,69 @@ TEST_F(PhysicsQueries, LayerMaskSelectsByTheObjectsLayer) {
         << "a layer change counts at once";
 }
 
+// Once with a plain parent, once with a root that moves as one (the colouring screen's
+// picture root), whose pans and pinches carry its colliders along without telling them.
 TEST_F(PhysicsQueries, MovedCollidersAreFoundWhereTheyAreNow) {
+    for (bool movesAsOne : {false, true}) {
+        SCOPED_TRACE(movesAsOne ? "root moving as one" : "plain root");
+        GameObject* root = GameObject::Create("picture");
+        root->transform()->setMovesAsOne(movesAsOne);
+        GameObject* layer = GameObject::Create("layer", root->transform());
+        MeshCollider* piece =
+            Piece("piece", {0, 0, 0}, 1.0f, Facing::Camera, kPieceLayer, layer->transform());
+        EXPECT_EQ(Tap(0, 0).size(), 1u);
+
+        piece->transform()->setLocalPosition({2, 0, 0});
+        EXPECT_TRUE(Tap(0, 0).empty());
+        EXPECT_EQ(Tap(2, 0).size(), 1u);
+
+        // A pan and a pinch move the picture root, not the pieces.
+        root->transform()->setLocalPosition({0, 3, 0});
+        root->transform()->setLocalScale({2, 2, 2});
+        EXPECT_TRUE(Tap(2, 0).empty());
+        auto hits = Tap(4.9f, 3);
+        ASSERT_EQ(hits.size(), 1u) << "the piece is now 2 wide around (4, 3)";
+        EXPECT_NEAR(hits[0].point.x, 4.9f, 1e-4f);
+        EXPECT_TRUE(Tap(5.15f, 3).empty()) << "the radius stays in world units when zoomed";
+
+        // A layer between the root and the piece moving, after a pan not yet drawn.
+        root->transform()->setLocalPosition({0, 4, 0});
+        layer->transform()->setLocalPosition({0.5f, 0, 0});
+        EXPECT_EQ(Tap(5.5f, 4).size(), 1u);
+        EXPECT_TRUE(Tap(3.2f, 4).empty());
+
+        // Bling moves a piece in depth only: the contact moves with it.
+        layer->transform()->setLocalPosition({0, 0, 0});
+        root->transform()->setLocalPosition({0, 3, 0});
+        root->transform()->setLocalScale({1, 1, 1});
+        piece->transform()->setLocalPosition({2, 0, 4});
+        hits = Tap(2, 3);
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_NEAR(hits[0].distance, 4 - kCameraZ - kTapRadius, 1e-4f);
+
+        // Taken out of the picture, the piece no longer follows its pans.
+        piece->transform()->SetParent(nullptr);
+        root->transform()->setLocalPosition({0, -3, 0});
+        EXPECT_EQ(Tap(2, 3).size(), 1u);
+        EXPECT_TRUE(Tap(2, -3).empty());
+        Object::DestroyImmediate(piece->gameObject());
+        Object::DestroyImmediate(root);
+    }
+}
+
+// Switching a root to move as one after its colliders were placed, and back.
+TEST_F(PhysicsQueries, ARootSwitchedToMoveAsOneKeepsItsCollidersWhereTheyAre) {
     GameObject* root = GameObject::Create("picture");
-    MeshCollider* piece = Piece("piece", {0, 0, 0}, 1.0f, Facing::Camera, kPieceLayer, root->transform());
-    EXPECT_EQ(Tap(0, 0).size(), 1u);
-
-    piece->transform()->setLocalPosition({2, 0, 0});
-    EXPECT_TRUE(Tap(0, 0).empty());
-    EXPECT_EQ(Tap(2, 0).size(), 1u);
-
-    // A pan and a pinch move the picture root, not the pieces.
-    root->transform()->setLocalPosition({0, 3, 0});
-    root->transform()->setLocalScale({2, 2, 2});
-    EXPECT_TRUE(Tap(2, 0).empty());
-    auto hits = Tap(4.9f, 3);
-    ASSERT_EQ(hits.size(), 1u) << "the piece is now 2 wide around (4, 3)";
-    EXPECT_NEAR(hits[0].point.x, 4.9f, 1e-4f);
-
-    // Bling moves a piece in depth only: the contact moves with it.
-    root->transform()->setLocalScale({1, 1, 1});
-    piece->transform()->setLocalPosition({2, 0, 4});
-    hits = Tap(2, 3);
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_NEAR(hits[0].distance, 4 - kCameraZ - kTapRadius, 1e-4f);
+    Piece("piece", {1, 0, 0}, 1.0f, Facing::Camera, kPieceLayer, root->transform());
+    EXPECT_EQ(Tap(1, 0).size(), 1u);
+    root->transform()->setMovesAsOne(true);
+    root->transform()->setLocalPosition({0, 2, 0});
+    EXPECT_TRUE(Tap(1, 0).empty());
+    EXPECT_EQ(Tap(1, 2).size(), 1u);
+    root->transform()->setMovesAsOne(false);
+    root->transform()->setLocalPosition({0, -2, 0});
+    EXPECT_TRUE(Tap(1, 2).empty());
+    EXPECT_EQ(Tap(1, -2).size(), 1u);
 }
 
 // The radius is in world units whatever the piece's own scale: a piece squeezed to 0.2

@@ -1,4 +1,6 @@
 #include "platform/render/KeptImage.h"
+#include "platform/core/SceneVersion.h"
+#include "platform/render/RenderTexture.h"
 #include "support/TestSupport.h"
 #include "unit/render/RenderFixture.h"
 
@@ -172,4 +174,34 @@ TEST_F(KeptImageTest, AtWholePixelsTheKeptImageShowsWhatADirectDrawShows) {
     std::shared_ptr<Texture2D> drawn = RenderSystem::Instance().ReadScreen();
     ASSERT_TRUE(kept && drawn);
     EXPECT_EQ(DifferentPixels(*kept, *drawn, 0, true), 0);
+}
+
+TEST_F(KeptImageTest, ACameraThatMovesWithTheRootKeepsNoMarginAndMatchesARedraw) {
+    // A progress camera: under the root, into a supersampled render texture.
+    GameObject* go = GameObject::Create("capture", root);
+    go->transform()->setLocalPosition({0, 0, -10});
+    auto* capture = go->AddComponent<Camera>();
+    capture->setOrthographicSize(2.5f);
+    capture->setBackgroundColor(Color::white());
+    auto target = std::make_shared<RenderTexture>(48, 48, 2);
+    capture->setTargetTexture(target);
+    capture->KeepImage(root, 0);
+    RenderSystem& render = RenderSystem::Instance();
+    auto expectSameAsRedraw = [&](const std::string& after) {
+        std::shared_ptr<Texture2D> kept = render.ReadRenderTexture(*target);
+        capture->keptImage()->Invalidate();
+        SceneVersion::Bump();
+        std::shared_ptr<Texture2D> redrawn = render.ReadRenderTexture(*target);
+        ASSERT_TRUE(kept && redrawn);
+        EXPECT_EQ(DifferentPixels(*kept, *redrawn, 0, true), 0) << "after " << after;
+    };
+    ASSERT_TRUE(render.ReadRenderTexture(*target));
+    EXPECT_EQ(capture->keptImage()->redrawnPixels(), 96 * 96) << "the target's size, nothing around it";
+
+    MeshOf(3).SetAllColors(Color(0.2f, 0.5f, 0.1f));
+    expectSameAsRedraw("a fill");
+    root->setLocalPosition({0.37f, -0.21f, 0});
+    ASSERT_TRUE(render.ReadRenderTexture(*target));
+    EXPECT_EQ(capture->keptImage()->redrawnPixels(), 0) << "the camera moved with the picture";
+    expectSameAsRedraw("a pan");
 }

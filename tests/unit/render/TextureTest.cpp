@@ -61,6 +61,12 @@ TEST(ImageDownsampler, AveragesEachBlockChannelByChannel) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0], Color32(128, 64, 128, 191));
     EXPECT_EQ(out[1], Color32(10, 10, 10, 255));
+
+    // Full channels beside empty ones, over the largest block: no channel leaks into another.
+    const int f = ImageDownsampler::kMaxFactor;
+    std::vector<Color32> block(static_cast<size_t>(f * f), Color32(255, 0, 255, 0));
+    block[0] = {0, 255, 0, 255};
+    EXPECT_EQ(ImageDownsampler::BoxFilter(block, f, f, f + 5), std::vector<Color32>{Color32(254, 1, 254, 1)});
 }
 
 TEST(TextureLoader, LoadsResourcesByNameOnceAndForgetsUnusedOnes) {

@@ -189,14 +189,9 @@ TEST(SvgBadInput, TheTangleBudgetIsSharedByTheWholeScene) {
 }
 
 TEST(SvgBadInput, AFillOfTooManyPointsIsRefused) {
-    // A plain circle, but of 120 000 corners: GLU would take seconds.
-    std::string d = "M";
-    for (int i = 0; i < 120'000; ++i) {
-        double angle = 2.0 * 3.14159265358979 * i / 120'000;
-        d += std::to_string(500 + 400 * std::cos(angle)) + " " + std::to_string(500 + 400 * std::sin(angle)) +
-             " ";
-    }
-    auto info = Import(Doc("<path fill=\"#123\" d=\"" + d + "Z\"/>"));
+    // 120 000 corners that no clean-up merges (points closer than the flattening tolerance
+    // would be): GLU would take minutes.
+    auto info = Import(Doc(RandomFill(120'000, 3)));
     ASSERT_TRUE(info);
     ExpectRefusedAsTangled(*info);
 }

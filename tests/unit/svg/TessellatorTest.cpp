@@ -79,6 +79,35 @@ TEST(Tessellator, StrokeWidthScalesWithTheTransformAndDashesCut) {
     EXPECT_NEAR(TotalArea(closed), 12.0 * 12.0 - 8.0 * 8.0, 0.01);
 }
 
+TEST(Tessellator, PointsAlongStraightEdgesCostNoSlivers) {
+    // The edges of a square carry a point every pixel, as edges shared with neighbours do;
+    // a notch one pixel deep stays.
+    std::ostringstream edges;
+    edges << "M0 0";
+    for (int x = 1; x <= 100; ++x) {
+        edges << " L" << x << " 0";
+    }
+    edges << " L100 100 L50 100 L50 99 L49 99 L49 100 L0 100 Z";
+    auto fill = ImportAndTessellate("<path fill=\"#123\" d=\"" + edges.str() + "\"/>");
+    ASSERT_EQ(fill.size(), 1u);
+    EXPECT_LE(fill[0].indices.size() / 3, 8u);
+    EXPECT_NEAR(TotalArea(fill), 100.0 * 100.0 - 1.0, 0.01);
+
+    // A stroke with round joins along a gentle arc: its outline's points are nearly in line.
+    std::ostringstream arc;
+    arc.precision(10);
+    arc << "M0 0";
+    for (int x = 1; x <= 100; ++x) {
+        arc << " L" << x << ' ' << 5000.0 - std::sqrt(5000.0 * 5000.0 - x * x);
+    }
+    auto stroke = ImportAndTessellate("<path fill=\"none\" stroke=\"#123\" stroke-width=\"2\" "
+                                      "stroke-linejoin=\"round\" d=\"" +
+                                      arc.str() + "\"/>");
+    ASSERT_EQ(stroke.size(), 1u);
+    EXPECT_LE(stroke[0].indices.size() / 3, 40u);
+    EXPECT_NEAR(TotalArea(stroke), 2.0 * 100.0, 0.5);
+}
+
 TEST(Tessellator, CurvesAreSmoothAtPictureSettings) {
     // In a 1920 px picture the cord deviation is 0.72 document pixels (0.0072 units): the
     // polygon may lose at most a band that thin along the perimeter, for big and small circles.
@@ -100,20 +129,20 @@ TEST(Tessellator, CurvesAreSmoothAtPictureSettings) {
 }
 
 TEST(Tessellator, ShapesBeyond16BitIndicesSplitIntoGeometriesOfOneColour) {
-    const int n = 70000;
-    std::ostringstream points;
-    for (int i = 0; i < n; ++i) {
-        double a = 2.0 * std::numbers::pi * i / n;
-        points << 50 + 40 * std::cos(a) << ',' << 50 + 40 * std::sin(a) << ' ';
+    // A row of 17 500 squares in one path: 70 000 corners that all count.
+    const int squares = 17500;
+    std::ostringstream d;
+    for (int i = 0; i < squares; ++i) {
+        d << 'M' << 3 * i << " 0h2v2h-2z";
     }
-    auto g = ImportAndTessellate("<polygon fill=\"#ff0000\" points=\"" + points.str() + "\"/>");
+    auto g = ImportAndTessellate("<path fill=\"#ff0000\" d=\"" + d.str() + "\"/>");
     ASSERT_GE(g.size(), 2u);
     for (const Geometry& geometry : g) {
         EXPECT_LE(geometry.vertices.size(), 65536u);
         EXPECT_TRUE(ValidMesh(geometry));
         EXPECT_TRUE(geometry.color.ApproximatelyEquals({1, 0, 0, 1}));
     }
-    EXPECT_NEAR(TotalArea(g), std::numbers::pi * 40 * 40, 1.0);
+    EXPECT_NEAR(TotalArea(g), squares * 4.0, squares * 4.0 * 1e-3);
 }
 
 TEST(Tessellator, SplitKeepsEveryTriangle) {
