@@ -4,6 +4,8 @@
 // continue, restart, delete) keeps the records right and reports its events in order.
 #include "ProgramFixture.h"
 #include "TrackedEvents.h"
+#include "data/StoredKeys.h"
+#include "platform/storage/PlayerPrefs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -109,6 +111,14 @@ Json PictureEvent(int id, const std::string& position) {
 
 class MenuE2ETest : public ProgramFixture {
   protected:
+    // The catalogue group is drawn at the first launch, and a draw of 0 is drawn again at the
+    // next one; these tests span launches, so they start from a fixed draw.
+    void SetUp() override {
+        std::filesystem::create_directories(dir.str() + "/data");
+        ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/data/prefs.db"));
+        PlayerPrefs::SetInt(StoredKeys::RandTotal, 1);
+        PlayerPrefs::Close();
+    }
     // Runs the program's main scene with a script.
     int Run(const std::string& script) { return RunProgram(script, "--scene MainScene --size 1080x1920"); }
 };
