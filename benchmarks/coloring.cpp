@@ -11,6 +11,7 @@
 #include "coloring/ColoringStateDump.h"
 #include "coloring/GamingUI.h"
 #include "coloring/PieceNumbers.h"
+#include "menus/UIMain.h"
 #include "picture/SvgPivot.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -29,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -52,9 +54,19 @@ GamingUI& OpenScreen() {
         Engine::Instance().AddFrameHook(FramePhase::Input,
                                         [] { Input::Update(Time::realtimeSinceStartupAsDouble()); });
         RenderSystem::Instance().AttachToEngine();
+        // The scene goes before the renderer it draws with (a static that outlives this).
+        std::atexit([] {
+            Engine::Instance().Reset(&benchClock);
+            RenderSystem::Instance().Shutdown();
+            PlayerPrefs::Close();
+        });
         SceneManager::RegisterScene("ColoringBench", [](Scene&) { PictureSceneBuilder::Build({}); });
         SceneManager::LoadScene("ColoringBench");
         StepFrame();
+        // The colouring screen shown as the menu shows it when a picture is entered (else
+        // the menu's card covers the picture).
+        UIMain* menu = UIMain::Instance();
+        menu->ShowUI(menu->gamingUI.get());
         GamingUI::Instance()->StartColor("bench-0", GeneratedPicture::Make(5000));
         for (int i = 0; i < 10; ++i) {
             StepFrame();

@@ -59,6 +59,22 @@ const std::vector<Color> kPlaceholderPage = {
     Color::black(),    Color{0, 0, 1, 1}, Color{0, 1, 1, 1}, Color::gray(),
     Color{0, 1, 0, 1}, Color::gray(),     Color::red(),      Color{1, 0.92156863f, 0.015686275f, 1},
 };
+// The picture's palette as its page shows it: only the colours some piece is to be filled
+// with. The background's pieces have no target colour; their empty entry gets no button.
+std::vector<Color> ColorsToFill(const std::vector<Color>& palette,
+                                const std::vector<Ref<ColoringPiece>>& pieces) {
+    std::vector<Color> colors;
+    for (const Color& color : palette) {
+        bool wanted = std::any_of(pieces.begin(), pieces.end(), [&](const Ref<ColoringPiece>& piece) {
+            return piece && !piece->isBg && piece->defaultColor.color == color;
+        });
+        if (wanted) {
+            colors.push_back(color);
+        }
+    }
+    return colors;
+}
+
 // Sibling indices from the scene root down: the order in which the renderer walks objects.
 std::vector<int> HierarchyPath(const Transform* t) {
     std::vector<int> path;
@@ -258,7 +274,7 @@ void GamingUI::StartColor(const std::string& _levelName, const std::string& _svg
 
     std::vector<Color> palette;
     if (svgImport) {
-        palette = svgImport->StartSvg(_svg, coloringPieceArr);
+        palette = ColorsToFill(svgImport->StartSvg(_svg, coloringPieceArr), coloringPieceArr);
     } else {
         Debug::LogError("GamingUI: no importer in the scene; the picture cannot be opened");
     }

@@ -52,8 +52,16 @@ std::vector<Color32> ResizeInked(const Texture2D& source, int width, int height,
     return out;
 }
 
-// The smallest rectangle of `pixels` (top-down, width x height) that holds all their ink.
-NumberStamps::Stamp Cut(const std::vector<Color32>& pixels, int width, int height) {
+// The smallest rectangle of `pixels` (top-down, width x height) that holds all their ink:
+// x, y (from the top), width, height; width 0 when there is no ink.
+struct InkBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+InkBox FindInk(const std::vector<Color32>& pixels, int width, int height) {
     int minX = width, minY = height, maxX = -1, maxY = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -65,24 +73,7 @@ NumberStamps::Stamp Cut(const std::vector<Color32>& pixels, int width, int heigh
             }
         }
     }
-    NumberStamps::Stamp stamp;
-    stamp.width = width;
-    if (maxX < 0) {
-        return stamp;
-    }
-    const int cutWidth = maxX - minX + 1;
-    const int cutHeight = maxY - minY + 1;
-    std::vector<Color32> cut;
-    cut.reserve(static_cast<size_t>(cutWidth) * static_cast<size_t>(cutHeight));
-    for (int y = minY; y <= maxY; ++y) {
-        auto row = pixels.begin() + y * width;
-        cut.insert(cut.end(), row + minX, row + maxX + 1);
-    }
-    stamp.image = std::make_unique<Texture2D>(cutWidth, cutHeight);
-    stamp.image->SetPixelsTopDown(std::move(cut));
-    stamp.left = minX;
-    stamp.bottom = height - 1 - maxY;
-    return stamp;
+    return maxX < 0 ? InkBox{} : InkBox{minX, minY, maxX - minX + 1, maxY - minY + 1};
 }
 } // namespace
 
@@ -91,6 +82,17 @@ NumberStamps::~NumberStamps() = default;
 
 void NumberStamps::Clear() {
     stamps_.clear();
+    sheets_.clear();
+}
+
+void NumberStamps::Apply() {
+    for (Sheet& sheet : sheets_) {
+        if (sheet.changed) {
+            sheet.texture->SetPixelsTopDown(sheet.pixels);
+            sheet.texture->Apply();
+            sheet.changed = false;
+        }
+    }
 }
 
 const Texture2D* NumberStamps::Master(int number) {
@@ -121,6 +123,65 @@ const NumberStamps::Stamp* NumberStamps::Get(int number, int heightPixels, bool 
     int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(master->width()) *
                                                          static_cast<float>(heightPixels) /
                                                          static_cast<float>(master->height()))));
-    return &(stamps_[key] = Cut(ResizeInked(*master, width, heightPixels, selected ? selectedInk_ : ink_),
-                                width, heightPixels));
+    return &(stamps_[key] = Pack(ResizeInked(*master, width, heightPixels, selected ? selectedInk_ : ink_),
+                                 width, heightPixels));
+}
+
+NumberStamps::Stamp NumberStamps::Pack(const std::vector<Color32>& pixels, int width, int height) {
+    Stamp stamp;
+    stamp.width = width;
+    const InkBox ink = FindInk(pixels, width, height);
+    if (ink.width == 0) {
+        return stamp;
+    }
+    int x = 0;
+    int y = 0;
+    Sheet& sheet = Room(ink.width, ink.height, x, y);
+    for (int row = 0; row < ink.height; ++row) {
+        auto from = pixels.begin() + (ink.y + row) * width + ink.x;
+        std::copy(from, from + ink.width, sheet.pixels.begin() + (y + row) * sheet.side + x);
+    }
+    sheet.changed = true;
+    const float side = static_cast<float>(sheet.side);
+    stamp.sheet = sheet.texture.get();
+    stamp.source = Rect(static_cast<float>(x) / side, static_cast<float>(sheet.side - y - ink.height) / side,
+                        static_cast<float>(ink.width) / side, static_cast<float>(ink.height) / side);
+    stamp.pixelWidth = ink.width;
+    stamp.pixelHeight = ink.height;
+    stamp.left = ink.x;
+    stamp.bottom = height - ink.y - ink.height;
+    return stamp;
+}
+
+NumberStamps::Sheet& NumberStamps::Room(int width, int height, int& x, int& y) {
+    // Shelves: images left to right in rows as high as their tallest, a new sheet when full.
+    if (!sheets_.empty()) {
+        Sheet& last = sheets_.back();
+        if (last.shelfX + width > last.side) {
+            last.shelfY += last.shelfHeight;
+            last.shelfX = 0;
+            last.shelfHeight = 0;
+        }
+        if (last.shelfX + width <= last.side && last.shelfY + height <= last.side) {
+            x = last.shelfX;
+            y = last.shelfY;
+            last.shelfX += width;
+            last.shelfHeight = std::max(last.shelfHeight, height);
+            return last;
+        }
+    }
+    // A label larger than a sheet gets a sheet of its own size (a power of two as well).
+    int side = kSheetSize;
+    while (side < width || side < height) {
+        side *= 2;
+    }
+    Sheet& sheet = sheets_.emplace_back();
+    sheet.side = side;
+    sheet.texture = std::make_unique<Texture2D>(side, side);
+    sheet.pixels.assign(static_cast<size_t>(side) * static_cast<size_t>(side), Color32(0, 0, 0, 0));
+    sheet.shelfX = width;
+    sheet.shelfHeight = height;
+    x = 0;
+    y = 0;
+    return sheet;
 }

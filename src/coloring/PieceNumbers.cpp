@@ -4,6 +4,7 @@
 #include "coloring/PieceState.h"
 #include "picture/ColoringPiece.h"
 #include "picture/SvgPivot.h"
+#include "platform/core/Matrix4x4.h"
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr float kMillimetresPerInch = 25.4f;
@@ -45,7 +47,11 @@ void PieceNumbers::OnDestroy() {
 
 void PieceNumbers::Place(const std::vector<Ref<ColoringPiece>>& pieces, const std::vector<Color>& palette) {
     placed_.clear();
+    placedIndex_.clear();
     stamps_.Clear();
+    const SvgPivot* root = SvgPivot::Instance();
+    const Matrix4x4 worldToRoot = root ? root->transform()->worldToLocalMatrix() : Matrix4x4::identity();
+    std::vector<PieceLabelGrid::Entry> entries;
     for (const Ref<ColoringPiece>& piece : pieces) {
         if (!piece || piece->isBg || !piece->mesh) {
             continue;
@@ -53,19 +59,25 @@ void PieceNumbers::Place(const std::vector<Ref<ColoringPiece>>& pieces, const st
         int number = NumberIn(palette, piece->defaultColor.color);
         PieceLabelPlacement::Label label =
             PieceLabelPlacement::Place(piece->mesh->vertices(), piece->mesh->triangles());
-        if (number > 0 && label.radius > 0.0f) {
-            placed_.push_back({piece, number, label});
+        if (number <= 0 || label.radius <= 0.0f) {
+            continue;
         }
+        // Pieces never move within the picture: their labels are placed in the root's space
+        // once, and a frame maps them to the screen with one transform.
+        const Matrix4x4 toRoot = worldToRoot * piece->transform()->localToWorldMatrix();
+        const Vector3 at = toRoot.MultiplyPoint3x4({label.point.x, label.point.y, 0.0f});
+        const float scale = toRoot.MultiplyVector({1.0f, 0.0f, 0.0f}).magnitude();
+        PieceLabelPlacement::Label inRoot{{at.x, at.y}, label.radius * scale};
+        placedIndex_[piece.get()] = placed_.size();
+        entries.push_back({inRoot.point, inRoot.radius, placed_.size()});
+        placed_.push_back({piece, number, label, inRoot});
     }
+    grid_.Build(std::move(entries));
 }
 
 const PieceNumbers::Placed* PieceNumbers::PlacedOf(const ColoringPiece& piece) const {
-    for (const Placed& p : placed_) {
-        if (p.piece.get() == &piece) {
-            return &p;
-        }
-    }
-    return nullptr;
+    auto found = placedIndex_.find(&piece);
+    return found == placedIndex_.end() ? nullptr : &placed_[found->second];
 }
 
 float PieceNumbers::MinReadablePixels() const {
@@ -79,27 +91,62 @@ std::vector<PieceNumbers::Visible> PieceNumbers::VisibleLabels(const Camera& cam
     if (!shown || !ui || !ui->playing || !root || placed_.empty()) {
         return visible;
     }
-    float pixelsPerUnit = static_cast<float>(Screen::height()) / (2.0f * camera.orthographicSize());
-    float scale = root->transform()->localScale().x * pixelsPerUnit;
-    float minHeight = MinReadablePixels();
-    float maxHeight = std::max(minHeight, kMaxHeightOfWidth * static_cast<float>(Screen::width()));
-    const bool anySelected = !(ui->toggleOnPos == PaletteSlot::none());
-    const Color selected = ui->curPaintColor.color;
+    // The root's space to the screen: an affine map under an orthographic camera.
+    const Matrix4x4& rootToWorld = root->transform()->localToWorldMatrix();
+    auto toScreen = [&](float x, float y) {
+        Vector3 s = camera.WorldToScreenPoint(rootToWorld.MultiplyPoint3x4({x, y, 0.0f}));
+        return Vector2{s.x, s.y};
+    };
+    const Vector2 origin = toScreen(0.0f, 0.0f);
+    const Vector2 alongX = toScreen(1.0f, 0.0f) - origin;
+    const Vector2 alongY = toScreen(0.0f, 1.0f) - origin;
+    const float determinant = alongX.x * alongY.y - alongX.y * alongY.x;
+    if (std::fabs(determinant) < 1e-12f) {
+        return visible;
+    }
+    const float pixelsPerUnit = std::sqrt(alongX.x * alongX.x + alongX.y * alongX.y);
+    const float minHeight = MinReadablePixels();
+    const float maxHeight = std::max(minHeight, kMaxHeightOfWidth * static_cast<float>(Screen::width()));
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
-    for (const Placed& p : placed_) {
+
+    // The screen, widened by the largest label, in the root's space.
+    const float reach = maxHeight * kSelectedScale;
+    Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 max{-min.x, -min.y};
+    for (Vector2 corner : {Vector2{-reach, -reach}, Vector2{width + reach, -reach},
+                           Vector2{-reach, height + reach}, Vector2{width + reach, height + reach}}) {
+        const Vector2 d = corner - origin;
+        const Vector2 p{(d.x * alongY.y - d.y * alongY.x) / determinant,
+                        (alongX.x * d.y - alongX.y * d.x) / determinant};
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+
+    const bool anySelected = !(ui->toggleOnPos == PaletteSlot::none());
+    const Color selected = ui->curPaintColor.color;
+    // No label with a smaller radius than this can be read, whatever its digits.
+    const float minRadius = minHeight / (pixelsPerUnit * std::max(kOneDigitHeight, kTwoDigitHeight));
+    std::vector<size_t> candidates;
+    grid_.ForEachIn(min, max, minRadius,
+                    [&](const PieceLabelGrid::Entry& entry) { candidates.push_back(entry.index); });
+    std::sort(candidates.begin(), candidates.end());
+    for (size_t index : candidates) {
+        const Placed& p = placed_[index];
         float factor = p.number < 10 ? kOneDigitHeight : kTwoDigitHeight;
-        float h = std::min(p.label.radius * scale * factor, maxHeight);
-        if (h < minHeight || !p.piece || !PieceState::IsUnfilled(*p.piece)) {
+        float h = std::min(p.inRoot.radius * pixelsPerUnit * factor, maxHeight);
+        if (h < minHeight) {
             continue;
         }
-        Vector3 world = p.piece->transform()->TransformPoint({p.label.point.x, p.label.point.y, 0.0f});
-        Vector3 screen = camera.WorldToScreenPoint(world);
+        Vector2 screen = origin + alongX * p.inRoot.point.x + alongY * p.inRoot.point.y;
         if (screen.x < -h || screen.y < -h || screen.x > width + h || screen.y > height + h) {
             continue;
         }
+        if (!p.piece || !PieceState::IsUnfilled(*p.piece)) {
+            continue;
+        }
         bool isSelected = anySelected && p.piece->defaultColor.color.ApproximatelyEquals(selected);
-        visible.push_back({{screen.x, screen.y}, isSelected ? h * kSelectedScale : h, p.number, isSelected});
+        visible.push_back({screen, isSelected ? h * kSelectedScale : h, p.number, isSelected});
     }
     return visible;
 }
@@ -110,24 +157,34 @@ void PieceNumbers::Draw(RenderContext& context) {
         return;
     }
     // Each label is copied pixel for pixel from a ready-made image of its size and ink, the
-    // cheapest copy the renderer has; its left and bottom edges sit on whole pixels.
+    // cheapest copy the renderer has; its left and bottom edges sit on whole pixels. The
+    // images are all made first, so their sheets reach the renderer once per frame.
     const float scale = context.scale();
-    for (const Visible& label : VisibleLabels(*camera)) {
-        int heightPixels = static_cast<int>(std::lround(label.height * scale));
-        const NumberStamps::Stamp* stamp = stamps_.Get(label.number, heightPixels, label.selected);
+    const std::vector<Visible> labels = VisibleLabels(*camera);
+    std::vector<const NumberStamps::Stamp*> stamps;
+    stamps.reserve(labels.size());
+    for (const Visible& label : labels) {
+        const NumberStamps::Stamp* stamp =
+            stamps_.Get(label.number, static_cast<int>(std::lround(label.height * scale)), label.selected);
         if (!stamp) {
-            return;
+            break;
         }
-        if (!stamp->image) {
+        stamps.push_back(stamp);
+    }
+    stamps_.Apply();
+    for (size_t i = 0; i < stamps.size(); ++i) {
+        const NumberStamps::Stamp& stamp = *stamps[i];
+        if (!stamp.sheet) {
             continue;
         }
-        float left = std::round(label.screen.x * scale - static_cast<float>(stamp->width) / 2.0f) +
-                     static_cast<float>(stamp->left);
+        const Visible& label = labels[i];
+        const int heightPixels = static_cast<int>(std::lround(label.height * scale));
+        float left = std::round(label.screen.x * scale - static_cast<float>(stamp.width) / 2.0f) +
+                     static_cast<float>(stamp.left);
         float bottom = std::round(label.screen.y * scale - static_cast<float>(heightPixels) / 2.0f) +
-                       static_cast<float>(stamp->bottom);
-        const Texture2D& image = *stamp->image;
-        Rect rect(left / scale, bottom / scale, static_cast<float>(image.width()) / scale,
-                  static_cast<float>(image.height()) / scale);
-        context.DrawTexture(image, rect);
+                       static_cast<float>(stamp.bottom);
+        Rect rect(left / scale, bottom / scale, static_cast<float>(stamp.pixelWidth) / scale,
+                  static_cast<float>(stamp.pixelHeight) / scale);
+        context.DrawTexture(*stamp.sheet, rect, Color::white(), stamp.source);
     }
 }

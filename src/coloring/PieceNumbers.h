@@ -2,12 +2,13 @@
 // the number of its palette colour, drawn over the picture after the world (a render
 // overlay below the interface canvases), so progress images, album and share captures,
 // which draw through their own cameras, never show them. Placed once per opening on each
-// piece's pole of inaccessibility; each frame only the labels on screen of unpainted pieces
-// large enough to read are drawn, sized to fit their piece. The selected colour's numbers
-// are darker and larger than the rest.
+// piece's pole of inaccessibility and kept in a grid, so that each frame visits only the
+// labels on screen large enough to read, and draws those of unpainted pieces, sized to fit
+// their piece. The selected colour's numbers are darker and larger than the rest.
 #pragma once
 
 #include "coloring/NumberStamps.h"
+#include "coloring/PieceLabelGrid.h"
 #include "coloring/PieceLabelPlacement.h"
 #include "data/VelSingleMono.h"
 #include "platform/core/Color.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Vector2.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class Camera;
@@ -38,7 +40,8 @@ class PieceNumbers : public VelSingleMono<PieceNumbers> {
     struct Placed {
         Ref<ColoringPiece> piece;
         int number = 0;
-        PieceLabelPlacement::Label label; // in the piece's own space
+        PieceLabelPlacement::Label label;  // in the piece's own space
+        PieceLabelPlacement::Label inRoot; // the same in the picture root's space
     };
     struct Visible {
         Vector2 screen; // centre, pixels from the bottom-left
@@ -61,7 +64,8 @@ class PieceNumbers : public VelSingleMono<PieceNumbers> {
     const std::vector<Placed>& placed() const { return placed_; }
     // The placement of one piece; null when it has no number.
     const Placed* PlacedOf(const ColoringPiece& piece) const;
-    // What a frame under `camera` draws now.
+    // What a frame under `camera` (orthographic, as the picture's camera is) draws now, in
+    // the order of placed().
     std::vector<Visible> VisibleLabels(const Camera& camera) const;
 
   private:
@@ -69,6 +73,8 @@ class PieceNumbers : public VelSingleMono<PieceNumbers> {
     float MinReadablePixels() const;
 
     std::vector<Placed> placed_;
+    std::unordered_map<const ColoringPiece*, size_t> placedIndex_;
+    PieceLabelGrid grid_;
     NumberStamps stamps_;
     int overlayId_ = 0;
 };

@@ -11,6 +11,9 @@
 
 namespace {
 constexpr Uint32 kScreenFormat = SDL_PIXELFORMAT_ARGB8888;
+// Textures are kept in the screen's byte order (B, G, R, A in memory): the software
+// renderer blends those onto the screen about twice as fast as RGBA bytes.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_BGRA32;
 
 SDL_BlendMode ToSdl(BlendMode mode, bool opaque) {
     switch (mode) {
@@ -364,7 +367,7 @@ SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture
     if (!slot || !slot->get() || slot->width() != width || slot->height() != height) {
         slot.reset();
         SDL_Texture* made =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+            SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!made) {
             Debug::LogError("render: could not upload the texture \"" + texture.name() + "\" (" +
                             SDL_GetError() + ")");
@@ -373,13 +376,13 @@ SdlRenderBackend::Uploaded SdlRenderBackend::Fill(std::unique_ptr<BackendTexture
         slot = std::make_unique<BackendTexture>(made, width, height);
     }
     const std::vector<Color32>& source = texture.pixelsTopDown();
-    int pitch = width * static_cast<int>(sizeof(Color32));
-    if (width == texture.width() && height == texture.height()) {
-        SDL_UpdateTexture(slot->get(), nullptr, source.data(), pitch);
-    } else {
-        SDL_UpdateTexture(slot->get(), nullptr, Resample(texture, repeatsX, repeatsY, width, height).data(),
-                          pitch);
+    std::vector<Color32> pixels = width == texture.width() && height == texture.height()
+                                      ? source
+                                      : Resample(texture, repeatsX, repeatsY, width, height);
+    for (Color32& c : pixels) {
+        std::swap(c.r, c.b);
     }
+    SDL_UpdateTexture(slot->get(), nullptr, pixels.data(), width * static_cast<int>(sizeof(Color32)));
     SDL_SetTextureScaleMode(slot->get(), texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest
                                                                                    : SDL_ScaleModeLinear);
     slot->revision = texture.revision();

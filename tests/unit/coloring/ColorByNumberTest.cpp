@@ -4,8 +4,10 @@
 #include "coloring/PaletteButtonProgress.h"
 #include "coloring/PieceHint.h"
 #include "coloring/PieceNumbers.h"
+#include "coloring/PieceState.h"
 #include "coloring/ProgressRing.h"
 #include "picture/SvgPivot.h"
+#include "platform/files/FileUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
@@ -217,4 +219,63 @@ TEST_F(ColorByNumberTest, NumbersAreNeverInCaptures) {
     auto screenPlain = screenWith(false);
     ASSERT_TRUE(screenNumbers && screenPlain);
     EXPECT_GT(DifferentPixels(*screenNumbers, *screenPlain, 8), 20) << "the screen shows them";
+}
+
+// The numbers keep their label images from frame to frame and find the labels through an
+// index placed once: after every change a player makes (zoom, pan, a colour picked, fills,
+// an erase, zooming out) the screen is the same as one drawn from a fresh placement.
+TEST_F(ColorByNumberTest, KeptNumbersDrawLikeAFreshPlacementAfterEveryChange) {
+    StartRendering(540, 960);
+    BuildScreen();
+    auto svg = FileUtil::ReadAllText(Picture("mosaic_hexagons"));
+    ASSERT_TRUE(svg);
+    OpenPicture("hexagons-1", *svg);
+    Step(2);
+    PieceNumbers& numbers = *PieceNumbers::Instance();
+    Transform* root = SvgPivot::Instance()->transform();
+    const Vector3 home = root->position();
+    auto expectLikeFresh = [&](const char* after) {
+        RenderSystem::Instance().RequestRedraw();
+        auto kept = RenderSystem::Instance().ReadScreen();
+        numbers.Place(ui->coloringPieceArr, ui->colorTagColors[0]);
+        RenderSystem::Instance().RequestRedraw();
+        auto fresh = RenderSystem::Instance().ReadScreen();
+        ASSERT_TRUE(kept && fresh);
+        EXPECT_EQ(DifferentPixels(*kept, *fresh, 0), 0) << "after " << after;
+        EXPECT_FALSE(numbers.VisibleLabels(*Camera::main()).empty()) << "after " << after;
+    };
+    expectLikeFresh("opening");
+    root->setLocalScale({2.5f, 2.5f, 1.0f});
+    Step();
+    expectLikeFresh("zooming in");
+    root->setPosition(home + Vector3{1.3f, -0.7f, 0.0f});
+    Step();
+    expectLikeFresh("a pan");
+    const Color colour = ui->coloringPieceArr.front()->defaultColor.color;
+    Select(colour, 0);
+    Step();
+    expectLikeFresh("picking a colour");
+    std::vector<ColoringPiece*> filled;
+    for (const Ref<ColoringPiece>& piece : ui->coloringPieceArr) {
+        Vector2 at = ScreenOf(*piece);
+        bool onScreen = at.x > 0 && at.y > 0 && at.x < Screen::width() && at.y < Screen::height();
+        if (filled.size() < 6 && onScreen && piece->defaultColor.color == colour) {
+            ui->clickCheck({at.x, at.y, 0.0f});
+            filled.push_back(piece.get());
+        }
+    }
+    ASSERT_FALSE(filled.empty());
+    ASSERT_FALSE(PieceState::IsUnfilled(*filled.front()));
+    Step();
+    expectLikeFresh("fills");
+    ui->OnToggleSetDefault();
+    Vector2 erased = ScreenOf(*filled.front());
+    ui->clickCheck({erased.x, erased.y, 0.0f});
+    ASSERT_TRUE(PieceState::IsUnfilled(*filled.front()));
+    Step();
+    expectLikeFresh("an erase");
+    root->setLocalScale({1.3f, 1.3f, 1.0f});
+    root->setPosition(home);
+    Step();
+    expectLikeFresh("zooming out");
 }

@@ -436,7 +436,7 @@ TEST_F(GamingUITest, StateDumpListsPiecesPaletteSelectionAndCamera) {
     ASSERT_EQ(dump["pieces"].size(), 4u);
     EXPECT_EQ(dump["pieces"][2]["material"], ui->highLightMat->name());
     EXPECT_EQ(dump["selected"], nlohmann::ordered_json::array({0, 0}));
-    EXPECT_EQ(dump["palette"][0].size(), 3u) << "red, blue and the background's empty colour";
+    EXPECT_EQ(dump["palette"][0].size(), 2u) << "red and blue; the background has no colour to fill";
     EXPECT_EQ(dump["paletteTags"].size(), dump["palette"].size()) << "the tag of each page";
     for (size_t i = 0; i < 4; ++i) {
         const Color& target = Piece(i).defaultColor.color;

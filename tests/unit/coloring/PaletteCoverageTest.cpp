@@ -87,7 +87,8 @@ class PaletteCoverageTest : public ColoringScreenFixture {
         return reached;
     }
 
-    // Opens the picture and checks that each piece's colour has a button in reach; the
+    // Opens the picture and checks that each piece's colour has a button in reach and that
+    // the picture's own buttons are colours of pieces (the background's empty entry has none); the
     // last button of the picture's own pages is tapped and must select its colour.
     void ExpectEveryColourReachable(const fs::path& file) {
         SCOPED_TRACE(file.filename().string());
@@ -96,13 +97,20 @@ class PaletteCoverageTest : public ColoringScreenFixture {
         OpenPicture("picture-1", *text);
         std::vector<Color> reached = ReachableColours();
         size_t lost = 0;
+        std::vector<Color> toFill;
         for (const Ref<ColoringPiece>& piece : ui->coloringPieceArr) {
-            lost += Contains(reached, piece->defaultColor.color) ? 0 : 1;
+            if (!piece->isBg) {
+                lost += Contains(reached, piece->defaultColor.color) ? 0 : 1;
+                toFill.push_back(piece->defaultColor.color);
+            }
         }
         EXPECT_EQ(lost, 0u) << "of " << ui->coloringPieceArr.size()
                             << " pieces have no button for their colour";
 
         const std::vector<Color>& own = ui->colorTagColors[0];
+        for (const Color& colour : own) {
+            EXPECT_TRUE(Contains(toFill, colour)) << "a button for a colour no piece is to be filled with";
+        }
         if (own.empty()) {
             return; // nothing to colour (an emoji drawn in white only)
         }

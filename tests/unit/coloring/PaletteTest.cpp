@@ -66,13 +66,14 @@ class PaletteTest : public ColoringScreenFixture {
 };
 
 TEST_F(PaletteTest, PageZeroShowsThePicturesColoursAndHidesSpareButtons) {
-    ASSERT_EQ(ui->colorTagColors[0].size(), 4u) << "three colours and the background's empty one";
+    ASSERT_EQ(ui->colorTagColors[0].size(), 3u)
+        << "three colours; the background's empty entry has no button";
     EXPECT_EQ(Button({0, 0})->imgColor->color(), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(Button({0, 3})->imgColor->color(), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(Button({0, 3}), nullptr);
     GameObject* page = Button({0, 0})->transform()->parent()->parent()->gameObject();
     auto* group = page->GetComponent<ColorSelectPageToggleGroup>();
     ASSERT_EQ(group->selectOneArr.size(), 14u);
-    for (size_t slot = 4; slot < 14; ++slot) {
+    for (size_t slot = 3; slot < 14; ++slot) {
         EXPECT_FALSE(group->selectOneArr[slot]->gameObject()->activeSelf());
         EXPECT_EQ(group->selectOneArr[slot]->toggleOnPos, PaletteSlot::none());
     }
