@@ -22,9 +22,12 @@
 namespace {
 // More changed regions than this are drawn as one.
 constexpr size_t kMaxRegions = 16;
-// How far the drawing viewport reaches beyond the image's top-left corner (see Redraw).
-// Points are drawn at 1/256 pixel, so their coordinates stay exact in floats below 2^15.
-constexpr int kViewportShift = 16384;
+// How far the software renderer's drawing viewport reaches beyond the image's top-left
+// corner (see Redraw). Points are drawn at 1/256 pixel, so their coordinates stay exact in
+// floats below 2^15. An accelerated renderer needs no shift, and could not take one: a GL
+// viewport that wide passes the driver's largest viewport and is cut down, which moved the
+// whole picture off the image.
+constexpr int kSoftwareViewportShift = 16384;
 
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
@@ -354,14 +357,13 @@ void KeptImage::State::Redraw(const SDL_Rect& region, WorldRenderer& world,
     // a piece across the image's edge would be drawn differently from one origin to the
     // next: the image is drawn through a viewport that starts far up and to the left, where
     // every point is positive.
-    const SDL_Rect viewport{-kViewportShift, -kViewportShift, area_.w + kViewportShift,
-                            area_.h + kViewportShift};
-    const SDL_Rect clip{region.x - area_.x + kViewportShift, region.y - area_.y + kViewportShift, region.w,
-                        region.h};
+    const int shift = backend.software() ? kSoftwareViewportShift : 0;
+    const SDL_Rect viewport{-shift, -shift, area_.w + shift, area_.h + shift};
+    const SDL_Rect clip{region.x - area_.x + shift, region.y - area_.y + shift, region.w, region.h};
     backend.SetViewport(&viewport);
     backend.SetClipRect(&clip);
     backend.FillRect(clip, background_);
-    const WorldRenderer::PixelOffset toImage{kViewportShift - area_.x, kViewportShift - area_.y};
+    const WorldRenderer::PixelOffset toImage{shift - area_.x, shift - area_.y};
     world.DrawVisible(visible, false, projection.nearClip(), backend, stats, &toImage);
     backend.SetClipRect(nullptr);
     backend.SetViewport(nullptr);

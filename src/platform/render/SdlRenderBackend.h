@@ -37,6 +37,8 @@ class SdlRenderBackend {
     bool InitWindow(SDL_Window* window);
     void Shutdown();
     bool ready() const { return renderer_ != nullptr; }
+    // SDL's software renderer (headless, or a window without acceleration).
+    bool software() const { return software_; }
     bool headless() const { return surface_ != nullptr; }
 
     // The screen in drawing pixels, and in the window's points (equal when headless).
