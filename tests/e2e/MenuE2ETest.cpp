@@ -114,10 +114,7 @@ class MenuE2ETest : public ProgramFixture {
     // The catalogue group is drawn at the first launch, and a draw of 0 is drawn again at the
     // next one; these tests span launches, so they start from a fixed draw.
     void SetUp() override {
-        std::filesystem::create_directories(dir.str() + "/data");
-        ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/data/prefs.db"));
-        PlayerPrefs::SetInt(StoredKeys::RandTotal, 1);
-        PlayerPrefs::Close();
+        StoreBeforeLaunch([] { PlayerPrefs::SetInt(StoredKeys::RandTotal, 1); });
     }
     // Runs the program's main scene with a script.
     int Run(const std::string& script) { return RunProgram(script, "--scene MainScene --size 1080x1920"); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/files/FileUtil.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -23,6 +25,13 @@ class ProgramFixture : public ::testing::Test {
   protected:
     using Json = nlohmann::json;
 
+    // Writes settings into the program's store before it first launches.
+    void StoreBeforeLaunch(const std::function<void()>& store) {
+        std::filesystem::create_directories(dir.str() + "/data");
+        ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/data/prefs.db"));
+        store();
+        PlayerPrefs::Close();
+    }
     // The program's exit status; `options` come before --script.
     int RunProgram(const std::string& script, const std::string& options) {
         return std::system(Command(script, options).c_str());

@@ -41,12 +41,11 @@ class TutorialE2ETest : public ProgramFixture {
     // A fresh install in `group` that has agreed to the terms, with the catalogue's group
     // draw fixed so the first picture is always the same one.
     void Install(const std::string& group) {
-        std::filesystem::create_directories(dir.str() + "/data");
-        ASSERT_TRUE(PlayerPrefs::Open(dir.str() + "/data/prefs.db"));
-        PlayerPrefs::SetString(StoredKeys::PlayerABState, group);
-        PlayerPrefs::SetInt(StoredKeys::RandTotal, 1);
-        PlayerPrefs::SetInt(StoredKeys::UserPermission, 1);
-        PlayerPrefs::Close();
+        StoreBeforeLaunch([&] {
+            PlayerPrefs::SetString(StoredKeys::PlayerABState, group);
+            PlayerPrefs::SetInt(StoredKeys::RandTotal, 1);
+            PlayerPrefs::SetInt(StoredKeys::UserPermission, 1);
+        });
     }
     // The main scene at once.
     int Run(const std::string& script) { return RunProgram(script, "--scene MainScene --size 540x960"); }

@@ -37,20 +37,11 @@ int64_t Area(const SDL_Rect& r) {
     return Empty(r) ? 0 : static_cast<int64_t>(r.w) * r.h;
 }
 
+// Empty (zero size) when the rectangles do not overlap.
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    int x0 = std::max(a.x, b.x);
-    int y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w);
-    int y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    int x0 = std::min(a.x, b.x);
-    int y0 = std::min(a.y, b.y);
-    int x1 = std::max(a.x + a.w, b.x + b.w);
-    int y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect shared{};
+    SDL_IntersectRect(&a, &b, &shared);
+    return shared;
 }
 
 bool Touch(const SDL_Rect& a, const SDL_Rect& b) {
@@ -294,7 +285,9 @@ void KeptImage::State::FindChanges() {
         for (size_t a = 0; a < dirty_.size() && !merged; ++a) {
             for (size_t b = a + 1; b < dirty_.size(); ++b) {
                 if (Touch(dirty_[a], dirty_[b])) {
-                    dirty_[a] = Union(dirty_[a], dirty_[b]);
+                    SDL_Rect both{};
+                    SDL_UnionRect(&dirty_[a], &dirty_[b], &both);
+                    dirty_[a] = both;
                     dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(b));
                     merged = true;
                     break;
