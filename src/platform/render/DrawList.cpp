@@ -144,8 +144,8 @@ void DrawList::AddTexture(SDL_Texture* texture, uint64_t source, bool opaque, co
         auto bottom = static_cast<int>(std::ceil(destination.y + destination.h)) + 1;
         c.bounds = {left, top, right - left, bottom - top};
     }
-    bool setsItsPixels = whole && opaque && tint.a == 255 && mode == BlendMode::Normal && sourceRect.w > 0 &&
-                         sourceRect.h > 0;
+    bool setsItsPixels =
+        whole && opaque && tint.a == 255 && mode == BlendMode::Normal && sourceRect.w > 0 && sourceRect.h > 0;
     c.covers = setsItsPixels ? c.bounds : kNothing;
     Add(c);
 }

@@ -86,8 +86,9 @@ KeptPanels::Plan KeptPanels::MakePlan(const DrawList& list) const {
 }
 
 bool KeptPanels::Current(const Plan& plan, const DrawList& list) const {
-    if (!image_ || !image_->get() || previous_.width() != list.width() || previous_.height() != list.height() ||
-        previousKept_.size() != plan.kept.size() || previousRegion_.size() != plan.region.size()) {
+    if (!image_ || !image_->get() || previous_.width() != list.width() ||
+        previous_.height() != list.height() || previousKept_.size() != plan.kept.size() ||
+        previousRegion_.size() != plan.region.size()) {
         return false;
     }
     for (size_t r = 0; r < plan.region.size(); ++r) {
@@ -122,7 +123,8 @@ void KeptPanels::DrawImage(const Plan& plan, const DrawList& list, SdlRenderBack
     backend.Rebind(target);
 }
 
-void KeptPanels::DrawOutside(size_t i, const Plan& plan, const DrawList& list, SdlRenderBackend& backend) const {
+void KeptPanels::DrawOutside(size_t i, const Plan& plan, const DrawList& list,
+                             SdlRenderBackend& backend) const {
     // Drawn whole (for the same reason as in the image); the copy then covers its part inside.
     if (!InsideRegion(list[i].bounds, plan.region)) {
         list.Play(i, backend, nullptr);
