@@ -45,6 +45,7 @@ KeptPanels::~KeptPanels() = default;
 
 void KeptPanels::Drop() {
     image_.reset();
+    anchors_.reset();
     previous_.Clear(0, 0);
     previousRegion_.clear();
     previousKept_.clear();
@@ -53,6 +54,7 @@ void KeptPanels::Drop() {
 KeptPanels::Plan KeptPanels::MakePlan(const DrawList& list) const {
     Plan plan;
     plan.roles.assign(list.size(), Role::Direct);
+    plan.anchor.assign(list.size(), false);
     for (size_t i = 0; i < list.size(); ++i) {
         const DrawList::Command& c = list[i];
         if (Empty(c.bounds)) {
@@ -64,6 +66,7 @@ KeptPanels::Plan KeptPanels::MakePlan(const DrawList& list) const {
         if (!touches && !Empty(c.covers) && SameRect(c.covers, c.bounds)) {
             plan.region.push_back(c.covers);
             plan.joinedAt.push_back(i);
+            plan.anchor[i] = true;
             touches = true;
         }
         if (touches) {
@@ -85,7 +88,8 @@ KeptPanels::Plan KeptPanels::MakePlan(const DrawList& list) const {
     return plan;
 }
 
-bool KeptPanels::Current(const Plan& plan, const DrawList& list) const {
+bool KeptPanels::Changes(const Plan& plan, const DrawList& list, std::vector<size_t>& changed) const {
+    changed.clear();
     if (!image_ || !image_->get() || previous_.width() != list.width() ||
         previous_.height() != list.height() || previousKept_.size() != plan.kept.size() ||
         previousRegion_.size() != plan.region.size()) {
@@ -98,10 +102,98 @@ bool KeptPanels::Current(const Plan& plan, const DrawList& list) const {
     }
     for (size_t k = 0; k < plan.kept.size(); ++k) {
         if (!list.Same(plan.kept[k], previous_, previousKept_[k])) {
-            return false;
+            changed.push_back(k);
         }
     }
     return true;
+}
+
+std::vector<SDL_Rect> KeptPanels::DirtyRects(const Plan& plan, const DrawList& list,
+                                             const std::vector<size_t>& changed) const {
+    std::vector<SDL_Rect> dirty;
+    for (size_t k : changed) {
+        for (const SDL_Rect& b : {list[plan.kept[k]].bounds, previous_[previousKept_[k]].bounds}) {
+            if (!Empty(b)) {
+                dirty.push_back(b);
+            }
+        }
+    }
+    // Grown until every kept draw (but the region's own, which are copied back) that touches
+    // a dirty rectangle lies wholly inside one, and no two overlap: each such draw is then
+    // drawn again whole, never cut by a clip.
+    std::vector<const SDL_Rect*> draws;
+    for (size_t i : plan.kept) {
+        if (!plan.anchor[i]) {
+            draws.push_back(&list[i].bounds);
+        }
+    }
+    for (bool grown = true; grown;) {
+        grown = false;
+        auto merge = [&](SDL_Rect into, size_t& i) {
+            std::vector<SDL_Rect> rest;
+            for (const SDL_Rect& d : dirty) {
+                if (Overlap(d, into)) {
+                    SDL_UnionRect(&into, &d, &into);
+                } else {
+                    rest.push_back(d);
+                }
+            }
+            rest.push_back(into);
+            dirty = std::move(rest);
+            grown = true;
+            i = 0;
+        };
+        for (size_t a = 0; a < dirty.size(); ++a) {
+            for (size_t b = a + 1; b < dirty.size(); ++b) {
+                if (Overlap(dirty[a], dirty[b])) {
+                    SDL_Rect both{};
+                    SDL_UnionRect(&dirty[a], &dirty[b], &both);
+                    dirty.erase(dirty.begin() + static_cast<ptrdiff_t>(b));
+                    dirty.erase(dirty.begin() + static_cast<ptrdiff_t>(a));
+                    merge(both, a);
+                    break;
+                }
+            }
+        }
+        for (const SDL_Rect* b : draws) {
+            auto touching =
+                std::count_if(dirty.begin(), dirty.end(), [&](const SDL_Rect& d) { return Overlap(*b, d); });
+            bool inside =
+                std::any_of(dirty.begin(), dirty.end(), [&](const SDL_Rect& d) { return Inside(*b, d); });
+            if (touching > 0 && !(touching == 1 && inside)) {
+                size_t unused = 0;
+                merge(*b, unused);
+                break;
+            }
+        }
+    }
+    return dirty;
+}
+
+void KeptPanels::RedrawDirty(const Plan& plan, const DrawList& list, const std::vector<SDL_Rect>& dirty,
+                             SdlRenderBackend& backend) {
+    const SdlRenderBackend::Bound target = backend.bound();
+    if (!backend.BindImage(image_, list.width(), list.height())) {
+        image_.reset();
+        return;
+    }
+    for (size_t i : plan.kept) {
+        const SDL_Rect& b = list[i].bounds;
+        if (plan.anchor[i]) {
+            // The region's opaque draws come back from their own image, cut exactly.
+            backend.SetClipRect(nullptr);
+            for (const SDL_Rect& d : dirty) {
+                SDL_Rect part{};
+                if (SDL_IntersectRect(&b, &d, &part)) {
+                    backend.CopyImage(*anchors_, part, part);
+                }
+            }
+        } else if (std::any_of(dirty.begin(), dirty.end(),
+                               [&](const SDL_Rect& d) { return Overlap(b, d); })) {
+            list.Play(i, backend, nullptr);
+        }
+    }
+    backend.Rebind(target);
 }
 
 void KeptPanels::DrawImage(const Plan& plan, const DrawList& list, SdlRenderBackend& backend) {
@@ -120,6 +212,16 @@ void KeptPanels::DrawImage(const Plan& plan, const DrawList& list, SdlRenderBack
     for (size_t i : plan.kept) {
         list.Play(i, backend, nullptr);
     }
+    // The region's opaque draws alone, for redrawing parts of the image later.
+    if (!backend.BindImage(anchors_, list.width(), list.height())) {
+        anchors_.reset();
+    } else {
+        for (size_t i : plan.kept) {
+            if (plan.anchor[i]) {
+                list.Play(i, backend, nullptr);
+            }
+        }
+    }
     backend.Rebind(target);
 }
 
@@ -136,14 +238,20 @@ KeptPanels::Counts KeptPanels::Draw(DrawList& frame, SdlRenderBackend& backend) 
     Plan plan = MakePlan(frame);
     bool copy = false;
     if (!plan.region.empty()) {
-        if (Current(plan, frame)) {
+        std::vector<size_t> changed;
+        bool comparable = Changes(plan, frame, changed);
+        bool anchorChanged =
+            std::any_of(changed.begin(), changed.end(), [&](size_t k) { return plan.anchor[plan.kept[k]]; });
+        if (comparable && changed.empty()) {
             counts.kept = 1;
-            copy = true;
+        } else if (comparable && !anchorChanged && anchors_ && anchors_->get()) {
+            counts.redrawn = 1;
+            RedrawDirty(plan, frame, DirtyRects(plan, frame, changed), backend);
         } else {
             counts.redrawn = 1;
             DrawImage(plan, frame, backend);
-            copy = image_ != nullptr;
         }
+        copy = image_ != nullptr;
     }
     for (size_t i = 0; i < frame.size(); ++i) {
         if (plan.roles[i] == Role::Direct || (plan.roles[i] == Role::Kept && !copy)) {
