@@ -32,6 +32,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 VirtualClock benchClock;
@@ -189,18 +190,28 @@ void BM_PanFrameOfScreen(benchmark::State& state) {
     root->setLocalPosition(start);
 }
 
-// From the tap's end to the frame that shows it: the hit test, the fill and the frame.
-// Arg as for BM_FrameOfScreen.
-void BM_TapToFrame(benchmark::State& state) {
-    GamingUI& ui = OpenPicture(state);
+// A colour picked and the screen drawn; the centres of pieces to tap (none: the benchmark
+// is skipped).
+std::vector<Vector2> ReadyToFill(benchmark::State& state, GamingUI& ui) {
     ui.OnToggleChange(Color(0.85f, 0.3f, 0.35f), PaletteSlot{0, 0}, true);
     StepFrame();
     auto points = PieceCentres(64);
     if (points.empty()) {
         state.SkipWithError("no piece on the screen");
-        return;
+        return points;
     }
     RenderSystem::Instance().RenderFrame();
+    return points;
+}
+
+// From the tap's end to the frame that shows it: the hit test, the fill and the frame.
+// Arg as for BM_FrameOfScreen.
+void BM_TapToFrame(benchmark::State& state) {
+    GamingUI& ui = OpenPicture(state);
+    auto points = ReadyToFill(state, ui);
+    if (points.empty()) {
+        return;
+    }
     uint64_t drawnBefore = RenderSystem::Instance().framesDrawn();
     size_t i = 0;
     for (auto _ : state) {
@@ -216,14 +227,10 @@ void BM_TapToFrame(benchmark::State& state) {
 // BM_FrameOfScreen.
 void BM_FrameAfterFill(benchmark::State& state) {
     GamingUI& ui = OpenPicture(state);
-    ui.OnToggleChange(Color(0.85f, 0.3f, 0.35f), PaletteSlot{0, 0}, true);
-    StepFrame();
-    auto points = PieceCentres(64);
+    auto points = ReadyToFill(state, ui);
     if (points.empty()) {
-        state.SkipWithError("no piece on the screen");
         return;
     }
-    RenderSystem::Instance().RenderFrame();
     size_t i = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -23,6 +23,15 @@ SDL_Rect Cut(const SDL_Rect& rect, bool clipped, const SDL_Rect& clip, int width
     return out;
 }
 
+// A pixel beyond a box on each side: nothing the rasteriser rounds can fall outside it.
+SDL_Rect PixelsAround(float minX, float minY, float maxX, float maxY) {
+    auto left = static_cast<int>(std::floor(minX)) - 1;
+    auto top = static_cast<int>(std::floor(minY)) - 1;
+    auto right = static_cast<int>(std::ceil(maxX)) + 1;
+    auto bottom = static_cast<int>(std::ceil(maxY)) + 1;
+    return {left, top, right - left, bottom - top};
+}
+
 bool Whole(float v) {
     return std::floor(v) == v;
 }
@@ -102,13 +111,7 @@ void DrawList::AddGeometry(const std::vector<SDL_Vertex>& vertices, const std::v
         minY = std::min(minY, v.position.y);
         maxY = std::max(maxY, v.position.y);
     }
-    // A pixel beyond the triangles' box on each side: nothing the rasteriser rounds can
-    // fall outside it.
-    auto left = static_cast<int>(std::floor(minX)) - 1;
-    auto top = static_cast<int>(std::floor(minY)) - 1;
-    auto right = static_cast<int>(std::ceil(maxX)) + 1;
-    auto bottom = static_cast<int>(std::ceil(maxY)) + 1;
-    c.bounds = {left, top, right - left, bottom - top};
+    c.bounds = PixelsAround(minX, minY, maxX, maxY);
     c.covers = kNothing;
     if (!texture && opaque && mode == BlendMode::Normal) {
         SDL_Rect whole = WholeRectangle(vertices, indices);
@@ -138,11 +141,8 @@ void DrawList::AddTexture(SDL_Texture* texture, uint64_t source, bool opaque, co
         c.bounds = {static_cast<int>(destination.x), static_cast<int>(destination.y),
                     static_cast<int>(destination.w), static_cast<int>(destination.h)};
     } else {
-        auto left = static_cast<int>(std::floor(destination.x)) - 1;
-        auto top = static_cast<int>(std::floor(destination.y)) - 1;
-        auto right = static_cast<int>(std::ceil(destination.x + destination.w)) + 1;
-        auto bottom = static_cast<int>(std::ceil(destination.y + destination.h)) + 1;
-        c.bounds = {left, top, right - left, bottom - top};
+        c.bounds = PixelsAround(destination.x, destination.y, destination.x + destination.w,
+                                destination.y + destination.h);
     }
     bool setsItsPixels =
         whole && opaque && tint.a == 255 && mode == BlendMode::Normal && sourceRect.w > 0 && sourceRect.h > 0;
