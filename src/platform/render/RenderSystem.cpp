@@ -29,6 +29,10 @@ std::shared_ptr<Texture2D> MakeTexture(int width, int height, TextureFormat form
     return texture;
 }
 
+// What an idle frame draws of a prepared kept image: 64 rows of the 1024 x 1024 progress
+// image, which is then ready in 16 frames (about a quarter of a second).
+constexpr int64_t kPreparedPixelsPerFrame = 1024 * 64;
+
 // The largest supersampling that keeps a capture of that size inside the texture limit.
 int FitSupersample(int width, int height, int supersample) {
     int s = std::max(supersample, 1);
@@ -126,6 +130,7 @@ bool RenderSystem::RenderFrame() {
     SyncScreenSize();
     uint64_t version = SceneVersion::Current();
     if (version == drawnVersion_ && !redrawRequested_) {
+        PrepareKeptImages(version);
         return false;
     }
     redrawRequested_ = false;
@@ -187,6 +192,30 @@ void RenderSystem::DrawCamerasInto(RenderTexture& texture, uint64_t version) {
             DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight(), true);
             backend_->MarkDrawn(texture, version);
         }
+    }
+}
+
+void RenderSystem::PrepareKeptImages(uint64_t version) {
+    bool collected = false;
+    for (Camera* camera : Camera::preparedWhenIdle()) {
+        KeptImage* kept = camera->keptImage();
+        const std::shared_ptr<RenderTexture>& texture = camera->targetTexture();
+        if (!kept || !texture || kept->readyAt() == version || !camera->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        if (!collected) {
+            world_->Collect();
+            collected = true;
+        }
+        if (backend_->BindRenderTexture(*texture)) {
+            CameraProjection projection(*camera, backend_->targetWidth(), backend_->targetHeight());
+            // Its own figures: lastStats stays what the last drawn frame drew.
+            RenderStats prepared;
+            kept->Prepare(*world_, *camera, projection, *backend_, prepared, kPreparedPixelsPerFrame);
+        }
+    }
+    if (collected) {
+        backend_->BindScreen();
     }
 }
 
