@@ -459,7 +459,7 @@ void KeptImage::State::Redraw(const SDL_Rect& region, WorldRenderer& world,
     backend.SetClipRect(&clip);
     backend.FillRect(clip, background_);
     const WorldRenderer::PixelOffset toImage{shift - area_.x, shift - area_.y};
-    world.DrawVisible(visible, false, projection.nearClip(), backend, stats, &toImage);
+    world.DrawVisible(visible, false, projection.nearClip(), backend, stats, &toImage, &clip);
     backend.SetClipRect(nullptr);
     backend.SetViewport(nullptr);
     redrawnPixels += Area(region);

@@ -109,6 +109,8 @@ class RenderSystem {
     int nextOverlayId_ = 1;
     int hookId_ = 0;
     uint64_t drawnVersion_ = 0;
+    // The scene version world_ last collected at by a frame or a preparation.
+    uint64_t collectedVersion_ = 0;
     bool redrawRequested_ = true;
     uint64_t framesDrawn_ = 0;
     RenderStats stats_;

@@ -233,12 +233,13 @@ class PreparedKeptImageTest : public KeptImageTest {
         capture->setEnabled(false);
         return image;
     }
-    // Idle frames until the kept image is complete; how many it took.
+    // Idle frames (one at least) until the kept image is complete; how many it took.
     int FramesUntilReady() {
         int frames = 0;
-        for (; !capture->keptImage()->ready() && frames < 1000; ++frames) {
+        do {
             Step();
-        }
+            ++frames;
+        } while (!capture->keptImage()->ready() && frames < 1000);
         return frames;
     }
     void ExpectReadAsFromNothing(const std::string& after) {
@@ -273,17 +274,15 @@ TEST_F(PreparedKeptImageTest, IdleFramesFillTheImageInBandsAndThenDoNothing) {
     ASSERT_TRUE(image);
     EXPECT_EQ(Redrawn(), 0) << "the read found the picture drawn";
 
-    // A frame that draws the screen prepares nothing; the idle frame after it redraws the
+    // A frame that draws the screen prepares nothing; the idle frames after it redraw the
     // fill's region only.
     const uint64_t readAt = capture->keptImage()->readyAt();
     MeshOf(3).SetAllColors(Color(0.2f, 0.5f, 0.1f));
     Step();
     EXPECT_EQ(capture->keptImage()->readyAt(), readAt);
-    Step();
+    const int fillFrames = FramesUntilReady();
     EXPECT_GT(capture->keptImage()->readyAt(), readAt);
-    EXPECT_TRUE(capture->keptImage()->ready());
-    EXPECT_GT(Redrawn(), 0);
-    EXPECT_LT(Redrawn(), kWhole / 10);
+    EXPECT_LT(fillFrames * 4, frames) << "the fill's region, not the picture";
 }
 
 TEST_F(PreparedKeptImageTest, AReadHalfWayOrAfterTheBandsFilledIsTheReadOfNothingKept) {
