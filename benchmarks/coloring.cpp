@@ -26,6 +26,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "scenes/CompletionPanelBuilder.h"
 #include "scenes/PictureSceneBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -61,7 +62,11 @@ GamingUI& OpenScreen() {
             RenderSystem::Instance().Shutdown();
             PlayerPrefs::Close();
         });
-        SceneManager::RegisterScene("ColoringBench", [](Scene&) { PictureSceneBuilder::Build({}); });
+        // With the progress camera under the picture, as the main scene has it.
+        SceneManager::RegisterScene("ColoringBench", [](Scene&) {
+            PictureSceneBuilder::Build({});
+            CompletionPanelBuilder::BuildCaptureCamera(SvgPivot::Instance()->transform());
+        });
         SceneManager::LoadScene("ColoringBench");
         StepFrame();
         // The colouring screen shown as the menu shows it when a picture is entered (else

@@ -31,6 +31,11 @@ std::shared_ptr<Texture2D> MakeTexture(int width, int height, TextureFormat form
     return texture;
 }
 
+// What an idle frame draws of a prepared kept image: 32 rows of the 1024 x 1024 progress
+// image, which is then ready in 32 frames (about half a second). At 5 000 pieces such a
+// band costs a third of a frame with the software renderer.
+constexpr int64_t kPreparedPixelsPerFrame = 1024 * 32;
+
 // The largest supersampling that keeps a capture of that size inside the texture limit.
 int FitSupersample(int width, int height, int supersample) {
     int s = std::max(supersample, 1);
@@ -130,12 +135,14 @@ bool RenderSystem::RenderFrame() {
     SyncScreenSize();
     uint64_t version = SceneVersion::Current();
     if (version == drawnVersion_ && !redrawRequested_) {
+        PrepareKeptImages(version);
         return false;
     }
     redrawRequested_ = false;
     drawnVersion_ = version;
     stats_ = {};
     world_->Collect();
+    collectedVersion_ = version;
     DrawTargetCameras(version);
     backend_->BindScreen();
     DrawScreen(static_cast<float>(backend_->outputWidth()) / static_cast<float>(backend_->pointWidth()),
@@ -191,6 +198,32 @@ void RenderSystem::DrawCamerasInto(RenderTexture& texture, uint64_t version) {
             DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight(), true);
             backend_->MarkDrawn(texture, version);
         }
+    }
+}
+
+void RenderSystem::PrepareKeptImages(uint64_t version) {
+    bool bound = false;
+    for (Camera* camera : Camera::preparedWhenIdle()) {
+        KeptImage* kept = camera->keptImage();
+        const std::shared_ptr<RenderTexture>& texture = camera->targetTexture();
+        if (!kept || !texture || kept->readyAt() == version || !camera->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        // What the last drawn frame collected still holds while the version is the same.
+        if (collectedVersion_ != version) {
+            world_->Collect();
+            collectedVersion_ = version;
+        }
+        bound = true;
+        if (backend_->BindRenderTexture(*texture)) {
+            CameraProjection projection(*camera, backend_->targetWidth(), backend_->targetHeight());
+            // Its own figures: lastStats stays what the last drawn frame drew.
+            RenderStats prepared;
+            kept->Prepare(*world_, *camera, projection, *backend_, prepared, kPreparedPixelsPerFrame);
+        }
+    }
+    if (bound) {
+        backend_->BindScreen();
     }
 }
 

@@ -103,6 +103,9 @@ class RenderSystem {
     void DrawCamera(Camera& camera, int targetWidth, int targetHeight, bool kept);
     void DrawTargetCameras(uint64_t version);
     void DrawCamerasInto(RenderTexture& texture, uint64_t version);
+    // A frame with nothing to draw prepares a band of each waiting kept image
+    // (Camera::setPreparedWhenIdle); once they are complete for this version, nothing.
+    void PrepareKeptImages(uint64_t version);
     // Draws the screen's cameras and overlays into the bound target, scale drawing pixels
     // per screen pixel.
     void DrawScreen(float scale, bool kept);
@@ -119,6 +122,8 @@ class RenderSystem {
     int nextOverlayId_ = 1;
     int hookId_ = 0;
     uint64_t drawnVersion_ = 0;
+    // The scene version world_ last collected at by a frame or a preparation.
+    uint64_t collectedVersion_ = 0;
     bool redrawRequested_ = true;
     uint64_t framesDrawn_ = 0;
     RenderStats stats_;
