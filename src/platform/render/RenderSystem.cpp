@@ -7,7 +7,9 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraProjection.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/KeptImage.h"
+#include "platform/render/KeptPanels.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SdlRenderBackend.h"
@@ -51,7 +53,8 @@ RenderSystem& RenderSystem::Instance() {
 }
 
 RenderSystem::RenderSystem()
-    : backend_(std::make_unique<SdlRenderBackend>()), world_(std::make_unique<WorldRenderer>()) {}
+    : backend_(std::make_unique<SdlRenderBackend>()), world_(std::make_unique<WorldRenderer>()),
+      overlayDraws_(std::make_unique<DrawList>()), panels_(std::make_unique<KeptPanels>()) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -89,6 +92,7 @@ void RenderSystem::StopBackend() {
         Engine::Instance().RemoveFrameHook(hookId_);
         hookId_ = 0;
     }
+    panels_->Drop();
     backend_->Shutdown();
     drawnVersion_ = 0;
     redrawRequested_ = true;
@@ -231,11 +235,38 @@ void RenderSystem::DrawScreen(float scale, bool kept) {
     for (Camera* camera : cameras) {
         DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight(), kept);
     }
+    if (kept && keepsPanels_) {
+        DrawOverlaysKept(scale);
+        return;
+    }
     RenderContext context(*backend_, Screen::width(), Screen::height(), scale);
+    DrawOverlays(context);
+}
+
+void RenderSystem::DrawOverlays(RenderContext& context) {
     // By index: an overlay that (wrongly) adds or removes overlays cannot break the loop.
     for (size_t i = 0; i < overlays_.size(); ++i) {
         context.ResetClip();
         overlays_[i].draw(context);
+    }
+}
+
+void RenderSystem::DrawOverlaysKept(float scale) {
+    overlayDraws_->Clear(backend_->targetWidth(), backend_->targetHeight());
+    {
+        RenderContext context(*backend_, Screen::width(), Screen::height(), scale, overlayDraws_.get());
+        DrawOverlays(context);
+    }
+    KeptPanels::Counts counts = panels_->Draw(*overlayDraws_, *backend_);
+    stats_.keptPanels = counts.kept;
+    stats_.redrawnPanels = counts.redrawn;
+}
+
+void RenderSystem::setKeepsPanels(bool keeps) {
+    if (keeps != keepsPanels_) {
+        keepsPanels_ = keeps;
+        panels_->Drop();
+        redrawRequested_ = true;
     }
 }
 
