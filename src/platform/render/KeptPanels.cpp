@@ -46,6 +46,7 @@ KeptPanels::~KeptPanels() = default;
 void KeptPanels::Drop() {
     image_.reset();
     anchors_.reset();
+    anchorsCurrent_ = false;
     previous_.Clear(0, 0);
     previousRegion_.clear();
     previousKept_.clear();
@@ -212,17 +213,26 @@ void KeptPanels::DrawImage(const Plan& plan, const DrawList& list, SdlRenderBack
     for (size_t i : plan.kept) {
         list.Play(i, backend, nullptr);
     }
-    // The region's opaque draws alone, for redrawing parts of the image later.
+    // The anchors are drawn when a partial redraw first needs them: a screen that never
+    // changes in part (a menu) never pays for their image.
+    anchorsCurrent_ = false;
+    backend.Rebind(target);
+}
+
+bool KeptPanels::DrawAnchors(const Plan& plan, const DrawList& list, SdlRenderBackend& backend) {
+    const SdlRenderBackend::Bound target = backend.bound();
     if (!backend.BindImage(anchors_, list.width(), list.height())) {
         anchors_.reset();
-    } else {
-        for (size_t i : plan.kept) {
-            if (plan.anchor[i]) {
-                list.Play(i, backend, nullptr);
-            }
+        return false;
+    }
+    for (size_t i : plan.kept) {
+        if (plan.anchor[i]) {
+            list.Play(i, backend, nullptr);
         }
     }
     backend.Rebind(target);
+    anchorsCurrent_ = true;
+    return true;
 }
 
 void KeptPanels::DrawOutside(size_t i, const Plan& plan, const DrawList& list,
@@ -244,7 +254,8 @@ KeptPanels::Counts KeptPanels::Draw(DrawList& frame, SdlRenderBackend& backend) 
             std::any_of(changed.begin(), changed.end(), [&](size_t k) { return plan.anchor[plan.kept[k]]; });
         if (comparable && changed.empty()) {
             counts.kept = 1;
-        } else if (comparable && !anchorChanged && anchors_ && anchors_->get()) {
+        } else if (comparable && !anchorChanged && image_ &&
+                   (anchorsCurrent_ || DrawAnchors(plan, frame, backend))) {
             counts.redrawn = 1;
             RedrawDirty(plan, frame, DirtyRects(plan, frame, changed), backend);
         } else {

@@ -59,6 +59,9 @@ class KeptPanels {
     void RedrawDirty(const Plan& plan, const DrawList& list, const std::vector<SDL_Rect>& dirty,
                      SdlRenderBackend& backend);
     void DrawImage(const Plan& plan, const DrawList& list, SdlRenderBackend& backend);
+    // The region's opaque draws alone into their own image, kept for partial redraws; false
+    // when the image cannot be made.
+    bool DrawAnchors(const Plan& plan, const DrawList& list, SdlRenderBackend& backend);
     // A kept draw that reaches outside the region, drawn directly.
     void DrawOutside(size_t i, const Plan& plan, const DrawList& list, SdlRenderBackend& backend) const;
 
@@ -68,4 +71,6 @@ class KeptPanels {
     std::unique_ptr<BackendTexture> image_;
     // The region's opaque draws alone.
     std::unique_ptr<BackendTexture> anchors_;
+    // Whether anchors_ holds the opaque draws the kept image was last drawn from.
+    bool anchorsCurrent_ = false;
 };
