@@ -1,10 +1,10 @@
 // The colouring screen with the generated 5 000-shape picture open: a tap that recolours
 // a piece (gesture end, hit test, fill), the same tap with the frame that shows the fill,
-// saving and restoring the progress of every piece, and frames of the whole screen
-// (picture and interface) at 1080 x 1920 headless, with that picture and with the largest
-// shipped one: a frame drawn again with nothing changed, and a frame of a pan; the same
-// frame with the numbers on and off on the largest detailed picture and the 5 000-shape
-// one, and placing those numbers.
+// that frame alone, saving and restoring the progress of every piece, and frames of the
+// whole screen (picture and interface) at 1080 x 1920 headless, with that picture and with
+// the largest shipped one: a frame drawn again with nothing changed, and a frame of a pan;
+// the same frame with the numbers on and off on the largest detailed picture and the
+// 5 000-shape one, and placing those numbers.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "BenchSupport.h"
 #include "GeneratedPicture.h"
@@ -26,12 +26,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "scenes/CompletionPanelBuilder.h"
 #include "scenes/PictureSceneBuilder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 VirtualClock benchClock;
@@ -60,7 +62,11 @@ GamingUI& OpenScreen() {
             RenderSystem::Instance().Shutdown();
             PlayerPrefs::Close();
         });
-        SceneManager::RegisterScene("ColoringBench", [](Scene&) { PictureSceneBuilder::Build({}); });
+        // With the progress camera under the picture, as the main scene has it.
+        SceneManager::RegisterScene("ColoringBench", [](Scene&) {
+            PictureSceneBuilder::Build({});
+            CompletionPanelBuilder::BuildCaptureCamera(SvgPivot::Instance()->transform());
+        });
         SceneManager::LoadScene("ColoringBench");
         StepFrame();
         // The colouring screen shown as the menu shows it when a picture is entered (else
@@ -143,12 +149,28 @@ GamingUI& OpenPicture(benchmark::State& state) {
     return ui;
 }
 
+// How many of the measured frames copied the interface's kept panels instead of drawing them.
+class KeptPanelsCount {
+  public:
+    void Frame() { kept_ += RenderSystem::Instance().lastStats().keptPanels; }
+    void Report(benchmark::State& state) const {
+        state.counters["kept/frame"] =
+            static_cast<double>(kept_) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    }
+
+  private:
+    int64_t kept_ = 0;
+};
+
 void BM_FrameOfScreen(benchmark::State& state) {
     OpenPicture(state);
+    KeptPanelsCount kept;
     for (auto _ : state) {
         RenderSystem::Instance().RequestRedraw();
         benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
+        kept.Frame();
     }
+    kept.Report(state);
 }
 
 // The picture root dragged to and fro a few pixels a frame, as the camera's follow step
@@ -159,6 +181,7 @@ void BM_PanFrameOfScreen(benchmark::State& state) {
     Vector3 start = root->localPosition();
     float offset = 0.0f;
     float step = 0.0173f;
+    KeptPanelsCount kept;
     for (auto _ : state) {
         if (std::abs(offset + step) > 1.0f) {
             step = -step;
@@ -166,22 +189,34 @@ void BM_PanFrameOfScreen(benchmark::State& state) {
         offset += step;
         root->setLocalPosition(start + Vector3{offset, offset * 0.6f, 0.0f});
         benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
+        kept.Frame();
     }
+    kept.Report(state);
     root->setLocalPosition(start);
+}
+
+// A colour picked and the screen drawn; the centres of pieces to tap (none: the benchmark
+// is skipped).
+std::vector<Vector2> ReadyToFill(benchmark::State& state, GamingUI& ui) {
+    ui.OnToggleChange(Color(0.85f, 0.3f, 0.35f), PaletteSlot{0, 0}, true);
+    StepFrame();
+    auto points = PieceCentres(64);
+    if (points.empty()) {
+        state.SkipWithError("no piece on the screen");
+        return points;
+    }
+    RenderSystem::Instance().RenderFrame();
+    return points;
 }
 
 // From the tap's end to the frame that shows it: the hit test, the fill and the frame.
 // Arg as for BM_FrameOfScreen.
 void BM_TapToFrame(benchmark::State& state) {
     GamingUI& ui = OpenPicture(state);
-    ui.OnToggleChange(Color(0.85f, 0.3f, 0.35f), PaletteSlot{0, 0}, true);
-    StepFrame();
-    auto points = PieceCentres(64);
+    auto points = ReadyToFill(state, ui);
     if (points.empty()) {
-        state.SkipWithError("no piece on the screen");
         return;
     }
-    RenderSystem::Instance().RenderFrame();
     uint64_t drawnBefore = RenderSystem::Instance().framesDrawn();
     size_t i = 0;
     for (auto _ : state) {
@@ -191,6 +226,24 @@ void BM_TapToFrame(benchmark::State& state) {
     }
     state.counters["frames/tap"] = static_cast<double>(RenderSystem::Instance().framesDrawn() - drawnBefore) /
                                    static_cast<double>(std::max<int64_t>(1, state.iterations()));
+}
+
+// The frame that shows a fill, alone: the tap is made outside the timing. Arg as for
+// BM_FrameOfScreen.
+void BM_FrameAfterFill(benchmark::State& state) {
+    GamingUI& ui = OpenPicture(state);
+    auto points = ReadyToFill(state, ui);
+    if (points.empty()) {
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Vector2 p = points[i++ % points.size()];
+        ui.clickCheck({p.x, 1920.0f - p.y, 0.0f});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
+    }
 }
 
 // A whole frame of the engine (input, gestures, updates, routines, render) with nothing
@@ -228,10 +281,13 @@ void BM_FrameWithNumbers(benchmark::State& state) {
     state.counters["pieces"] = static_cast<double>(ui.coloringPieceArr.size());
     state.counters["numbers"] =
         static_cast<double>(PieceNumbers::Instance()->VisibleLabels(*Camera::main()).size());
+    KeptPanelsCount kept;
     for (auto _ : state) {
         RenderSystem::Instance().RequestRedraw();
         benchmark::DoNotOptimize(RenderSystem::Instance().RenderFrame());
+        kept.Frame();
     }
+    kept.Report(state);
     PieceNumbers::Instance()->shown = true;
 }
 
@@ -259,6 +315,7 @@ BENCHMARK(BM_TapToFrame)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAfterFill)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanFrameOfScreen)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithNumbers)
     ->Args({0, 1})

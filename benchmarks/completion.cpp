@@ -1,13 +1,22 @@
 // What the finish button costs on the completion side, headless at 1080 x 1920 on the
-// colouring screen with the progress camera and the completion panel, for the shipped cat
-// and the generated 500 and 5 000-shape pictures:
+// colouring screen (shown as the menu shows it when a picture is entered) with the progress
+// camera and the completion panel, for the shipped cat and the generated 500 and
+// 5 000-shape pictures:
 //   BM_ProgressCapture  the progress image at finish, after a piece was filled since the
 //                       last one: the progress camera brings its kept image of the picture
 //                       up to date in its 512 x 512 texture (twice that, averaged down), the
 //                       pixels are read back and handed to the panel, the PNG is encoded and
 //                       <record>_save.png written;
-//   BM_FirstProgressCapture  the same with nothing kept: the whole picture drawn (the
-//                       first capture after opening a picture);
+//   BM_FirstProgressCapture  the first capture after opening, as the player meets it: the
+//                       picture opened and painted, then the frames of one second of play
+//                       with nothing touched (in which the progress camera's kept image is
+//                       drawn a band per frame), then the capture timed alone;
+//   BM_ProgressCaptureFromNothing  the same capture with nothing kept: the whole picture
+//                       drawn at once (what the first capture cost before the bands, and what
+//                       it costs when the player finishes without a frame at rest);
+//   BM_FrameAfterOpening  the longest of those frames of one second after opening that drew
+//                       a band (manual time), with the frames the bands took ("band_frames")
+//                       and the longest of the others ("other_ms");
 //   BM_ShareCapture     save on the completion screen until the file is written: the main
 //                       camera drawn into a 480 x 854 texture and read back over two frames
 //                       (the frames' own drawing of the screen included), the PNG written;
@@ -88,10 +97,11 @@ class FinishedPicture {
         });
         SceneManager::LoadScene("Bench");
         Step(2);
-        GamingUI::Instance()->StartColor(kRecord, PictureText(shapes));
-        for (const Ref<ColoringPiece>& piece : GamingUI::Instance()->coloringPieceArr) {
-            piece->SetColor(piece->defaultColor, true);
-        }
+        // The colouring screen shown as the menu shows it when a picture is entered.
+        UIMain* menu = UIMain::Instance();
+        menu->ShowUI(menu->gamingUI.get());
+        text_ = PictureText(shapes);
+        OpenPainted();
         Step(2);
     }
     ~FinishedPicture() {
@@ -110,9 +120,25 @@ class FinishedPicture {
         }
     }
 
+    // The picture opened anew under the record and every piece painted.
+    void OpenPainted() {
+        GamingUI::Instance()->StartColor(kRecord, text_);
+        for (const Ref<ColoringPiece>& piece : GamingUI::Instance()->coloringPieceArr) {
+            piece->SetColor(piece->defaultColor, true);
+        }
+    }
+
   private:
     std::filesystem::path folder_;
+    std::string text_;
 };
+
+constexpr int kFramesOfOneSecond = 60;
+
+void CountSavedBytes(benchmark::State& state) {
+    state.counters["bytes"] = static_cast<double>(
+        std::filesystem::file_size(Paths::persistentDataPath() + "/" + kRecord + "_save.png"));
+}
 
 void TimeProgressCaptures(benchmark::State& state, bool keep) {
     FinishedPicture scene(static_cast<int>(state.range(0)));
@@ -128,16 +154,63 @@ void TimeProgressCaptures(benchmark::State& state, bool keep) {
         }
         capture->saveProgImage(kRecord);
     }
-    state.counters["bytes"] = static_cast<double>(
-        std::filesystem::file_size(Paths::persistentDataPath() + "/" + kRecord + "_save.png"));
+    CountSavedBytes(state);
 }
 
 void BM_ProgressCapture(benchmark::State& state) {
     TimeProgressCaptures(state, true);
 }
 
-void BM_FirstProgressCapture(benchmark::State& state) {
+void BM_ProgressCaptureFromNothing(benchmark::State& state) {
     TimeProgressCaptures(state, false);
+}
+
+void BM_FirstProgressCapture(benchmark::State& state) {
+    FinishedPicture scene(static_cast<int>(state.range(0)));
+    CaptureCamera* capture = CaptureCamera::Instance();
+    int ready = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.OpenPainted();
+        scene.Step(kFramesOfOneSecond);
+        ready += capture->svgCamera->keptImage()->ready() ? 1 : 0;
+        state.ResumeTiming();
+        capture->saveProgImage(kRecord);
+    }
+    // The share of captures that found the kept image complete.
+    state.counters["ready"] = static_cast<double>(ready) / static_cast<double>(state.iterations());
+    CountSavedBytes(state);
+}
+
+void BM_FrameAfterOpening(benchmark::State& state) {
+    FinishedPicture scene(static_cast<int>(state.range(0)));
+    KeptImage* kept = CaptureCamera::Instance()->svgCamera->keptImage();
+    int bandFrames = 0;
+    double longestOther = 0.0;
+    for (auto _ : state) {
+        scene.OpenPainted();
+        // The frame that shows the opened picture, then the frames at rest.
+        scene.Step(1);
+        double longestBand = 0.0;
+        bandFrames = 0;
+        for (int i = 1; i < kFramesOfOneSecond; ++i) {
+            const uint64_t readyAt = kept->readyAt();
+            auto begin = std::chrono::steady_clock::now();
+            scene.Step(1);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            if (!kept->ready() || kept->readyAt() != readyAt) {
+                ++bandFrames;
+                longestBand = std::max(longestBand, seconds);
+            } else {
+                longestOther = std::max(longestOther, seconds);
+            }
+        }
+        state.SetIterationTime(longestBand);
+    }
+    state.counters["band_frames"] = bandFrames;
+    // The longest frame without a band (the game's own work after opening), to compare.
+    state.counters["other_ms"] = longestOther * 1000.0;
 }
 
 void BM_ShareCapture(benchmark::State& state) {
@@ -236,5 +309,12 @@ BENCHMARK(BM_VideoFrame)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VideoEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VideoStopFrame)->Arg(0)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressCapture)->Arg(0)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstProgressCapture)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstProgressCapture)->Arg(0)->Arg(5000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgressCaptureFromNothing)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAfterOpening)
+    ->Arg(0)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShareCapture)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);

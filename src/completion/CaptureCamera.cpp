@@ -33,6 +33,9 @@ void CaptureCamera::Awake() {
         // Kept between captures, so a capture redraws only the pieces filled since the last.
         // The camera moves with the picture, so nothing pans into view: no margin.
         svgCamera->KeepImage(transform()->root(), 0);
+        // Drawn in the idle frames after a picture opens or changes, so that leaving or
+        // finishing it does not wait for the whole picture to be drawn.
+        svgCamera->setPreparedWhenIdle(true);
         svgCamera->setEnabled(false);
     }
 }

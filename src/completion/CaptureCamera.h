@@ -6,6 +6,8 @@
 // The camera draws only when a capture reads it, not in every frame: with the software
 // renderer a draw of the render texture costs as much as a good part of the frame (22 ms
 // for a shipped picture, 164 ms at 5 000 shapes), which every frame with a tap would pay.
+// Its kept image is instead prepared a band at a time in frames with nothing to draw, so
+// a capture finds the picture drawn and redraws only what changed since.
 #pragma once
 
 #include "data/LocalClock.h"

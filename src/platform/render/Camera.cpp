@@ -107,6 +107,15 @@ void Camera::KeepImage(Transform* panRoot, int margin) {
     SceneVersion::Bump();
 }
 
+void Camera::setPreparedWhenIdle(bool prepared) {
+    auto at = std::find(preparedWhenIdle_.begin(), preparedWhenIdle_.end(), this);
+    if (prepared && at == preparedWhenIdle_.end()) {
+        preparedWhenIdle_.push_back(this);
+    } else if (!prepared && at != preparedWhenIdle_.end()) {
+        preparedWhenIdle_.erase(at);
+    }
+}
+
 void Camera::OnEnable() {
     if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) {
         enabled_.push_back(this);
@@ -121,4 +130,5 @@ void Camera::OnDisable() {
 
 Camera::~Camera() {
     enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end());
+    setPreparedWhenIdle(false);
 }

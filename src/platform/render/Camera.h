@@ -82,6 +82,12 @@ class Camera : public Component {
     void KeepImage(Transform* panRoot, int margin = KeptImage::kMargin);
     // Null unless KeepImage was called.
     KeptImage* keptImage() const { return keptImage_.get(); }
+    // For a camera with a kept image and a target texture that is switched on only to be
+    // read (a capture): in frames with nothing to draw, the renderer prepares its kept
+    // image a band at a time, so that the next read has little left to draw.
+    void setPreparedWhenIdle(bool prepared);
+    // The cameras that asked for it, switched on or not, in the order they asked.
+    static const std::vector<Camera*>& preparedWhenIdle() { return preparedWhenIdle_; }
     Transform* panRoot() const { return panRoot_.get(); }
 
     void OnEnable() override;
@@ -102,4 +108,5 @@ class Camera : public Component {
     std::unique_ptr<KeptImage> keptImage_;
     Ref<Transform> panRoot_;
     static inline std::vector<Camera*> enabled_;
+    static inline std::vector<Camera*> preparedWhenIdle_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Matrix4x4.h"
+#include "platform/core/SceneVersion.h"
 
 #include "platform/render/BackendTexture.h"
 #include "platform/render/Camera.h"
@@ -53,6 +54,25 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// Regions that touch become the rectangle around both, until none touch.
+void MergeTouching(std::vector<SDL_Rect>& regions) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t a = 0; a < regions.size() && !merged; ++a) {
+            for (size_t b = a + 1; b < regions.size(); ++b) {
+                if (Touch(regions[a], regions[b])) {
+                    SDL_Rect both{};
+                    SDL_UnionRect(&regions[a], &regions[b], &both);
+                    regions[a] = both;
+                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 // Whole pixels around the box, with one pixel to spare for rasterisation at the edges.
 SDL_Rect PixelBox(const SDL_FRect& box) {
     int x0 = static_cast<int>(std::floor(box.x)) - 1;
@@ -68,11 +88,16 @@ class KeptImage::State {
   public:
     bool Draw(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
               SdlRenderBackend& backend, RenderStats& stats);
+    bool Prepare(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
+                 SdlRenderBackend& backend, RenderStats& stats, int64_t pixelBudget);
 
     int margin = KeptImage::kMargin;
     bool valid = false;
     int64_t redrawnPixels = 0;
     bool wantsFrame = false;
+    // Regions of kept space never drawn for the shots in drawn_ (Prepare stopped short).
+    std::vector<SDL_Rect> pending;
+    uint64_t readyAt = 0;
 
   private:
     struct Shot {
@@ -90,6 +115,17 @@ class KeptImage::State {
         bool SameAs(const Shot& other) const;
     };
 
+    // Whether the kept image can draw this camera into the bound target.
+    bool Serves(const Camera& camera, const CameraProjection& projection,
+                const SdlRenderBackend::Bound& target) const;
+    // Takes the shots, sizes and moves the image for the target and binds it, with every
+    // region to redraw in dirty_ (what changed, and what was still pending). False when
+    // the image cannot be bound (the target is bound again).
+    bool Begin(const WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
+               WorldRenderer::Placement& placement, const SdlRenderBackend::Bound& target,
+               SdlRenderBackend& backend);
+    // The shots taken are now what the image shows (but for what is pending).
+    void Finish(const WorldRenderer::Placement& placement);
     void TakeShots(const WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
                    const WorldRenderer::Placement& placement);
     void FindChanges();
@@ -135,6 +171,19 @@ bool KeptImage::wantsAnotherFrame() const {
     return state_->wantsFrame;
 }
 
+bool KeptImage::ready() const {
+    return state_->valid && state_->pending.empty();
+}
+
+uint64_t KeptImage::readyAt() const {
+    return state_->readyAt;
+}
+
+bool KeptImage::Prepare(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
+                        SdlRenderBackend& backend, RenderStats& stats, int64_t pixelBudget) {
+    return state_->Prepare(world, camera, projection, backend, stats, pixelBudget);
+}
+
 bool KeptImage::Draw(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
                      SdlRenderBackend& backend, RenderStats& stats) {
     return state_->Draw(world, camera, projection, backend, stats);
@@ -147,12 +196,11 @@ bool KeptImage::State::Shot::SameAs(const Shot& other) const {
            item == other.item && toKept == other.toKept;
 }
 
-bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
-                            SdlRenderBackend& backend, RenderStats& stats) {
+bool KeptImage::State::Serves(const Camera& camera, const CameraProjection& projection,
+                              const SdlRenderBackend::Bound& target) const {
     if (!projection.orthographic() || camera.clearFlags() != CameraClearFlags::SolidColor) {
         return false;
     }
-    const SdlRenderBackend::Bound target = backend.bound();
     const int width = target.width + 2 * margin;
     const int height = target.height + 2 * margin;
     if (width > SdlRenderBackend::kMaxTextureSize || height > SdlRenderBackend::kMaxTextureSize) {
@@ -161,13 +209,20 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
     // A camera drawn for a moment into a texture of another size (a video frame, a shared
     // screenshot) draws directly and leaves the kept image as it is; only the screen's new
     // size (a resized window) makes a new one.
-    if (valid && image_ && image_->get() && (image_->width() != width || image_->height() != height) &&
-        target.texture != nullptr) {
+    return !(valid && image_ && image_->get() && (image_->width() != width || image_->height() != height) &&
+             target.texture != nullptr);
+}
+
+bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
+                            SdlRenderBackend& backend, RenderStats& stats) {
+    const SdlRenderBackend::Bound target = backend.bound();
+    if (!Serves(camera, projection, target)) {
         return false;
     }
     ++stats.cameras;
     WorldRenderer::Placement placement = WorldRenderer::TargetPlacement(camera, projection);
-    const float zoom = ZoomFactor(placement);
+    // Only the screen shows a pinch scaled; what a texture holds is read as a picture.
+    const float zoom = target.texture == nullptr ? ZoomFactor(placement) : 0.0f;
     lastRoot_ = placement.rootLinear;
     wantsFrame = zoom > 0.0f;
     if (wantsFrame) {
@@ -175,6 +230,62 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
         redrawnPixels = 0;
         return true;
     }
+    if (!Begin(world, camera, projection, placement, target, backend)) {
+        return false;
+    }
+    for (const SDL_Rect& region : dirty_) {
+        Redraw(region, world, projection, backend, stats);
+    }
+    backend.Rebind(target);
+    const SDL_Rect view{-placement.panX, -placement.panY, target.width, target.height};
+    backend.CopyImage(*image_, {view.x - area_.x, view.y - area_.y, view.w, view.h},
+                      {0, 0, target.width, target.height});
+    Finish(placement);
+    return true;
+}
+
+bool KeptImage::State::Prepare(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
+                               SdlRenderBackend& backend, RenderStats& stats, int64_t pixelBudget) {
+    const SdlRenderBackend::Bound target = backend.bound();
+    if (!Serves(camera, projection, target)) {
+        return false;
+    }
+    WorldRenderer::Placement placement = WorldRenderer::TargetPlacement(camera, projection);
+    lastRoot_ = placement.rootLinear;
+    wantsFrame = false;
+    if (!Begin(world, camera, projection, placement, target, backend)) {
+        return false;
+    }
+    pending.swap(dirty_);
+    MergeTouching(pending);
+    for (int64_t left = std::max<int64_t>(pixelBudget, 1); left > 0 && !pending.empty();) {
+        SDL_Rect& next = pending.front();
+        if (Area(next) <= left) {
+            Redraw(next, world, projection, backend, stats);
+            left -= Area(next);
+            pending.erase(pending.begin());
+        } else {
+            // A band of whole rows off the top.
+            const int rows = static_cast<int>(std::clamp<int64_t>(left / next.w, 1, next.h));
+            Redraw({next.x, next.y, next.w, rows}, world, projection, backend, stats);
+            next.y += rows;
+            next.h -= rows;
+            left = 0;
+            if (Empty(next)) {
+                pending.erase(pending.begin());
+            }
+        }
+    }
+    backend.Rebind(target);
+    Finish(placement);
+    return true;
+}
+
+bool KeptImage::State::Begin(const WorldRenderer& world, const Camera& camera,
+                             const CameraProjection& projection, WorldRenderer::Placement& placement,
+                             const SdlRenderBackend::Bound& target, SdlRenderBackend& backend) {
+    const int width = target.width + 2 * margin;
+    const int height = target.height + 2 * margin;
     placement.rootShiftX = placement.rootShiftY = 0.0f;
     placement.otherShiftX = static_cast<float>(-placement.panX);
     placement.otherShiftY = static_cast<float>(-placement.panY);
@@ -193,6 +304,10 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
         FindChanges();
         whole = dirty_.size() == 1 && Contains(dirty_.front(), area_);
     }
+    if (!whole) {
+        dirty_.insert(dirty_.end(), pending.begin(), pending.end());
+    }
+    pending.clear();
     if (!whole && !Contains(area_, view) && !Follow(view, backend)) {
         whole = true;
     }
@@ -207,21 +322,22 @@ bool KeptImage::State::Draw(WorldRenderer& world, const Camera& camera, const Ca
         valid = false;
         return false;
     }
-    for (const SDL_Rect& region : dirty_) {
-        Redraw(region, world, projection, backend, stats);
-    }
-    backend.Rebind(target);
-    backend.CopyImage(*image_, {view.x - area_.x, view.y - area_.y, view.w, view.h},
-                      {0, 0, target.width, target.height});
+    return true;
+}
+
+void KeptImage::State::Finish(const WorldRenderer::Placement& placement) {
     drawn_.swap(shots_);
     drawnRoot_ = placement.rootLinear;
     valid = true;
-    return true;
+    if (pending.empty()) {
+        readyAt = SceneVersion::Current();
+    }
 }
 
 float KeptImage::State::ZoomFactor(const WorldRenderer::Placement& placement) const {
     const Matrix4x4& now = placement.rootLinear;
-    if (!placement.root || !valid || !image_ || !image_->get() || now == drawnRoot_ || now == lastRoot_) {
+    if (!placement.root || !valid || !pending.empty() || !image_ || !image_->get() || now == drawnRoot_ ||
+        now == lastRoot_) {
         return 0.0f;
     }
     // Only a plain change of scale (no turn, the same on both axes) is shown scaled.
@@ -280,21 +396,7 @@ void KeptImage::State::FindChanges() {
         }
     }
     // Overlapping regions become one, and many become one.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t a = 0; a < dirty_.size() && !merged; ++a) {
-            for (size_t b = a + 1; b < dirty_.size(); ++b) {
-                if (Touch(dirty_[a], dirty_[b])) {
-                    SDL_Rect both{};
-                    SDL_UnionRect(&dirty_[a], &dirty_[b], &both);
-                    dirty_[a] = both;
-                    dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(b));
-                    merged = true;
-                    break;
-                }
-            }
-        }
-    }
+    MergeTouching(dirty_);
     int64_t total = 0;
     for (const SDL_Rect& r : dirty_) {
         total += Area(r);
@@ -357,7 +459,7 @@ void KeptImage::State::Redraw(const SDL_Rect& region, WorldRenderer& world,
     backend.SetClipRect(&clip);
     backend.FillRect(clip, background_);
     const WorldRenderer::PixelOffset toImage{shift - area_.x, shift - area_.y};
-    world.DrawVisible(visible, false, projection.nearClip(), backend, stats, &toImage);
+    world.DrawVisible(visible, false, projection.nearClip(), backend, stats, &toImage, &clip);
     backend.SetClipRect(nullptr);
     backend.SetViewport(nullptr);
     redrawnPixels += Area(region);

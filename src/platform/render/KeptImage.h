@@ -6,8 +6,13 @@
 // something changed is cleared and redrawn (every item that touches it, in drawing order,
 // clipped to it); a pan copies the kept pixels across and draws only the strips that come
 // into view; a zoom shows the image scaled while the scale keeps changing and redraws the
-// whole image in the first frame at rest. The image is then
-// copied into the target unblended, which is what the camera's clear and draw would give.
+// whole image in the first frame at rest (on the screen only: a texture target is read, so
+// it always gets the picture as it is). The image is then copied into the target
+// unblended, which is what the camera's clear and draw would give.
+//
+// A camera that is drawn only now and then (the progress capture) can have its image
+// prepared ahead: Prepare draws what changed and then what was never drawn, a band at a
+// time, without touching the target; the next Draw draws only what is still missing.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +37,18 @@ class KeptImage {
     // large a target): the caller then draws the camera directly.
     bool Draw(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
               SdlRenderBackend& backend, RenderStats& stats);
+    // Brings the image towards what Draw would draw, without drawing into the bound target
+    // (which only gives the size): first the regions that changed, then the parts never
+    // drawn, stopping once about pixelBudget pixels were drawn (a row at least). False
+    // when the kept image cannot serve this camera.
+    bool Prepare(WorldRenderer& world, const Camera& camera, const CameraProjection& projection,
+                 SdlRenderBackend& backend, RenderStats& stats, int64_t pixelBudget);
     // The next Draw redraws the whole image.
     void Invalidate();
+    // Nothing is left to draw for the scene as the last Draw or Prepare saw it.
+    bool ready() const;
+    // The scene version at which the image was last found complete (0: never).
+    uint64_t readyAt() const;
 
     // Pixels redrawn by the last Draw (0 when the kept image served as it was).
     int64_t redrawnPixels() const;

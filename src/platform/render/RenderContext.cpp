@@ -1,5 +1,6 @@
 #include "platform/render/RenderContext.h"
 
+#include "platform/render/DrawList.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TriangleSubdivider.h"
@@ -19,8 +20,8 @@ std::vector<int>& IndexScratch() {
 }
 } // namespace
 
-RenderContext::RenderContext(SdlRenderBackend& backend, int width, int height, float scale)
-    : backend_(backend), width_(width), height_(height), scale_(scale) {}
+RenderContext::RenderContext(SdlRenderBackend& backend, int width, int height, float scale, DrawList* list)
+    : backend_(backend), list_(list), width_(width), height_(height), scale_(scale) {}
 
 RenderContext::~RenderContext() {
     ResetClip();
@@ -58,6 +59,10 @@ void RenderContext::DrawGeometry(std::span<const ScreenVertex> vertices, std::sp
         opaque = opaque && up.opaque;
         TriangleSubdivider::SplitLarge(out, outIndices);
     }
+    if (list_) {
+        list_->AddGeometry(out, outIndices, sdlTexture, texture ? texture->revision() : 0, mode, opaque);
+        return;
+    }
     backend_.DrawGeometry(out, outIndices, sdlTexture, mode, opaque);
 }
 
@@ -89,6 +94,13 @@ void RenderContext::DrawTexture(const Texture2D& texture, const Rect& rect, Colo
     const float top = std::round((static_cast<float>(height_) - rect.yMax()) * scale_);
     const float bottom = std::round((static_cast<float>(height_) - rect.y) * scale_);
     SDL_FRect destination{left, top, right - left, bottom - top};
+    if (list_) {
+        // A slice of partly transparent art (the inside of a sliced panel) can be opaque.
+        bool opaque = up.opaque || (tint.a >= 1.0f && mode == BlendMode::Normal &&
+                                    texture.OpaqueTopDown(source.x, source.y, source.w, source.h));
+        list_->AddTexture(up.texture, texture.revision(), opaque, source, destination, Color32(tint), mode);
+        return;
+    }
     backend_.DrawTexture(up.texture, source, destination, Color32(tint), mode);
 }
 
@@ -116,7 +128,7 @@ void RenderContext::ResetClip() {
 
 void RenderContext::ApplyClip() {
     if (clips_.empty()) {
-        backend_.SetClipRect(nullptr);
+        SetTargetClip(nullptr);
         return;
     }
     const Rect& c = clips_.back();
@@ -125,5 +137,13 @@ void RenderContext::ApplyClip() {
     int yTop = static_cast<int>(std::lround((static_cast<float>(height_) - c.yMax()) * scale_));
     int yBottom = static_cast<int>(std::lround((static_cast<float>(height_) - c.yMin()) * scale_));
     SDL_Rect clip{x0, yTop, std::max(x1 - x0, 0), std::max(yBottom - yTop, 0)};
-    backend_.SetClipRect(&clip);
+    SetTargetClip(&clip);
+}
+
+void RenderContext::SetTargetClip(const SDL_Rect* clip) {
+    if (list_) {
+        list_->SetClip(clip);
+    } else {
+        backend_.SetClipRect(clip);
+    }
 }

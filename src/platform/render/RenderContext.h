@@ -13,13 +13,16 @@
 #include <span>
 #include <vector>
 
+class DrawList;
+struct SDL_Rect;
 class SdlRenderBackend;
 class Texture2D;
 
 class RenderContext {
   public:
-    // scale: drawing pixels per screen pixel.
-    RenderContext(SdlRenderBackend& backend, int width, int height, float scale);
+    // scale: drawing pixels per screen pixel. With a list the draws are written into it
+    // (for the render system to play) instead of drawn.
+    RenderContext(SdlRenderBackend& backend, int width, int height, float scale, DrawList* list = nullptr);
     ~RenderContext();
     RenderContext(const RenderContext&) = delete;
     RenderContext& operator=(const RenderContext&) = delete;
@@ -47,8 +50,10 @@ class RenderContext {
 
   private:
     void ApplyClip();
+    void SetTargetClip(const SDL_Rect* clip);
 
     SdlRenderBackend& backend_;
+    DrawList* list_;
     int width_;
     int height_;
     float scale_;

@@ -6,4 +6,7 @@ struct RenderStats {
     int meshes = 0;
     int triangles = 0;
     int drawCalls = 0;
+    // Overlay panels copied from their kept images, and drawn into them again.
+    int keptPanels = 0;
+    int redrawnPanels = 0;
 };

@@ -7,7 +7,9 @@
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraProjection.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/KeptImage.h"
+#include "platform/render/KeptPanels.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SdlRenderBackend.h"
@@ -29,6 +31,11 @@ std::shared_ptr<Texture2D> MakeTexture(int width, int height, TextureFormat form
     return texture;
 }
 
+// What an idle frame draws of a prepared kept image: 32 rows of the 1024 x 1024 progress
+// image, which is then ready in 32 frames (about half a second). At 5 000 pieces such a
+// band costs a third of a frame with the software renderer.
+constexpr int64_t kPreparedPixelsPerFrame = 1024 * 32;
+
 // The largest supersampling that keeps a capture of that size inside the texture limit.
 int FitSupersample(int width, int height, int supersample) {
     int s = std::max(supersample, 1);
@@ -46,7 +53,8 @@ RenderSystem& RenderSystem::Instance() {
 }
 
 RenderSystem::RenderSystem()
-    : backend_(std::make_unique<SdlRenderBackend>()), world_(std::make_unique<WorldRenderer>()) {}
+    : backend_(std::make_unique<SdlRenderBackend>()), world_(std::make_unique<WorldRenderer>()),
+      overlayDraws_(std::make_unique<DrawList>()), panels_(std::make_unique<KeptPanels>()) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -84,6 +92,7 @@ void RenderSystem::StopBackend() {
         Engine::Instance().RemoveFrameHook(hookId_);
         hookId_ = 0;
     }
+    panels_->Drop();
     backend_->Shutdown();
     drawnVersion_ = 0;
     redrawRequested_ = true;
@@ -126,12 +135,14 @@ bool RenderSystem::RenderFrame() {
     SyncScreenSize();
     uint64_t version = SceneVersion::Current();
     if (version == drawnVersion_ && !redrawRequested_) {
+        PrepareKeptImages(version);
         return false;
     }
     redrawRequested_ = false;
     drawnVersion_ = version;
     stats_ = {};
     world_->Collect();
+    collectedVersion_ = version;
     DrawTargetCameras(version);
     backend_->BindScreen();
     DrawScreen(static_cast<float>(backend_->outputWidth()) / static_cast<float>(backend_->pointWidth()),
@@ -190,6 +201,32 @@ void RenderSystem::DrawCamerasInto(RenderTexture& texture, uint64_t version) {
     }
 }
 
+void RenderSystem::PrepareKeptImages(uint64_t version) {
+    bool bound = false;
+    for (Camera* camera : Camera::preparedWhenIdle()) {
+        KeptImage* kept = camera->keptImage();
+        const std::shared_ptr<RenderTexture>& texture = camera->targetTexture();
+        if (!kept || !texture || kept->readyAt() == version || !camera->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        // What the last drawn frame collected still holds while the version is the same.
+        if (collectedVersion_ != version) {
+            world_->Collect();
+            collectedVersion_ = version;
+        }
+        bound = true;
+        if (backend_->BindRenderTexture(*texture)) {
+            CameraProjection projection(*camera, backend_->targetWidth(), backend_->targetHeight());
+            // Its own figures: lastStats stays what the last drawn frame drew.
+            RenderStats prepared;
+            kept->Prepare(*world_, *camera, projection, *backend_, prepared, kPreparedPixelsPerFrame);
+        }
+    }
+    if (bound) {
+        backend_->BindScreen();
+    }
+}
+
 void RenderSystem::DrawScreen(float scale, bool kept) {
     std::vector<Camera*> cameras = CamerasInOrder(false);
     if (cameras.empty() || cameras.front()->clearFlags() != CameraClearFlags::SolidColor) {
@@ -198,11 +235,38 @@ void RenderSystem::DrawScreen(float scale, bool kept) {
     for (Camera* camera : cameras) {
         DrawCamera(*camera, backend_->targetWidth(), backend_->targetHeight(), kept);
     }
+    if (kept && keepsPanels_) {
+        DrawOverlaysKept(scale);
+        return;
+    }
     RenderContext context(*backend_, Screen::width(), Screen::height(), scale);
+    DrawOverlays(context);
+}
+
+void RenderSystem::DrawOverlays(RenderContext& context) {
     // By index: an overlay that (wrongly) adds or removes overlays cannot break the loop.
     for (size_t i = 0; i < overlays_.size(); ++i) {
         context.ResetClip();
         overlays_[i].draw(context);
+    }
+}
+
+void RenderSystem::DrawOverlaysKept(float scale) {
+    overlayDraws_->Clear(backend_->targetWidth(), backend_->targetHeight());
+    {
+        RenderContext context(*backend_, Screen::width(), Screen::height(), scale, overlayDraws_.get());
+        DrawOverlays(context);
+    }
+    KeptPanels::Counts counts = panels_->Draw(*overlayDraws_, *backend_);
+    stats_.keptPanels = counts.kept;
+    stats_.redrawnPanels = counts.redrawn;
+}
+
+void RenderSystem::setKeepsPanels(bool keeps) {
+    if (keeps != keepsPanels_) {
+        keepsPanels_ = keeps;
+        panels_->Drop();
+        redrawRequested_ = true;
     }
 }
 

@@ -18,6 +18,8 @@
 #include <vector>
 
 class Camera;
+class DrawList;
+class KeptPanels;
 class RenderContext;
 class RenderTexture;
 class SdlRenderBackend;
@@ -74,6 +76,11 @@ class RenderSystem {
     int AddOverlay(int order, std::function<void(RenderContext&)> draw);
     void RemoveOverlay(int id);
 
+    // Whether screen frames keep the overlays' opaque panels drawn (KeptPanels; on by
+    // default). Off, every overlay draws whole: the reference the kept pixels must equal.
+    void setKeepsPanels(bool keeps);
+    bool keepsPanels() const { return keepsPanels_; }
+
     // Pixels at the top of the screen kept clear (a notch); sets Screen's safe area.
     void SetSafeAreaTop(int pixels);
 
@@ -96,16 +103,27 @@ class RenderSystem {
     void DrawCamera(Camera& camera, int targetWidth, int targetHeight, bool kept);
     void DrawTargetCameras(uint64_t version);
     void DrawCamerasInto(RenderTexture& texture, uint64_t version);
+    // A frame with nothing to draw prepares a band of each waiting kept image
+    // (Camera::setPreparedWhenIdle); once they are complete for this version, nothing.
+    void PrepareKeptImages(uint64_t version);
     // Draws the screen's cameras and overlays into the bound target, scale drawing pixels
     // per screen pixel.
     void DrawScreen(float scale, bool kept);
+    void DrawOverlays(RenderContext& context);
+    // The overlays written down and played through the kept panels, into the bound target.
+    void DrawOverlaysKept(float scale);
 
     std::unique_ptr<SdlRenderBackend> backend_;
     std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<DrawList> overlayDraws_;
+    std::unique_ptr<KeptPanels> panels_;
+    bool keepsPanels_ = true;
     std::vector<Overlay> overlays_;
     int nextOverlayId_ = 1;
     int hookId_ = 0;
     uint64_t drawnVersion_ = 0;
+    // The scene version world_ last collected at by a frame or a preparation.
+    uint64_t collectedVersion_ = 0;
     bool redrawRequested_ = true;
     uint64_t framesDrawn_ = 0;
     RenderStats stats_;

@@ -238,7 +238,7 @@ void SdlRenderBackend::DrawImageScaled(const BackendTexture& image, const SDL_FR
     }
 }
 
-void SdlRenderBackend::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+void SdlRenderBackend::DrawGeometry(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                                     SDL_Texture* texture, BlendMode mode, bool opaque) {
     if (vertices.empty() || indices.empty()) {
         return;

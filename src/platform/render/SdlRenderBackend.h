@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class BackendTexture;
@@ -83,7 +84,7 @@ class SdlRenderBackend {
     void CopyImage(const BackendTexture& image, const SDL_Rect& source, const SDL_Rect& destination);
     // The whole kept image stretched over the destination, smoothly, unblended.
     void DrawImageScaled(const BackendTexture& image, const SDL_FRect& destination);
-    void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+    void DrawGeometry(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                       SDL_Texture* texture, BlendMode mode, bool opaque);
     void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination, Color32 tint,
                      BlendMode mode);

@@ -171,7 +171,31 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     return true;
 }
 
+bool Texture2D::OpaqueTopDown(int x, int y, int width, int height) const {
+    if (opaqueRevision_ != revision_) {
+        opaqueAnswers_.clear();
+        opaqueRevision_ = revision_;
+    }
+    for (const OpaqueAnswer& a : opaqueAnswers_) {
+        if (a.x == x && a.y == y && a.width == width && a.height == height) {
+            return a.opaque;
+        }
+    }
+    bool opaque = x >= 0 && y >= 0 && width > 0 && height > 0 && x + width <= width_ && y + height <= height_;
+    for (int row = y; opaque && row < y + height; ++row) {
+        auto first = pixels_.begin() + static_cast<ptrdiff_t>(row) * width_ + x;
+        opaque = std::all_of(first, first + width, [](const Color32& c) { return c.a == 255; });
+    }
+    // Sliced art asks about nine rectangles of one texture.
+    constexpr size_t kKept = 12;
+    if (opaqueAnswers_.size() == kKept) {
+        opaqueAnswers_.erase(opaqueAnswers_.begin());
+    }
+    opaqueAnswers_.push_back({x, y, width, height, opaque});
+    return opaque;
+}
+
 void Texture2D::Apply() {
-    ++revision_;
+    revision_ = NextRevision();
     SceneVersion::Bump();
 }

@@ -69,7 +69,13 @@ class Texture2D {
 
     // Marks the pixels as changed so the renderer uploads them again.
     void Apply();
+    // Changes with every Apply; no two textures ever share one, so a revision alone tells
+    // which pixels were drawn.
     uint64_t revision() const { return revision_; }
+
+    // Whether every pixel of the rectangle (pixels, rows from the top) is opaque; the
+    // answers for the last few rectangles asked are kept until the next Apply.
+    bool OpaqueTopDown(int x, int y, int width, int height) const;
 
     // Rows from the top down: the layout of PNG files, GPU uploads and read-backs.
     const std::vector<Color32>& pixelsTopDown() const { return pixels_; }
@@ -79,6 +85,8 @@ class Texture2D {
   private:
     friend class SdlRenderBackend;
     size_t IndexOf(int x, int y) const;
+    static uint64_t NextRevision() { return ++lastRevision_; }
+    static inline uint64_t lastRevision_ = 0;
 
     int width_;
     int height_;
@@ -87,7 +95,13 @@ class Texture2D {
     FilterMode filterMode_ = FilterMode::Bilinear;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
     std::vector<Color32> pixels_;
-    uint64_t revision_ = 1;
+    uint64_t revision_ = NextRevision();
+    struct OpaqueAnswer {
+        int x, y, width, height;
+        bool opaque;
+    };
+    mutable std::vector<OpaqueAnswer> opaqueAnswers_;
+    mutable uint64_t opaqueRevision_ = 0;
     // The renderer's copies: as it is, and tiled for materials that repeat it.
     mutable std::unique_ptr<BackendTexture> uploaded_;
     mutable std::unique_ptr<BackendTexture> tiled_;

@@ -41,6 +41,16 @@ bool NeedsTiling(const Material& material) {
     return material.mainTexture() && material.mainTexture()->wrapMode() == TextureWrapMode::Repeat;
 }
 
+// The triangle's box lies wholly outside the clip rectangle, with a pixel to spare for
+// rasterisation at the edges.
+bool OutsideClip(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, const SDL_Rect& clip) {
+    const float left = static_cast<float>(clip.x) - 1.0f;
+    const float top = static_cast<float>(clip.y) - 1.0f;
+    const float right = static_cast<float>(clip.x + clip.w) + 1.0f;
+    const float bottom = static_cast<float>(clip.y + clip.h) + 1.0f;
+    return std::max({a.x, b.x, c.x}) < left || std::min({a.x, b.x, c.x}) > right ||
+           std::max({a.y, b.y, c.y}) < top || std::min({a.y, b.y, c.y}) > bottom;
+}
 } // namespace
 
 void WorldRenderer::Collect() {
@@ -170,7 +180,8 @@ void WorldRenderer::Draw(const Camera& camera, const CameraProjection& projectio
 }
 
 void WorldRenderer::DrawVisible(std::vector<Visible>& visible, bool perspective, float nearClip,
-                                SdlRenderBackend& backend, RenderStats& stats, const PixelOffset* offset) {
+                                SdlRenderBackend& backend, RenderStats& stats, const PixelOffset* offset,
+                                const SDL_Rect* clip) {
     std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
         if (a.sortingOrder != b.sortingOrder) {
             return a.sortingOrder < b.sortingOrder;
@@ -186,14 +197,14 @@ void WorldRenderer::DrawVisible(std::vector<Visible>& visible, bool perspective,
             Flush(backend, stats);
             batchMaterial_ = material;
         }
-        Append(v, perspective, nearClip, offset);
+        Append(v, perspective, nearClip, offset, clip);
         ++stats.meshes;
     }
     Flush(backend, stats);
 }
 
 void WorldRenderer::Append(const Visible& visible, bool perspective, float nearClip,
-                           const PixelOffset* offset) {
+                           const PixelOffset* offset, const SDL_Rect* clip) {
     const Mesh& mesh = *items_[static_cast<size_t>(visible.item)].mesh;
     const Matrix4x4& m = visible.localToTarget;
     const std::vector<Vector3>& points = mesh.vertices();
@@ -237,6 +248,11 @@ void WorldRenderer::Append(const Visible& visible, bool perspective, float nearC
         int32_t c = triangles[t + 2];
         if (perspective && (behindNear_[static_cast<size_t>(a)] || behindNear_[static_cast<size_t>(b)] ||
                             behindNear_[static_cast<size_t>(c)])) {
+            continue;
+        }
+        if (clip && OutsideClip(vertices_[first + static_cast<size_t>(a)].position,
+                                vertices_[first + static_cast<size_t>(b)].position,
+                                vertices_[first + static_cast<size_t>(c)].position, *clip)) {
             continue;
         }
         indices_.push_back(base + a);

@@ -84,14 +84,19 @@ class WorldRenderer {
         int x;
         int y;
     };
+    // With a clip rectangle (in the same pixels as the vertices), triangles wholly outside
+    // it are not sent: the renderer would draw nothing of them, yet still set each one up,
+    // which is most of the cost of a small region of a detailed picture.
     void DrawVisible(std::vector<Visible>& visible, bool perspective, float nearClip,
-                     SdlRenderBackend& backend, RenderStats& stats, const PixelOffset* offset = nullptr);
+                     SdlRenderBackend& backend, RenderStats& stats, const PixelOffset* offset = nullptr,
+                     const SDL_Rect* clip = nullptr);
 
   private:
     void Walk(Transform* transform, const Transform* panRoot, const Matrix4x4& rootRelative);
     void SelectVisible(const Camera& camera, const CameraProjection& projection, int targetWidth,
                        int targetHeight);
-    void Append(const Visible& visible, bool perspective, float nearClip, const PixelOffset* offset);
+    void Append(const Visible& visible, bool perspective, float nearClip, const PixelOffset* offset,
+                const SDL_Rect* clip);
     void AppendTextureCoordinates(const Mesh& mesh, size_t firstVertex);
     void Flush(SdlRenderBackend& backend, RenderStats& stats);
 

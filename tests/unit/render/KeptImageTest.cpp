@@ -205,3 +205,133 @@ TEST_F(KeptImageTest, ACameraThatMovesWithTheRootKeepsNoMarginAndMatchesARedraw)
     EXPECT_EQ(capture->keptImage()->redrawnPixels(), 0) << "the camera moved with the picture";
     expectSameAsRedraw("a pan");
 }
+
+// The progress camera as the game has it: switched off, read now and then, its kept image
+// prepared in frames with nothing to draw. Whatever was prepared, a read must give what a
+// read with nothing kept gives.
+class PreparedKeptImageTest : public KeptImageTest {
+  protected:
+    void SetUp() override {
+        KeptImageTest::SetUp();
+        GameObject* go = GameObject::Create("capture", root);
+        go->transform()->setLocalPosition({0, 0, -10});
+        capture = go->AddComponent<Camera>();
+        capture->setOrthographicSize(kView);
+        capture->setBackgroundColor(Color::white());
+        // The game's progress image: 512 x 512 drawn at twice that, many bands' worth.
+        target = std::make_shared<RenderTexture>(512, 512, 2);
+        capture->setTargetTexture(target);
+        capture->KeepImage(root, 0);
+        capture->setPreparedWhenIdle(true);
+        capture->setEnabled(false);
+        Step();
+    }
+
+    std::shared_ptr<Texture2D> Read() {
+        capture->setEnabled(true);
+        std::shared_ptr<Texture2D> image = RenderSystem::Instance().ReadRenderTexture(*target);
+        capture->setEnabled(false);
+        return image;
+    }
+    // Idle frames (one at least) until the kept image is complete; how many it took.
+    int FramesUntilReady() {
+        int frames = 0;
+        do {
+            Step();
+            ++frames;
+        } while (!capture->keptImage()->ready() && frames < 1000);
+        return frames;
+    }
+    void ExpectReadAsFromNothing(const std::string& after) {
+        std::shared_ptr<Texture2D> kept = Read();
+        capture->keptImage()->Invalidate();
+        std::shared_ptr<Texture2D> fresh = Read();
+        ASSERT_TRUE(kept && fresh);
+        EXPECT_EQ(DifferentPixels(*kept, *fresh, 0, true), 0) << "after " << after;
+    }
+    int64_t Redrawn() const { return capture->keptImage()->redrawnPixels(); }
+
+    static constexpr float kView = 2.5f;
+    static constexpr int64_t kWhole = 1024 * 1024;
+    Camera* capture = nullptr;
+    std::shared_ptr<RenderTexture> target;
+};
+
+TEST_F(PreparedKeptImageTest, IdleFramesFillTheImageInBandsAndThenDoNothing) {
+    Step();
+    ASSERT_FALSE(capture->keptImage()->ready());
+    EXPECT_GT(Redrawn(), 0);
+    EXPECT_LT(Redrawn(), kWhole / 4) << "a band, not the picture";
+    const int frames = FramesUntilReady();
+    EXPECT_GT(frames, 2);
+    ASSERT_TRUE(capture->keptImage()->ready());
+
+    const uint64_t readyAt = capture->keptImage()->readyAt();
+    Step(5);
+    EXPECT_EQ(capture->keptImage()->readyAt(), readyAt) << "nothing changed, nothing prepared";
+
+    std::shared_ptr<Texture2D> image = Read();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(Redrawn(), 0) << "the read found the picture drawn";
+
+    // A frame that draws the screen prepares nothing; the idle frames after it redraw the
+    // fill's region only.
+    const uint64_t readAt = capture->keptImage()->readyAt();
+    MeshOf(3).SetAllColors(Color(0.2f, 0.5f, 0.1f));
+    Step();
+    EXPECT_EQ(capture->keptImage()->readyAt(), readAt);
+    const int fillFrames = FramesUntilReady();
+    EXPECT_GT(capture->keptImage()->readyAt(), readAt);
+    EXPECT_LT(fillFrames * 4, frames) << "the fill's region, not the picture";
+}
+
+TEST_F(PreparedKeptImageTest, AReadHalfWayOrAfterTheBandsFilledIsTheReadOfNothingKept) {
+    // Half-way: the read draws the bands still missing.
+    Step(3);
+    ASSERT_FALSE(capture->keptImage()->ready());
+    ExpectReadAsFromNothing("three bands");
+
+    // Fills, a highlight and a piece moving in depth while bands are still missing, both
+    // in what was drawn and in what was not.
+    capture->keptImage()->Invalidate();
+    SceneVersion::Bump();
+    Step(4);
+    ASSERT_FALSE(capture->keptImage()->ready());
+    for (int piece : {2, 40, 77, 120, 151}) {
+        MeshOf(piece).SetAllColors(Color(0.9f, 0.2f, 0.3f));
+    }
+    RendererOf(60)->setSharedMaterial(highlight);
+    Step(2);
+    Vector3 p = pieces[90]->transform()->position();
+    pieces[90]->transform()->setPosition({p.x, p.y, 0.0f});
+    Step(3);
+    ASSERT_FALSE(capture->keptImage()->ready());
+    ExpectReadAsFromNothing("changes during the bands, read half-way");
+
+    capture->keptImage()->Invalidate();
+    SceneVersion::Bump();
+    Step(4);
+    MeshOf(5).SetAllColors(Color(0.1f, 0.1f, 0.8f));
+    RendererOf(61)->setSharedMaterial(highlight);
+    FramesUntilReady();
+    ExpectReadAsFromNothing("changes during the bands, read once all were drawn");
+
+    MeshOf(6).SetAllColors(Color(0.4f, 0.8f, 0.1f));
+    root->setLocalPosition({0.37f, -0.21f, 0});
+    FramesUntilReady();
+    ExpectReadAsFromNothing("a fill and a pan after the bands");
+}
+
+// A zoom scales the root and the progress camera's view with it: the read must show the
+// picture as it is now, never the kept image scaled (which would also miss later fills).
+TEST_F(PreparedKeptImageTest, AReadAfterAZoomShowsThePictureAsItIs) {
+    FramesUntilReady();
+    ASSERT_TRUE(Read());
+    for (float scale : {1.37f, 1.9f, 0.83f}) {
+        root->setLocalScale({scale, scale, scale});
+        capture->setOrthographicSize(kView * scale);
+        MeshOf(7).SetAllColors(Color(scale / 2.0f, 0.3f, 0.6f));
+        Step();
+        ExpectReadAsFromNothing("a zoom to " + std::to_string(scale) + " and a fill");
+    }
+}
