@@ -79,6 +79,13 @@ GameObject* GameObject::ParentObject() const {
     return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }
 
+void GameObject::setLayer(int layer) {
+    if (layer != layer_) {
+        layer_ = layer;
+        transform_->TellWatcher();
+    }
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent()) {
         if (!t->gameObject()->activeSelf_) {

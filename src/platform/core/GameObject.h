@@ -40,7 +40,8 @@ class GameObject : public Object {
     void SetActive(bool active);
 
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    // A new layer is told to the transform's watcher (physics keeps each collider's).
+    void setLayer(int layer);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
 

@@ -18,8 +18,8 @@ void Transform::MarkDirty() {
 void Transform::Invalidate(bool tellWatchers) {
     const bool wasStale = worldDirty_;
     worldDirty_ = true;
-    if (tellWatchers && moveHook_) {
-        moveHook_(moveWatcher_);
+    if (tellWatchers) {
+        TellWatcher();
     }
     if (wasStale && !tellWatchers) {
         return;

@@ -56,9 +56,10 @@ class Transform : public Component {
     std::string GetPath() const;
 
     // Told (with `watcher`) at every change that may move this transform relative to its
-    // nearest ancestor that moves as one (the world when there is none); the watcher sorts
-    // out repeats. Physics keeps its colliders' places up to date this way instead of
-    // comparing every matrix. One watcher; null stops.
+    // nearest ancestor that moves as one (the world when there is none), and when its
+    // object changes layer; the watcher sorts out repeats. Physics keeps its colliders'
+    // places and layers up to date this way instead of comparing every matrix. One
+    // watcher; null stops.
     using MoveHook = void (*)(void* watcher);
     void WatchMoves(void* watcher, MoveHook hook) {
         moveWatcher_ = watcher;
@@ -82,6 +83,11 @@ class Transform : public Component {
     void DetachFromParent();
     std::vector<Transform*>& Siblings();
     void Invalidate(bool tellWatchers);
+    void TellWatcher() const {
+        if (moveHook_) {
+            moveHook_(moveWatcher_);
+        }
+    }
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -22,6 +22,7 @@ void BoundingVolumeHierarchy::Clear() {
     itemBoxes_.clear();
     slotOf_.clear();
     leafOf_.clear();
+    innerArea_ = 0.0;
 }
 
 void BoundingVolumeHierarchy::CopyItemBoxes(const std::vector<Aabb>& itemBoxes) {
@@ -51,6 +52,7 @@ void BoundingVolumeHierarchy::Build(const std::vector<Aabb>& itemBoxes) {
     for (size_t slot = 0; slot < order_.size(); ++slot) {
         slotOf_[static_cast<size_t>(order_[slot])] = static_cast<int32_t>(slot);
     }
+    SumInnerArea();
 }
 
 int32_t BoundingVolumeHierarchy::BuildNode(const std::vector<Aabb>& itemBoxes,
@@ -99,8 +101,18 @@ void BoundingVolumeHierarchy::FitNode(size_t n) {
     } else {
         box = nodes_[n + 1].box;
         box.Encapsulate(nodes_[static_cast<size_t>(node.first)].box);
+        innerArea_ += static_cast<double>(box.SurfaceArea()) - node.box.SurfaceArea();
     }
     node.box = box;
+}
+
+void BoundingVolumeHierarchy::SumInnerArea() {
+    innerArea_ = 0.0;
+    for (const Node& node : nodes_) {
+        if (node.count == 0) {
+            innerArea_ += node.box.SurfaceArea();
+        }
+    }
 }
 
 void BoundingVolumeHierarchy::Refit(const std::vector<Aabb>& itemBoxes) {
@@ -109,6 +121,7 @@ void BoundingVolumeHierarchy::Refit(const std::vector<Aabb>& itemBoxes) {
     for (size_t n = nodes_.size(); n-- > 0;) {
         FitNode(n);
     }
+    SumInnerArea();
 }
 
 void BoundingVolumeHierarchy::RefitItems(const std::vector<int32_t>& items,
@@ -126,11 +139,5 @@ float BoundingVolumeHierarchy::RelativeInnerArea() const {
     if (nodes_.empty() || nodes_[0].box.SurfaceArea() <= 0.0f) {
         return 0.0f;
     }
-    float inner = 0.0f;
-    for (const Node& node : nodes_) {
-        if (node.count == 0) {
-            inner += node.box.SurfaceArea();
-        }
-    }
-    return inner / nodes_[0].box.SurfaceArea();
+    return static_cast<float>(innerArea_ / nodes_[0].box.SurfaceArea());
 }

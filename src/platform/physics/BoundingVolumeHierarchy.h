@@ -23,7 +23,8 @@ class BoundingVolumeHierarchy {
     bool empty() const { return nodes_.empty(); }
     int itemCount() const { return static_cast<int>(order_.size()); }
     // The sum of the inner nodes' surface areas over the root's: grows when refitted boxes
-    // drift apart from the split the tree was built for, which tells when to rebuild.
+    // drift apart from the split the tree was built for, which tells when to rebuild. Kept
+    // up to date by every fit, so that asking after each refit costs nothing.
     float RelativeInnerArea() const;
 
     // Calls visit(item) for every item whose box, grown by margin, meets the segment
@@ -50,12 +51,14 @@ class BoundingVolumeHierarchy {
     int32_t BuildNode(const std::vector<Aabb>& itemBoxes, const std::vector<Vector3>& centers, int32_t begin,
                       int32_t end, int32_t parent, int depth);
     void FitNode(size_t n);
+    void SumInnerArea();
 
     std::vector<Node> nodes_;
     std::vector<int32_t> order_;
     std::vector<Aabb> itemBoxes_; // the items' boxes in leaf order: itemBoxes_[i] is order_[i]'s
     std::vector<int32_t> slotOf_; // where each item sits in order_
     std::vector<int32_t> leafOf_; // the leaf node of each slot of order_
+    double innerArea_ = 0.0;      // the inner nodes' surface areas, summed
 };
 
 template <class Visit>

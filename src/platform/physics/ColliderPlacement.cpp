@@ -22,6 +22,21 @@ float StretchBound(Vector3 c0, Vector3 c1, Vector3 c2) {
     }
     return std::sqrt(largest);
 }
+
+// Rounding of turns and scales made of floats stays well inside this share of a length.
+constexpr float kShapeKeepingTolerance = 1e-5f;
+
+float UniformScale(Vector3 c0, Vector3 c1, Vector3 c2) {
+    const float scale = c0.magnitude();
+    const float lengthSlack = kShapeKeepingTolerance * scale;
+    const float angleSlack = lengthSlack * scale;
+    const bool alike =
+        std::fabs(c1.magnitude() - scale) <= lengthSlack && std::fabs(c2.magnitude() - scale) <= lengthSlack;
+    const bool square = std::fabs(Vector3::Dot(c0, c1)) <= angleSlack &&
+                        std::fabs(Vector3::Dot(c1, c2)) <= angleSlack &&
+                        std::fabs(Vector3::Dot(c2, c0)) <= angleSlack;
+    return alike && square && std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
 } // namespace
 
 const ColliderPlacement::Derived& ColliderPlacement::derived() const {
@@ -36,6 +51,7 @@ const ColliderPlacement::Derived& ColliderPlacement::derived() const {
     const float determinant = Vector3::Dot(c0, Vector3::Cross(c1, c2));
     d.handedness = determinant < 0.0f ? -1.0f : 1.0f;
     d.maxStretch = StretchBound(c0, c1, c2);
+    d.uniformScale = UniformScale(c0, c1, c2);
     // Relative to the product of the column lengths (the largest the determinant can be),
     // so that a tiny but uniform scale still counts as invertible.
     const float largest = c0.magnitude() * c1.magnitude() * c2.magnitude();

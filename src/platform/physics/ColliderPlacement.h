@@ -19,8 +19,13 @@ class ColliderPlacement {
     float handedness() const { return derived().handedness; }
     // No local length grows by more than this factor in the world (an upper bound).
     float maxStretch() const { return derived().maxStretch; }
+    // The factor by which every length grows when the matrix keeps shapes (it only turns,
+    // mirrors, moves and scales alike on every axis, up to rounding), else 0: a sphere
+    // stays a sphere in such a space.
+    float uniformScale() const { return derived().uniformScale; }
 
     Vector3 ToWorldPoint(Vector3 local) const { return localToWorld_.MultiplyPoint3x4(local); }
+    Vector3 ToWorldVector(Vector3 local) const { return localToWorld_.MultiplyVector(local); }
     Vector3 ToLocalPoint(Vector3 world) const;
     // Not normalised: a local ray made with it keeps the world ray's distances.
     Vector3 ToLocalVector(Vector3 world) const;
@@ -35,6 +40,7 @@ class ColliderPlacement {
         bool invertible = true;
         float handedness = 1.0f;
         float maxStretch = 1.0f;
+        float uniformScale = 1.0f;
     };
     const Derived& derived() const;
 

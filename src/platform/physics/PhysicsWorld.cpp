@@ -131,6 +131,7 @@ void PhysicsWorld::Add(MeshCollider* collider) {
     Entry entry;
     entry.collider = collider;
     entry.transform = collider->transform();
+    entry.object = collider->gameObject();
     entry.sequence = nextSequence_++;
     entries_.push_back(entry);
     const_cast<Transform*>(collider->transform())->WatchMoves(collider, &ColliderMoved);
@@ -214,12 +215,14 @@ void PhysicsWorld::Leave(size_t index) {
     left.members.pop_back();
     left.boxes.pop_back();
     left.rebuild = true;
+    entry.triangleCount = 0;
     entry.space = -1;
     entry.item = -1;
 }
 
 void PhysicsWorld::UpdateEntry(size_t index) {
     Entry& entry = entries_[index];
+    entry.layer = entry.object->layer();
     const bool reshaped = entry.collider->shapeStale();
     if (reshaped) {
         entry.collider->Bake();
@@ -231,22 +234,57 @@ void PhysicsWorld::UpdateEntry(size_t index) {
         Join(index, SpaceOf(frame));
     }
     const Matrix4x4 matrix = MatrixInSpace(entry.transform, frame);
-    if (!joins && !reshaped && matrix == entry.inSpace) {
+    if (!joins && !reshaped && matrix == entry.inSpace.localToWorld()) {
         return;
     }
-    entry.inSpace = matrix;
-    const ColliderPlacement placement(matrix);
+    entry.inSpace = ColliderPlacement(matrix);
     const CollisionMesh& shape = entry.collider->bakedShape();
     Space& space = spaces_[static_cast<size_t>(entry.space)];
     Aabb& box = space.boxes[static_cast<size_t>(entry.item)];
     if (shape.bounds().empty()) {
         // Nothing to hit; a point where the object is keeps the tree's boxes finite.
         box = Aabb{};
-        box.Encapsulate(placement.ToWorldPoint(Vector3::zero()));
+        box.Encapsulate(entry.inSpace.ToWorldPoint(Vector3::zero()));
     } else {
-        box = placement.ToWorldBox(shape.bounds());
+        box = entry.inSpace.ToWorldBox(shape.bounds());
     }
     space.moved.push_back(entry.item);
+    if (space.rebuild || space.repack ||
+        entry.triangleCount != static_cast<uint32_t>(shape.triangleCount())) {
+        space.repack = true;
+    } else {
+        PlaceTriangles(entry, space);
+    }
+}
+
+void PhysicsWorld::PlaceTriangles(const Entry& entry, Space& space) {
+    const CollisionMesh& shape = entry.collider->bakedShape();
+    const ColliderPlacement& placement = entry.inSpace;
+    const float stretch = placement.maxStretch();
+    PlacedTriangle* out = space.triangles.data() + entry.firstTriangle;
+    for (int i = 0; i < shape.triangleCount(); ++i) {
+        const CollisionMesh::Triangle& t = shape.triangle(i);
+        const CollisionMesh::Ball& ball = shape.ball(i);
+        out[i] = {placement.ToWorldPoint(t.a), placement.ToWorldPoint(t.b), placement.ToWorldPoint(t.c),
+                  placement.ToWorldPoint(ball.centre), ball.radius * stretch};
+    }
+}
+
+void PhysicsWorld::Repack(Space& space) {
+    size_t total = 0;
+    for (size_t index : space.members) {
+        total += static_cast<size_t>(entries_[index].collider->bakedShape().triangleCount());
+    }
+    space.triangles.resize(total);
+    uint32_t next = 0;
+    for (size_t index : space.members) {
+        Entry& entry = entries_[index];
+        entry.firstTriangle = next;
+        entry.triangleCount = static_cast<uint32_t>(entry.collider->bakedShape().triangleCount());
+        next += entry.triangleCount;
+        PlaceTriangles(entry, space);
+    }
+    space.repack = false;
 }
 
 void PhysicsWorld::Sync() {
@@ -279,6 +317,9 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::FitTrees() {
     for (Space& space : spaces_) {
+        if (space.rebuild || space.repack) {
+            Repack(space);
+        }
         if (space.rebuild) {
             space.tree.Build(space.boxes);
             space.builtInnerArea = space.tree.RelativeInnerArea();
@@ -315,27 +356,59 @@ void PhysicsWorld::DropEmptySpaces() {
     }
 }
 
-template <class Visit>
-void PhysicsWorld::ForEachInReach(const Space& space, const Sweep& sweep, Visit&& visit) {
+PhysicsWorld::SpaceView PhysicsWorld::ViewOf(const Space& space, const Sweep& world) {
+    SpaceView view;
+    view.sweep = world;
+    view.origin = world.origin;
+    view.direction = world.direction;
+    view.margin = Vector3::one() * world.radius;
+    view.radiusInSpace = world.radius;
     if (!space.frame) {
-        space.tree.ForEachAlongSegment(sweep.origin, sweep.direction, Vector3::one() * sweep.radius,
-                                       sweep.maxDistance, [&](int32_t item) { visit(item); });
-        return;
+        return view;
     }
-    const ColliderPlacement frame(space.frame->localToWorldMatrix());
+    view.frame = ColliderPlacement(space.frame->localToWorldMatrix());
+    const ColliderPlacement& frame = view.frame;
     if (!frame.invertible()) {
-        // A frame scaled flat has no space to carry the ray into: every member is a candidate.
+        // A frame scaled flat has no space to carry the ray into.
+        view.testInSpace = false;
+        view.rayInSpace = false;
+        return view;
+    }
+    // The local direction keeps the world ray's distances, so the segment's length holds.
+    const Vector3 origin = frame.ToLocalPoint(world.origin);
+    const Vector3 direction = frame.ToLocalVector(world.direction);
+    const float slack = kSpaceSlack * (LargestMagnitude(origin) + LargestMagnitude(direction));
+    const Vector3 extents = frame.LocalExtentsOfSphere(world.radius);
+    view.origin = origin;
+    view.direction = direction;
+    view.margin = extents + Vector3::one() * slack;
+    view.radiusInSpace = extents.magnitude();
+    if (const float scale = frame.uniformScale(); scale > 0.0f) {
+        // A unit direction and lengths of the space: the same cast, up to rounding.
+        view.scale = scale;
+        view.direction = direction * scale;
+        view.sweep.origin = origin;
+        view.sweep.direction = view.direction;
+        view.sweep.radius = world.radius / scale;
+        view.sweep.maxDistance = world.maxDistance / scale;
+        view.radiusInSpace = view.sweep.radius;
+        view.margin = Vector3::one() * (view.sweep.radius + slack);
+    } else {
+        view.testInSpace = false;
+    }
+    return view;
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachInReach(const Space& space, const SpaceView& view, Visit&& visit) {
+    if (!view.rayInSpace) {
+        // Every member is a candidate.
         for (size_t item = 0; item < space.members.size(); ++item) {
             visit(static_cast<int32_t>(item));
         }
         return;
     }
-    // The local direction keeps the world ray's distances, so the segment's length holds.
-    const Vector3 origin = frame.ToLocalPoint(sweep.origin);
-    const Vector3 direction = frame.ToLocalVector(sweep.direction);
-    const float slack = kSpaceSlack * (LargestMagnitude(origin) + LargestMagnitude(direction));
-    const Vector3 margin = frame.LocalExtentsOfSphere(sweep.radius) + Vector3::one() * slack;
-    space.tree.ForEachAlongSegment(origin, direction, margin, sweep.maxDistance,
+    space.tree.ForEachAlongSegment(view.origin, view.direction, view.margin, view.sweep.maxDistance,
                                    [&](int32_t item) { visit(item); });
 }
 
@@ -343,54 +416,60 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius
                                                     int layerMask, bool hitBackfaces) {
     Sync();
     const Sweep sweep{ray.origin, ray.direction, radius, maxDistance, hitBackfaces};
-    std::vector<std::pair<uint64_t, RaycastHit>> found;
+    found_.clear();
     for (const Space& space : spaces_) {
-        ForEachInReach(space, sweep, [&](int32_t item) {
-            Entry& entry = entries_[space.members[static_cast<size_t>(item)]];
-            if (!OnLayer(entry.collider->gameObject()->layer(), layerMask)) {
+        const SpaceView view = ViewOf(space, sweep);
+        ForEachInReach(space, view, [&](int32_t item) {
+            const Entry& entry = entries_[space.members[static_cast<size_t>(item)]];
+            if (!OnLayer(entry.layer, layerMask)) {
                 return;
             }
-            if (auto hit = Cast(entry, sweep)) {
-                found.emplace_back(entry.sequence, *hit);
+            if (auto hit = Cast(entry, space, view)) {
+                found_.emplace_back(entry.sequence, *hit);
             }
         });
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RaycastHit> hits;
-    hits.reserve(found.size());
-    for (const auto& [sequence, hit] : found) {
+    hits.reserve(found_.size());
+    for (const auto& [sequence, hit] : found_) {
         hits.push_back(hit);
     }
     return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Cast(Entry& entry, const Sweep& sweep) {
-    const CollisionMesh& shape = entry.collider->bakedShape();
-    if (const Matrix4x4& matrix = entry.transform->localToWorldMatrix();
-        !(matrix == entry.world.localToWorld())) {
-        entry.world = ColliderPlacement(matrix);
-    }
-    const ColliderPlacement& placement = entry.world;
+std::optional<RaycastHit> PhysicsWorld::Cast(const Entry& entry, const Space& space, const SpaceView& view) {
+    const PlacedTriangle* triangles = space.triangles.data() + entry.firstTriangle;
+    const Sweep& sweep = view.sweep;
+    // Tested in the space, the placed triangles are read as they are; otherwise the frame
+    // carries them into the world.
+    const bool carry = !view.testInSpace;
+    auto seen = [&](Vector3 p) { return carry ? view.frame.ToWorldPoint(p) : p; };
+    const float ballStretch = carry ? view.frame.maxStretch() : 1.0f;
+    const float handedness = entry.inSpace.handedness() * (carry ? view.frame.handedness() : 1.0f);
     float limit = sweep.maxDistance;
     // Most triangles the sphere could reach are reached later than the first contact: list
     // them by the earliest moment their balls allow, and test in that order until a
     // contact comes before the next ball.
     candidates_.clear();
     auto listTriangle = [&](int index) {
-        const CollisionMesh::Ball& ball = shape.ball(index);
-        const float reach = ball.radius * placement.maxStretch() + sweep.radius;
-        if (auto bound = BallEntry(sweep.origin, sweep.direction, placement.ToWorldPoint(ball.centre),
+        const PlacedTriangle& t = triangles[index];
+        const float reach = t.radius * ballStretch + sweep.radius;
+        if (auto bound = BallEntry(sweep.origin, sweep.direction, seen(t.centre),
                                    reach * (1.0f + kBallSlack) + kBallSlack);
             bound && *bound <= limit) {
             candidates_.push_back({*bound, index});
         }
     };
-    if (placement.invertible()) {
-        shape.ForEachTriangleAlong(placement.ToLocalPoint(sweep.origin),
-                                   placement.ToLocalVector(sweep.direction),
-                                   placement.LocalExtentsOfSphere(sweep.radius), limit, listTriangle);
+    const ColliderPlacement& placement = entry.inSpace;
+    if (entry.triangleCount > static_cast<uint32_t>(CollisionMesh::kLargestScanned) && view.rayInSpace &&
+        placement.invertible()) {
+        // The shape's own tree is in the mesh's space: the broad phase's ray goes on there.
+        entry.collider->bakedShape().ForEachTriangleAlong(
+            placement.ToLocalPoint(view.origin), placement.ToLocalVector(view.direction),
+            placement.LocalExtentsOfSphere(view.radiusInSpace), limit, listTriangle);
     } else {
-        for (int i = 0; i < shape.triangleCount(); ++i) {
+        for (int i = 0; i < static_cast<int>(entry.triangleCount); ++i) {
             listTriangle(i);
         }
     }
@@ -401,11 +480,11 @@ std::optional<RaycastHit> PhysicsWorld::Cast(Entry& entry, const Sweep& sweep) {
         if (candidate.bound > limit) {
             break;
         }
-        const CollisionMesh::Triangle& local = shape.triangle(candidate.triangle);
-        const Vector3 a = placement.ToWorldPoint(local.a);
-        const Vector3 b = placement.ToWorldPoint(local.b);
-        const Vector3 c = placement.ToWorldPoint(local.c);
-        const Vector3 front = Vector3::Cross(b - a, c - a) * placement.handedness();
+        const PlacedTriangle& t = triangles[candidate.triangle];
+        const Vector3 a = seen(t.a);
+        const Vector3 b = seen(t.b);
+        const Vector3 c = seen(t.c);
+        const Vector3 front = Vector3::Cross(b - a, c - a) * handedness;
         if (!sweep.hitBackfaces && Vector3::Dot(front, sweep.direction) > 0.0f) {
             continue;
         }
@@ -419,5 +498,10 @@ std::optional<RaycastHit> PhysicsWorld::Cast(Entry& entry, const Sweep& sweep) {
     if (!best) {
         return std::nullopt;
     }
-    return RaycastHit{best->point, best->normal, best->distance, entry.collider};
+    if (carry) {
+        return RaycastHit{best->point, best->normal, best->distance, entry.collider};
+    }
+    return RaycastHit{view.frame.ToWorldPoint(best->point),
+                      view.frame.ToWorldVector(best->normal) / view.scale, best->distance * view.scale,
+                      entry.collider};
 }

@@ -3,6 +3,9 @@
 // Colliders below a transform that moves as one (a picture's root) live in its space: its
 // tree holds their boxes relative to it and a query carries the ray into that space, so
 // panning or zooming the picture moves no collider. The others live in the world's space.
+// Each space also keeps its colliders' triangles placed in it, and the exact test runs
+// there too when the space's frame keeps shapes, so that a tap after a pan transforms
+// nothing but its own ray.
 // Each collider's transform tells the world when it moves relative to its space
 // (Transform::WatchMoves), so a query after a fill or with nothing changed does no work,
 // and one after a move looks at the moved colliders only. Moved colliders refit the paths
@@ -19,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class GameObject;
 class MeshCollider;
 class Transform;
 
@@ -45,22 +49,36 @@ class PhysicsWorld {
     struct Entry {
         MeshCollider* collider = nullptr;
         const Transform* transform = nullptr;
-        uint64_t sequence = 0;   // when it entered: the order of the hits
-        int space = -1;          // in spaces_, once placed
-        int32_t item = -1;       // its place in the space's tree
-        Matrix4x4 inSpace;       // its matrix relative to the space when last placed
-        ColliderPlacement world; // for the exact test, renewed when the world matrix changes
-        bool queued = false;     // in moved_
+        const GameObject* object = nullptr;
+        int layer = 0;              // its object's, renewed when the object tells of a change
+        uint64_t sequence = 0;      // when it entered: the order of the hits
+        int space = -1;             // in spaces_, once placed
+        int32_t item = -1;          // its place in the space's tree
+        ColliderPlacement inSpace;  // relative to the space when last placed
+        uint32_t firstTriangle = 0; // its triangles in the space's store
+        uint32_t triangleCount = 0;
+        bool queued = false; // in moved_
+    };
+    // A collider's triangle as placed in its space, with a ball around it, so that a query
+    // reads it as it is, whatever the frame of the space has done since.
+    struct PlacedTriangle {
+        Vector3 a;
+        Vector3 b;
+        Vector3 c;
+        Vector3 centre;
+        float radius;
     };
     // The colliders below one transform that moves as one (or, with none, the world's).
     struct Space {
         const Transform* frame = nullptr;
-        std::vector<size_t> members; // entry per tree item
-        std::vector<Aabb> boxes;     // box per tree item, in the space
-        std::vector<int32_t> moved;  // items whose boxes changed since the tree was fitted
+        std::vector<size_t> members;           // entry per tree item
+        std::vector<Aabb> boxes;               // box per tree item, in the space
+        std::vector<int32_t> moved;            // items whose boxes changed since the tree was fitted
+        std::vector<PlacedTriangle> triangles; // the members' triangles, member after member
         BoundingVolumeHierarchy tree;
         float builtInnerArea = 0.0f;
         bool rebuild = false;
+        bool repack = false; // a member's triangle count changed: lay the store out again
     };
     struct Sweep {
         Vector3 origin;
@@ -68,6 +86,22 @@ class PhysicsWorld {
         float radius;
         float maxDistance;
         bool hitBackfaces;
+    };
+    // How one query sees one space. A space whose frame keeps shapes (the world's, or a
+    // picture root that only moves and zooms) is tested in its own coordinates, where the
+    // sphere is still a sphere; any other frame carries the placed triangles into the world.
+    struct SpaceView {
+        ColliderPlacement frame; // from the space to the world
+        bool testInSpace = true;
+        float scale = 1.0f; // world length of a unit of the space, when tested in it
+        Sweep sweep;        // in the space when tested in it, else in the world
+        // The ray carried into the space for the broad phase, its distances the sweep's,
+        // and the margin that holds the sphere there; unusable for a frame scaled flat.
+        bool rayInSpace = true;
+        Vector3 origin;
+        Vector3 direction;
+        Vector3 margin;
+        float radiusInSpace = 0.0f; // a ball of this radius in the space holds the sphere
     };
 
     // A triangle worth the exact test, and the earliest its ball lets the sphere reach it.
@@ -82,14 +116,18 @@ class PhysicsWorld {
     int SpaceOf(const Transform* frame);
     void Join(size_t index, int space);
     void Leave(size_t index);
+    void PlaceTriangles(const Entry& entry, Space& space);
+    void Repack(Space& space);
     void FitTrees();
     void DropEmptySpaces();
-    template <class Visit> void ForEachInReach(const Space& space, const Sweep& sweep, Visit&& visit);
-    std::optional<RaycastHit> Cast(Entry& entry, const Sweep& sweep);
+    static SpaceView ViewOf(const Space& space, const Sweep& world);
+    template <class Visit> void ForEachInReach(const Space& space, const SpaceView& view, Visit&& visit);
+    std::optional<RaycastHit> Cast(const Entry& entry, const Space& space, const SpaceView& view);
 
     std::vector<Entry> entries_;
     std::vector<Space> spaces_;
-    std::vector<Candidate> candidates_; // scratch of Cast, kept to spare allocations
+    std::vector<Candidate> candidates_;                  // scratch of Cast, kept to spare allocations
+    std::vector<std::pair<uint64_t, RaycastHit>> found_; // scratch of SphereCastAll
     uint64_t nextSequence_ = 0;
     std::vector<size_t> moved_; // entries to place again
     uint64_t syncedGeometryChanges_ = 0;

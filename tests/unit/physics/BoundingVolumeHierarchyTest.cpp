@@ -76,6 +76,11 @@ TEST(BoundingVolumeHierarchy, FindsWhatABruteForceScanFindsBeforeAndAfterARefit)
     }
     tree.RefitItems(moved, boxes);
     ExpectSameAsBruteForce(tree, boxes, random);
+    // The looseness that tells when to rebuild is kept along: as after refitting it all.
+    const float afterPaths = tree.RelativeInnerArea();
+    tree.Refit(boxes);
+    EXPECT_GT(afterPaths, 0.0f);
+    EXPECT_NEAR(afterPaths, tree.RelativeInnerArea(), 1e-4f * tree.RelativeInnerArea());
 }
 
 TEST(BoundingVolumeHierarchy, ShorteningTheSegmentFromTheVisitorPrunes) {

@@ -404,6 +404,68 @@ TEST_F(PhysicsQueries, ASphereStartingOnAPieceHitsAtDistanceZero) {
     EXPECT_NEAR(beside->point.x, 0.54f, 1e-5f);
 }
 
+// Colliders below a root that moves as one are tested in the root's space when the root
+// keeps shapes, and carried into the world when it does not. Either way a tap must find
+// what the same pieces give outside any such root: the same pieces, distances and points,
+// for roots zoomed and turned, mirrored, stretched, and scaled flat.
+TEST_F(PhysicsQueries, EveryKindOfPictureRootGivesTheHitsOfThePlainWorld) {
+    constexpr int kOtherLayer = 10;
+    struct Frame {
+        const char* name;
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    };
+    const Frame frames[] = {
+        {"zoomed and turned", {0.3f, -0.2f, 0}, {0, 0, 30}, {2.5f, 2.5f, 2.5f}},
+        {"mirrored", {0, 0.1f, 0}, {0, 0, 0}, {-1.5f, 1.5f, 1.5f}},
+        {"stretched and turned", {0.1f, 0, 0}, {0, 0, 20}, {3, 1, 1}},
+        {"scaled flat in depth", {0, 0, 0}, {0, 0, 0}, {2, 2, 0}},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        GameObject* picture = GameObject::Create("picture");
+        picture->transform()->setMovesAsOne(true);
+        GameObject* plain = GameObject::Create("plain");
+        for (GameObject* root : {picture, plain}) {
+            root->transform()->setLocalPosition(frame.position);
+            root->transform()->setLocalEulerAngles(frame.euler);
+            root->transform()->setLocalScale(frame.scale);
+            const int layer = root == picture ? kPieceLayer : kOtherLayer;
+            Piece("a", {0, 0, 0}, 0.4f, Facing::Camera, layer, root->transform());
+            MeshCollider* turned =
+                Piece("b", {0.35f, 0.1f, 0}, 0.3f, Facing::Camera, layer, root->transform());
+            turned->transform()->setLocalEulerAngles({0, 0, 45});
+            turned->transform()->setLocalScale({0.5f, 1.5f, 1});
+            Piece("c", {-0.3f, 0.3f, -0.05f}, 0.25f, Facing::Camera, layer, root->transform());
+        }
+        for (float x = -1.5f; x <= 1.5f; x += 0.13f) {
+            for (float y = -1.5f; y <= 1.5f; y += 0.17f) {
+                const auto inPicture = Tap(x, y, kPieceMask);
+                const auto inWorld = Tap(x, y, 1 << kOtherLayer);
+                ASSERT_EQ(Names(inPicture), Names(inWorld)) << "at " << x << ", " << y;
+                for (size_t i = 0; i < inPicture.size(); ++i) {
+                    EXPECT_NEAR(inPicture[i].distance, inWorld[i].distance, 1e-4f);
+                    EXPECT_NEAR((inPicture[i].point - inWorld[i].point).magnitude(), 0.0f, 1e-4f);
+                    EXPECT_NEAR((inPicture[i].normal - inWorld[i].normal).magnitude(), 0.0f, 1e-3f);
+                }
+            }
+        }
+        Object::DestroyImmediate(picture);
+        Object::DestroyImmediate(plain);
+    }
+}
+
+// A collider's layer is read when it changes, not at every tap: a piece moved to another
+// layer, and nothing else changed, is found on its new layer only.
+TEST_F(PhysicsQueries, APieceMovedToAnotherLayerIsFoundOnItOnly) {
+    MeshCollider* piece = Piece("piece", {0, 0, 0}, 1.0f);
+    ASSERT_EQ(Tap(0, 0).size(), 1u);
+    piece->gameObject()->setLayer(kPieceLayer + 1);
+    EXPECT_TRUE(Tap(0, 0).empty());
+    EXPECT_EQ(Tap(0, 0, 1 << (kPieceLayer + 1)).size(), 1u);
+}
+
 // A 20 x 20 grid of pieces 0.25 wide: a tap at a piece's centre reaches only that piece
 // (its neighbours are 0.125 away, beyond the radius), after building, after a pan that
 // refits the tree, and after half the pieces are gone and the tree is rebuilt.
