@@ -38,6 +38,9 @@ void PictureFileOpener::Start() {
     std::optional<std::string> text = FileUtil::ReadAllText(path);
     if (!text) {
         Debug::LogError("PictureFileOpener: cannot read the picture " + path);
+        if (onCannotOpen) {
+            onCannotOpen();
+        }
         return;
     }
     GamingUI* coloring = GamingUI::Instance();

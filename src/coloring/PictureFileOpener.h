@@ -7,12 +7,16 @@
 
 #include "platform/core/Component.h"
 
+#include <functional>
 #include <string>
 
 class PictureFileOpener : public Component {
   public:
     std::string path;
     std::string record;
+    // Called when the file cannot be read, so the screen can say so instead of showing
+    // what it shows for a kept picture.
+    std::function<void()> onCannotOpen;
 
     void Start() override;
     void OnDestroy() override;

@@ -386,6 +386,7 @@ CanvasGroup* ColoringScreenBuilder::Build(const Settings& settings) {
         auto* opener = GameObject::Create("PictureFileOpener")->AddComponent<PictureFileOpener>();
         opener->path = settings.picture;
         opener->record = settings.record;
+        opener->onCannotOpen = settings.onCannotOpen;
     }
     return screen;
 }

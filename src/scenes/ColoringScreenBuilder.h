@@ -8,6 +8,7 @@
 
 #include "platform/core/Vector2.h"
 
+#include <functional>
 #include <string>
 
 class Camera;
@@ -23,6 +24,8 @@ class ColoringScreenBuilder {
         std::string picture;
         // The record to open it under; empty makes a new one.
         std::string record;
+        // Called when the picture file cannot be read.
+        std::function<void()> onCannotOpen;
     };
 
     // The screen's objects; returns the interface's group (the menu's `gamingUI`). Call

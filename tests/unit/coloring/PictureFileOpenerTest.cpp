@@ -2,6 +2,7 @@
 #include "data/LocalClock.h"
 #include "data/StoredKeys.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "unit/coloring/ColoringScreenFixture.h"
 
 namespace {
@@ -55,4 +56,10 @@ TEST_F(PictureFileOpenerTest, AMissingFileIsReportedAndNothingOpens) {
     BuildScreen(dir.str() + "/none.svg", "x-1");
     EXPECT_FALSE(ui->playing);
     EXPECT_TRUE(logs.Contains(LogType::Error, "cannot read the picture"));
+    // The menu card says so, and offers no picture to continue.
+    GameObject* panel = GameObject::Find("MenuCanvas/MenuUI/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform()->Find("Heading")->gameObject()->GetComponent<Text>()->text(),
+              "Can't open this picture");
+    EXPECT_FALSE(panel->transform()->Find("ContinueButton")->gameObject()->activeSelf());
 }
